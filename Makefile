@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean format
+.PHONY: all deps configure build run test bench clean format artwork
 
 all: build
 
@@ -19,7 +19,10 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/bin/talmun-replay < tools/replay/demo.txt
+	$(BUILD_DIR)/bin/talmun-simulator
+
+artwork: configure
+	tools/artwork/regenerate.sh $(BUILD_DIR)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

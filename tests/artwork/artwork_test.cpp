@@ -1,0 +1,349 @@
+// The embedded pictures: the pixel facts the window and the LED control rely on, and that the
+// committed files are exactly what the artwork generator draws.
+#include "artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <array>
+#include <string_view>
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kPlate = qRgb(223, 216, 223);
+const QRgb kDisplay = qRgb(191, 184, 191);
+const QRgb kDarkBlue = qRgb(47, 48, 144);
+
+const QRgb kTeal = qRgb(0, 128, 128);
+const QRgb kGrey = qRgb(128, 128, 128);
+const QRgb kMaroon = qRgb(128, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 128, 0);
+const QRgb kLime = qRgb(0, 255, 0);
+const QRgb kOlive = qRgb(128, 128, 0);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+const QList<QRgb> kVgaColours = {
+    kBlack,
+    kMaroon,
+    kGreen,
+    kOlive,
+    qRgb(0, 0, 128),
+    qRgb(128, 0, 128),
+    kTeal,
+    qRgb(192, 192, 192),
+    kGrey,
+    kRed,
+    kLime,
+    kYellow,
+    qRgb(0, 0, 255),
+    qRgb(255, 0, 255),
+    qRgb(0, 255, 255),
+    kWhite,
+};
+
+QRect box(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage load(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Smallest box holding every pixel of the area that differs from the ground colour.
+QRect inkBounds(const QImage& image, const QRect& area, QRgb ground) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != ground) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QSet<QRgb> coloursIn(const QImage& image, const QRect& area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+TEST(Resources, EveryPictureAndFontIsEmbedded) {
+    for (const char* path :
+         {":/images/frontplate.png", ":/images/logo.png", ":/images/key_down.png",
+          ":/images/key_up.png", ":/LED_PICS", ":/icons/icon-32.png", ":/icons/icon-48.png",
+          ":/icons/icon-64.png", ":/icons/icon-128.png", ":/icons/icon-256.png",
+          ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+        SCOPED_TRACE(path);
+        QFile file(QString::fromLatin1(path));
+        EXPECT_TRUE(file.exists());
+        EXPECT_GT(file.size(), 0);
+    }
+}
+
+TEST(Resources, PicturesHaveTheirSizes) {
+    const struct {
+        const char* path;
+        QSize size;
+    } cases[] = {
+        {":/images/frontplate.png", {290, 291}},
+        {":/images/logo.png", {150, 63}},
+        {":/images/key_down.png", {40, 40}},
+        {":/images/key_up.png", {39, 40}},
+        {":/LED_PICS", {24, 52}},
+        {":/icons/icon-32.png", {32, 32}},
+        {":/icons/icon-48.png", {48, 48}},
+        {":/icons/icon-64.png", {64, 64}},
+        {":/icons/icon-128.png", {128, 128}},
+        {":/icons/icon-256.png", {256, 256}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(QImage(QString::fromLatin1(c.path)).size(), c.size);
+    }
+}
+
+TEST(FrontPlate, ShapesLieOnTheirPixels) {
+    const QImage plate = load(":/images/frontplate.png");
+    const struct {
+        const char* what;
+        QRect searched;
+        QRgb ground;
+        QRect expected;
+    } cases[] = {
+        {"plate outline", plate.rect(), kWhite, box(1, 1, 289, 290)},
+        {"unit window", box(70, 28, 220, 94), kPlate, box(77, 35, 213, 89)},
+        {"LED 1 ring", box(36, 56, 75, 94), kPlate, box(38, 58, 69, 89)},
+        {"LED 2 ring", box(215, 56, 254, 94), kPlate, box(222, 58, 253, 89)},
+        {"label SP 1", box(30, 92, 75, 109), kPlate, box(38, 97, 65, 107)},
+        {"label SP 2", box(215, 92, 260, 109), kPlate, box(222, 97, 249, 107)},
+        {"display window", box(20, 109, 270, 181), kPlate, box(31, 111, 259, 180)},
+        {"logo frame", box(95, 182, 195, 220), kPlate, box(103, 183, 186, 217)},
+        {"down key ring", box(70, 220, 140, 264), kPlate, box(77, 223, 116, 262)},
+        {"up key ring", box(150, 220, 220, 264), kPlate, box(175, 223, 213, 262)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(inkBounds(plate, c.searched, c.ground), c.expected);
+    }
+}
+
+TEST(FrontPlate, ColoursAtKnownPoints) {
+    const QImage plate = load(":/images/frontplate.png");
+    const struct {
+        const char* what;
+        QPoint at;
+        QRgb colour;
+    } cases[] = {
+        {"ground outside the plate", {0, 0}, kWhite},
+        {"ground outside the plate", {289, 290}, kWhite},
+        {"plate outline left", {1, 145}, kBlack},
+        {"plate outline right", {289, 145}, kBlack},
+        {"plate outline top", {145, 1}, kBlack},
+        {"plate outline bottom", {145, 290}, kBlack},
+        {"plate", {145, 20}, kPlate},
+        {"plate", {145, 240}, kPlate},
+        {"unit window", {145, 62}, kWhite},
+        {"LED 1 window", {54, 74}, kWhite},
+        {"LED 2 window", {237, 74}, kWhite},
+        {"display window", {145, 145}, kDisplay},
+        {"logo frame", {103, 183}, kBlack},
+        {"logo frame", {186, 217}, kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(plate.pixel(c.at), c.colour);
+    }
+}
+
+// The run of one colour through a point, along a row or a column.
+std::pair<int, int> runThrough(const QImage& image, QPoint at, bool alongRow) {
+    const QRgb colour = image.pixel(at);
+    const QPoint step = alongRow ? QPoint(1, 0) : QPoint(0, 1);
+    QPoint first = at, last = at;
+    while (image.valid(first - step) && image.pixel(first - step) == colour) first -= step;
+    while (image.valid(last + step) && image.pixel(last + step) == colour) last += step;
+    return alongRow ? std::pair(first.x(), last.x()) : std::pair(first.y(), last.y());
+}
+
+TEST(FrontPlate, WindowInsidesSpanBetweenTheirOutlines) {
+    const QImage plate = load(":/images/frontplate.png");
+    const struct {
+        const char* what;
+        QPoint through;
+        bool alongRow;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {"unit window across", {145, 62}, true, {79, 211}},
+        {"unit window down", {145, 62}, false, {37, 87}},
+        // The display control leaves 12 pixels of this fill left and right, 5 above and below.
+        {"display window across", {145, 145}, true, {33, 257}},
+        {"display window down", {145, 145}, false, {113, 178}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(runThrough(plate, c.through, c.alongRow), c.expected);
+    }
+}
+
+TEST(KeyGlyphs, RingAroundTriangleOnThePlateColour) {
+    const struct {
+        const char* path;
+        QRect ring;
+        QRect triangle;
+        QSet<QRgb> triangleColours;
+    } cases[] = {
+        {":/images/key_down.png", box(0, 0, 39, 39), box(12, 14, 28, 28), {kBlack}},
+        {":/images/key_up.png", box(0, 0, 38, 39), box(12, 12, 27, 25), {kBlack, kDarkBlue}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QImage glyph = load(QString::fromLatin1(c.path));
+        // The key takes the bottom-left pixel as its transparent colour.
+        EXPECT_EQ(glyph.pixel(0, glyph.height() - 1), kPlate);
+        EXPECT_EQ(inkBounds(glyph, glyph.rect(), kPlate), c.ring);
+        const QRect insideRing = c.triangle.adjusted(-2, -2, 2, 2);
+        EXPECT_EQ(inkBounds(glyph, insideRing, kPlate), c.triangle);
+        QSet<QRgb> colours = coloursIn(glyph, c.triangle);
+        colours.remove(kPlate);
+        EXPECT_EQ(colours, c.triangleColours);
+        EXPECT_EQ(glyph.pixel(c.triangle.center()), kBlack);
+    }
+}
+
+// One LED cell: K key colour, G grey, B black, W white, b body, h highlight.
+constexpr std::array<std::string_view, 13> kLedCell = {
+    "KKKKGGGGKKKK", "KKGGBBBBGGKK", "KGKBbbbbBKGK", "KGBbbhhbbBWK", "GBbbhbbbbbGW",
+    "GBbhbbbbbbGW", "GBbhbbbbbbGW", "GBbbbbbbbbGW", "GBbbbbbbbbGW", "KGBbbbbbbGWK",
+    "KGKGbbbbGKWK", "KKWWGGGGWWKK", "KKKKWWWWKKKK",
+};
+
+struct LedLook {
+    QRgb body;
+    QRgb highlight;
+};
+
+// Rows red, green, yellow, disabled; columns unlit, lit.
+const LedLook kLedLooks[4][2] = {
+    {{kMaroon, kRed}, {kRed, kWhite}},
+    {{kGreen, kLime}, {kLime, kWhite}},
+    {{kOlive, kYellow}, {kYellow, kWhite}},
+    {{kTeal, kWhite}, {kTeal, kWhite}},
+};
+
+QRgb cellColour(char code, const LedLook& look) {
+    switch (code) {
+        case 'K':
+            return kTeal;
+        case 'G':
+            return kGrey;
+        case 'B':
+            return kBlack;
+        case 'W':
+            return kWhite;
+        case 'b':
+            return look.body;
+        default:
+            return look.highlight;
+    }
+}
+
+TEST(LedPics, IsA4BitBitmapWithTheStandardPalette) {
+    QFile file(QStringLiteral(":/LED_PICS"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 4u);   // bits per pixel
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u);   // uncompressed
+
+    const QImage sheet(QStringLiteral(":/LED_PICS"));
+    EXPECT_EQ(sheet.colorTable(), kVgaColours);
+}
+
+TEST(LedPics, EveryCellFollowsTheLedShape) {
+    const QImage sheet = load(QStringLiteral(":/LED_PICS"));
+    ASSERT_EQ(sheet.size(), QSize(24, 52));
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 2; ++column)
+            for (int y = 0; y < 13; ++y)
+                for (int x = 0; x < 12; ++x) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "cell " << column << "," << row << " pixel " << x << "," << y);
+                    const QRgb expected = cellColour(kLedCell[y][x], kLedLooks[row][column]);
+                    ASSERT_EQ(sheet.pixel(column * 12 + x, row * 13 + y), expected);
+                }
+    // The key colour is taken from the bottom-left pixel.
+    EXPECT_EQ(sheet.pixel(0, sheet.height() - 1), kTeal);
+}
+
+TEST(Logo, IsBlackAndWhiteOnly) {
+    const QImage logo = load(QStringLiteral(":/images/logo.png"));
+    ASSERT_EQ(logo.size(), QSize(150, 63));
+    EXPECT_EQ(coloursIn(logo, logo.rect()), QSet<QRgb>({kBlack, kWhite}));
+}
+
+TEST(Icon, SmallIconKeepsToTheSixteenColours) {
+    const QImage icon = load(QStringLiteral(":/icons/icon-32.png"));
+    for (const QRgb colour : coloursIn(icon, icon.rect())) {
+        SCOPED_TRACE(QString::number(colour, 16).toStdString());
+        EXPECT_TRUE(qAlpha(colour) == 0 || kVgaColours.contains(colour));
+    }
+}
+
+QGuiApplication& guiApplication() {
+    static int argc = 1;
+    static char name[] = "talmun-test-artwork";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Kept until the process ends: Qt must not be torn down during static destruction.
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    return *app;
+}
+
+TEST(Artwork, CommittedPicturesMatchTheGenerator) {
+    guiApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(artwork::writeArtwork(dir.path()));
+    const struct {
+        const char* resource;
+        const char* file;
+    } cases[] = {
+        {":/images/frontplate.png", "frontplate.png"},
+        {":/images/logo.png", "logo.png"},
+        {":/images/key_down.png", "key_down.png"},
+        {":/images/key_up.png", "key_up.png"},
+        {":/LED_PICS", "led_pics.bmp"},
+        {":/icons/icon-32.png", "icon-32.png"},
+        {":/icons/icon-48.png", "icon-48.png"},
+        {":/icons/icon-64.png", "icon-64.png"},
+        {":/icons/icon-128.png", "icon-128.png"},
+        {":/icons/icon-256.png", "icon-256.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage fresh = load(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_FALSE(fresh.isNull());
+        EXPECT_EQ(load(QString::fromLatin1(c.resource)), fresh);
+    }
+}
+
+TEST(Artwork, LedPicsFileIsWrittenByteForByte) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("led_pics.bmp"));
+    ASSERT_TRUE(artwork::writeBmp4(artwork::makeLedPics(), path));
+    QFile fresh(path), embedded(QStringLiteral(":/LED_PICS"));
+    ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fresh.readAll(), embedded.readAll());
+}
+
+}  // namespace

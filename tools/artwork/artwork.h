@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The pictures of the simulator window, drawn by code so that they can be rebuilt at any time
+// and compared with the copies that are compiled into the program.
+namespace artwork {
+
+// The device's round front plate, 290 x 291, 24-bit colour on white.
+QImage makeFrontPlate();
+
+// The maker's logo, 150 x 63, monochrome: white frame and lettering on black.
+QImage makeLogo();
+
+// Key glyphs on the plate's grey-violet, which the keys treat as transparent.
+QImage makeKeyDown();  // 40 x 40
+QImage makeKeyUp();    // 39 x 40
+
+// The LED sprite sheet: 24 x 52, 16-colour indexed, 2 x 4 cells of 12 x 13.
+QImage makeLedPics();
+
+// The program icon at size x size pixels; the 32-pixel one uses only the 16 standard colours.
+QImage makeIcon(int size);
+
+// Writes a 16-colour indexed image as a 4-bit uncompressed BMP, which Qt's writer cannot do.
+bool writeBmp4(const QImage& indexed, const QString& path);
+
+// Writes every picture into the directory under the file names that resources/ uses.
+bool writeArtwork(const QString& directory);
+
+}  // namespace artwork

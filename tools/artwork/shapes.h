@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+// Aliased shapes set pixel by pixel, for outlines that must start and end on exact pixel
+// columns and rows. A shape covers the inclusive pixel box it is made from: a pixel belongs to
+// it when its centre lies inside the shape grown by half a pixel, so the box's outermost
+// pixels always belong to it and no pixel outside the box does.
+namespace artwork {
+
+class PixelShape {
+  public:
+    static PixelShape ellipse(const QRect& box) { return PixelShape(box, -1); }
+    static PixelShape roundedRect(const QRect& box, int cornerRadius) {
+        return PixelShape(box, cornerRadius);
+    }
+
+    bool contains(int x, int y) const;
+    PixelShape shrunk(int by) const;
+    const QRect& box() const { return box_; }
+
+  private:
+    PixelShape(const QRect& box, int cornerRadius) : box_(box), cornerRadius_(cornerRadius) {}
+    bool ellipseContains(int x, int y) const;
+    bool roundedRectContains(int x, int y) const;
+
+    QRect box_;
+    int cornerRadius_;  // negative for an ellipse
+};
+
+void fillShape(QImage& image, const PixelShape& shape, QRgb colour);
+
+// An outline of the given width along the inside of the shape's edge, the inside filled.
+void drawFramedShape(QImage& image, const PixelShape& shape, int frameWidth, QRgb frame,
+                     QRgb inside);
+
+// A filled isosceles triangle given row by row: its horizontal centre, the rows of its flat
+// side and of its tip, and the half widths there. With an edge colour, the outermost pixel
+// on each side of every row but the flat one takes that colour.
+struct RowTriangle {
+    double centreX;
+    int flatY;
+    double flatHalfWidth;
+    int tipY;
+    double tipHalfWidth;
+};
+
+void fillTriangle(QImage& image, const RowTriangle& triangle, QRgb colour);
+void fillTriangle(QImage& image, const RowTriangle& triangle, QRgb colour, QRgb edgeColour);
+
+}  // namespace artwork

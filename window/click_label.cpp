@@ -1,0 +1,22 @@
+#include "click_label.h"
+
+#include <QMouseEvent>
+
+namespace talmun {
+
+void TClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TClickLabel::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit OnClick();
+}
+
+}  // namespace talmun

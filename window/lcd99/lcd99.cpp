@@ -1,0 +1,154 @@
+#include "lcd99.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace talmun {
+
+namespace {
+
+constexpr std::array<Segment, 7> kSevenSegments = {kSegA, kSegB, kSegC, kSegD, kSegE, kSegF, kSegG};
+
+}  // namespace
+
+TLCD99::TLCD99(QWidget* parent) : QWidget(parent) {
+    // The whole surface is painted every time; nothing of the parent shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLCD99::setDigitNum(int digitNum) {
+    assign(digitNum_, std::max(1, digitNum));
+}
+void TLCD99::setDigitSpacing(int spacing) {
+    assign(digitSpacing_, std::max(0, spacing));
+}
+void TLCD99::setSegmentSize(int size) {
+    assign(segmentSize_, std::max(1, size));
+}
+void TLCD99::setGapX(int gap) {
+    assign(gapX_, std::max(0, gap));
+}
+void TLCD99::setGapY(int gap) {
+    assign(gapY_, std::max(0, gap));
+}
+void TLCD99::setDotSpacing(int spacing) {
+    assign(dotSpacing_, std::max(1, spacing));
+}
+void TLCD99::setDotDisplay(bool dotDisplay) {
+    assign(dotDisplay_, dotDisplay);
+}
+void TLCD99::setOnColor(const QColor& color) {
+    assign(onColor_, color);
+}
+void TLCD99::setOffColor(const QColor& color) {
+    assign(offColor_, color);
+}
+void TLCD99::setColor(const QColor& color) {
+    assign(color_, color);
+}
+
+QString TLCD99::Value() const {
+    return QString::fromStdString(model_.Value());
+}
+
+void TLCD99::setValue(const QString& value) {
+    const QByteArray text = value.toUtf8();
+    if (!model_.setValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))))
+        return;
+    changed();
+}
+
+void TLCD99::changed() {
+    cache_ = QPixmap();
+    update();
+}
+
+LcdGeometry TLCD99::lcdGeometry() const {
+    return LcdGeometry({QSizeF(size()), digitNum_, qreal(digitSpacing_), qreal(segmentSize_),
+                        qreal(gapX_), qreal(gapY_)});
+}
+
+QRectF TLCD99::cellRect(int cell) const {
+    return lcdGeometry().cellRect(cell);
+}
+QPolygonF TLCD99::segmentShape(int cell, Segment segment) const {
+    return lcdGeometry().segmentShape(cell, segment);
+}
+QRectF TLCD99::pointRect(int cell) const {
+    return lcdGeometry().pointRect(cell);
+}
+std::array<QRectF, 2> TLCD99::colonRects(int cell) const {
+    return lcdGeometry().colonRects(cell);
+}
+
+QSize TLCD99::sizeHint() const {
+    return QSize(50 * digitNum_, 56);
+}
+
+LcdCell TLCD99::shownCell(int cell) const {
+    // The model's four cells fill the rightmost cells of the control.
+    const int modelCell = cell - (digitNum_ - kLcdDigits);
+    if (modelCell < 0 || modelCell >= kLcdDigits) return {};
+    return model_.cells()[static_cast<std::size_t>(modelCell)];
+}
+
+void TLCD99::paintEvent(QPaintEvent* /*event*/) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (cache_.size() != pixels || cache_.devicePixelRatioF() != ratio) {
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(ratio);
+        QPainter painter(&cache_);
+        drawDisplay(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, cache_);
+}
+
+void TLCD99::drawDisplay(QPainter& painter) const {
+    painter.fillRect(rect(), color_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const LcdGeometry shape = lcdGeometry();
+    for (int cell = 0; cell < digitNum_; ++cell) drawCell(painter, shape, cell);
+}
+
+void TLCD99::drawCell(QPainter& painter, const LcdGeometry& shape, int cell) const {
+    const LcdCell shown = shownCell(cell);
+    const std::uint8_t lit = segmentsOf(shown.character);
+    for (const Segment segment : kSevenSegments) {
+        painter.setBrush((lit & segment) != 0 ? onColor_ : offColor_);
+        painter.drawPolygon(shape.segmentShape(cell, segment));
+    }
+    painter.setBrush(shown.pointBefore ? onColor_ : offColor_);
+    painter.drawRect(shape.pointRect(cell));
+    // Most cells have no colon to show, so an unlit one is not drawn at all.
+    if ((lit & kColon) != 0) {
+        painter.setBrush(onColor_);
+        for (const QRectF& square : shape.colonRects(cell)) painter.drawRect(square);
+    }
+}
+
+void TLCD99::resizeEvent(QResizeEvent* event) {
+    cache_ = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void TLCD99::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+// Qt turns the second press of a quick pair into a double click; like a double click on the
+// device's display, it does not click a second time.
+void TLCD99::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+}
+
+void TLCD99::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) Q_EMIT OnClick();
+}
+
+}  // namespace talmun

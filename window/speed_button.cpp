@@ -1,0 +1,60 @@
+#include "speed_button.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+namespace talmun {
+
+namespace {
+
+// The bevel of a raised face: light on the top and left, dark on the bottom and right; a
+// pressed face swaps them.
+struct Bevel {
+    QColor outerTopLeft, innerTopLeft, innerBottomRight, outerBottomRight;
+};
+const Bevel kRaised{QColor(255, 255, 255), QColor(227, 227, 227), QColor(160, 160, 160),
+                    QColor(105, 105, 105)};
+const Bevel kPressed{QColor(105, 105, 105), QColor(160, 160, 160), QColor(227, 227, 227),
+                     QColor(255, 255, 255)};
+
+void drawFrame(QPainter& p, const QRectF& r, const QColor& topLeft, const QColor& bottomRight) {
+    p.setPen(QPen(topLeft, 1.0));
+    p.drawLine(QPointF(r.left(), r.bottom()), r.topLeft());
+    p.drawLine(r.topLeft(), QPointF(r.right(), r.top()));
+    p.setPen(QPen(bottomRight, 1.0));
+    p.drawLine(QPointF(r.right(), r.top()), r.bottomRight());
+    p.drawLine(r.bottomRight(), QPointF(r.left(), r.bottom()));
+}
+
+}  // namespace
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRepeat(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TSpeedButton::setGlyph(const QImage& glyph) {
+    QPixmap pixmap = QPixmap::fromImage(glyph);
+    const QColor transparent = glyph.pixelColor(0, glyph.height() - 1);
+    pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    glyph_ = pixmap;
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool pressed = isDown();
+    p.fillRect(rect(), faceColor());
+    // Lines through pixel centres, so the one-pixel bevel stays sharp at any scale.
+    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const Bevel& bevel = pressed ? kPressed : kRaised;
+    drawFrame(p, outer, bevel.outerTopLeft, bevel.outerBottomRight);
+    drawFrame(p, outer.adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
+    if (glyph_.isNull()) return;
+    const QPointF offset = pressed ? QPointF(1, 1) : QPointF(0, 0);
+    const QPointF topLeft((width() - glyph_.width()) / 2.0, (height() - glyph_.height()) / 2.0);
+    p.drawPixmap(topLeft + offset, glyph_);
+}
+
+}  // namespace talmun
