@@ -89,7 +89,10 @@ void TForm1::createControls() {
         QWidget* control = createControl(layout);
         control->setObjectName(qtext(layout.name));
         control->move(layout.x, layout.y);
-        if (layout.kind != ControlKind::led) control->resize(layout.width, layout.height);
+        // LEDs keep their fixed size and the unit label sizes itself to its text.
+        if (layout.kind != ControlKind::led && layout.kind != ControlKind::unitLabel) {
+            control->resize(layout.width, layout.height);
+        }
         if (layout.fontPixels > 0) control->setFont(arial(layout.fontPixels, layout.bold));
         control->setCursor(layout.cursor);
         const ControlText& text = controlText(layout.name);
@@ -111,6 +114,8 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
         case ControlKind::unitLabel:
             Label2 = new TClickLabel(qtext(text.caption), this);
             Label2->setAutoFillBackground(true);  // paints the window's white behind the text
+            Label2->setFont(arial(layout.fontPixels, layout.bold));
+            Label2->adjustSize();
             return Label2;
         case ControlKind::key: {
             auto* key = new TSpeedButton(this);
