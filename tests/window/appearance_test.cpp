@@ -1,0 +1,233 @@
+#include <QCursor>
+#include <QFont>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <array>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "click_label.h"
+#include "lcd99.h"
+#include "led.h"
+#include "speed_button.h"
+#include "texts.h"
+#include "track_bar.h"
+#include "window_fixture.h"
+
+namespace talmun {
+namespace {
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The controls that explain themselves when the mouse rests on them.
+const std::array<const char*, 8> kControlsWithHints = {
+    "LED1", "LED2", "Label2", "SpeedButton1", "SpeedButton2", "LCD991", "TrackBar1", "Memo1"};
+
+using WindowHints = WindowTest;
+
+TEST_F(WindowHints, EightControlsHaveTheirHint) {
+    for (const char* name : kControlsWithHints) {
+        const QString hint = qtext(controlText(name).hint);
+        ASSERT_FALSE(hint.isEmpty()) << name;
+        EXPECT_EQ(control(name)->toolTip(), hint) << name;
+    }
+    // Word for word, two of them.
+    EXPECT_EQ(control("LED1")->toolTip(), QString("Indikator LED (grün) für Schaltpunkt 1"));
+    EXPECT_EQ(control("SpeedButton1")->toolTip(),
+              QString("Bedienelement zum Rückwärtssschalten durch das Menüsystem und zur "
+                      "Einstellung von Parametern"));
+    EXPECT_EQ(control("TrackBar1")->toolTip(),
+              QString("Durch Betätigen des Schiebers kann der Messwert simuliert werden"));
+}
+
+TEST_F(WindowHints, NoOtherWidgetHasOne) {
+    const std::set<std::string> withHints(kControlsWithHints.begin(), kControlsWithHints.end());
+    EXPECT_TRUE(form.toolTip().isEmpty());
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const bool hinted = widget->parentWidget() == &form &&
+                            withHints.count(widget->objectName().toStdString()) > 0;
+        if (hinted) continue;
+
+        EXPECT_TRUE(widget->toolTip().isEmpty())
+            << widget->metaObject()->className() << " '" << widget->objectName().toStdString()
+            << "' has a hint";
+    }
+}
+
+// The hint pops up when the mouse rests on the control, on the disabled description panel too,
+// and the texts without a hint show none.
+TEST_F(WindowHints, ShowWhenTheMouseRests) {
+    for (const char* name : {"Memo1", "LED1", "SpeedButton2", "StaticText5"}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QWidget* target = control(name);
+        QTest::mouseMove(form.windowHandle(), inWindow(target, QPoint(3, 3)));
+        QTest::mouseMove(form.windowHandle(), inWindow(target));
+        const QString hint = qtext(controlText(name).hint);
+        if (hint.isEmpty()) {
+            QTest::qWait(1500);
+            EXPECT_FALSE(QToolTip::isVisible()) << name << ": " << QToolTip::text().toStdString();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+            EXPECT_EQ(QToolTip::text(), hint) << name;
+        }
+    }
+    QToolTip::hideText();
+}
+
+struct CursorCase {
+    const char* name;
+    Qt::CursorShape shape;
+};
+
+const std::array<CursorCase, 10> kCursors = {{
+    {"Label2", Qt::PointingHandCursor},
+    {"SpeedButton1", Qt::PointingHandCursor},
+    {"SpeedButton2", Qt::PointingHandCursor},
+    {"LCD991", Qt::PointingHandCursor},
+    {"TrackBar1", Qt::PointingHandCursor},
+    {"LED1", Qt::ForbiddenCursor},
+    {"LED2", Qt::ForbiddenCursor},
+    {"Memo1", Qt::ForbiddenCursor},
+    {"Image1", Qt::ArrowCursor},
+    {"StaticText3", Qt::ArrowCursor},
+}};
+
+using WindowCursors = WindowTest;
+
+TEST_F(WindowCursors, ShowWhatCanBeOperated) {
+    for (const CursorCase& c : kCursors)
+        EXPECT_EQ(control(c.name)->cursor().shape(), c.shape) << c.name;
+}
+
+struct FontCase {
+    const char* name;
+    int pixels;
+    bool bold;
+};
+
+// Arial of the original is set in its metric twin, Liberation Sans.
+const std::array<FontCase, 17> kFonts = {{
+    {"Label2", 27, true},
+    {"StaticText3", 24, true},
+    {"StaticText1", 13, true},
+    {"StaticText2", 13, true},
+    {"StaticText4", 13, true},
+    {"StaticText5", 13, true},
+    {"StaticText6", 13, true},
+    {"StaticText7", 13, true},
+    {"StaticText8", 13, true},
+    {"StaticText9", 13, true},
+    {"StaticText10", 13, true},
+    {"StaticText11", 13, true},
+    {"StaticText12", 13, true},
+    {"StaticText13", 13, true},
+    {"StaticText14", 13, true},
+    {"Memo1", 13, false},
+    {"TrackBar1", 11, false},
+}};
+
+using WindowFonts = WindowTest;
+
+TEST_F(WindowFonts, TextsUseTheirFonts) {
+    for (const FontCase& f : kFonts) {
+        const QWidget* widget = control(f.name);
+        const QFontInfo font(widget->font());
+        EXPECT_EQ(font.family(), QString("Liberation Sans")) << f.name;
+        EXPECT_EQ(font.pixelSize(), f.pixels) << f.name;
+        EXPECT_EQ(font.bold(), f.bold) << f.name;
+    }
+}
+
+using WindowPixels = WindowTest;
+
+const QColor kWhite(255, 255, 255);
+const QColor kPlate(223, 216, 223);
+const QColor kDisplayWindow(191, 184, 191);
+const QColor kDisplayGrey(200, 200, 200);
+const QColor kRed(255, 0, 0);
+
+QColor at(const QImage& image, QPoint p) {
+    return image.pixelColor(p);
+}
+
+// A pixel of the LED's round body, and one of the corners around it.
+constexpr QPoint kLedBody(5, 6);
+constexpr QPoint kLedCorners[] = {{0, 0}, {11, 0}, {0, 12}, {11, 12}};
+
+TEST_F(WindowPixels, LedsShowTheirStateOnTheWindowsWhite) {
+    const QImage image = grabWindow();
+    EXPECT_EQ(at(image, form.LED1->pos() + kLedBody), QColor(0, 255, 0));
+    EXPECT_EQ(at(image, form.LED2->pos() + kLedBody), QColor(128, 128, 0));
+    for (QPoint corner : kLedCorners) {
+        EXPECT_EQ(at(image, form.LED1->pos() + corner), kWhite) << corner.x() << "," << corner.y();
+        EXPECT_EQ(at(image, form.LED2->pos() + corner), kWhite) << corner.x() << "," << corner.y();
+    }
+}
+
+TEST_F(WindowPixels, LedGoesOutWhenTheValueFalls) {
+    QTest::keyClick(form.TrackBar1, Qt::Key_Home);
+    const QImage image = grabWindow();
+    EXPECT_EQ(at(image, form.LED1->pos() + kLedBody), QColor(0, 128, 0));
+}
+
+// The drawing lies at its natural size from the top-left corner of its box.
+TEST_F(WindowPixels, FrontPlateShowsOffTheControls) {
+    const QPoint plate(328, 88);
+    const QImage image = grabWindow();
+    for (QPoint onDisc : {QPoint(145, 240), QPoint(15, 145), QPoint(145, 20), QPoint(275, 145)})
+        EXPECT_EQ(at(image, plate + onDisc), kPlate) << onDisc.x() << "," << onDisc.y();
+    // The margin of the drawing's display window left and right of the display control.
+    EXPECT_EQ(at(image, plate + QPoint(38, 145)), kDisplayWindow);
+    EXPECT_EQ(at(image, plate + QPoint(252, 145)), kDisplayWindow);
+    // The box beyond the 290 x 291 picture shows the window's white.
+    EXPECT_EQ(at(image, plate + QPoint(293, 293)), kWhite);
+}
+
+TEST_F(WindowPixels, DisplayShowsTheMeasuredValueOnItsGrey) {
+    const TLCD99& lcd = *form.LCD991;
+    const QImage image = grabWindow();
+    const QPoint origin = lcd.pos();
+    const QRectF first = lcd.cellRect(0), second = lcd.cellRect(1);
+    const QPointF gap((first.right() + second.left()) / 2, first.center().y());
+    EXPECT_EQ(at(image, origin + gap.toPoint()), kDisplayGrey);
+    EXPECT_EQ(at(image, origin + QPoint(1, 1)), kDisplayGrey);
+    // "1" lights b and c, not a; "2" lights a, not c.
+    EXPECT_EQ(at(image, origin + lcd.segmentShape(0, kSegB).boundingRect().center().toPoint()),
+              kRed);
+    EXPECT_EQ(at(image, origin + lcd.segmentShape(0, kSegA).boundingRect().center().toPoint()),
+              kDisplayGrey);
+    EXPECT_EQ(at(image, origin + lcd.segmentShape(1, kSegA).boundingRect().center().toPoint()),
+              kRed);
+    EXPECT_EQ(at(image, origin + lcd.segmentShape(1, kSegC).boundingRect().center().toPoint()),
+              kDisplayGrey);
+    // The point after the "2" sits in front of the third cell.
+    EXPECT_EQ(at(image, origin + lcd.pointRect(2).center().toPoint()), kRed);
+    EXPECT_EQ(at(image, origin + lcd.pointRect(1).center().toPoint()), kDisplayGrey);
+}
+
+// The glyph's grey-violet ground is transparent: the key's face shows through it.
+TEST_F(WindowPixels, KeyGlyphGroundIsTransparent) {
+    const QImage image = grabWindow();
+    for (const QWidget* key : {control("SpeedButton1"), control("SpeedButton2")}) {
+        const QColor face = at(image, key->pos() + QPoint(2, 24));
+        EXPECT_NE(face, kPlate);
+        EXPECT_EQ(at(image, key->pos() + QPoint(24, 13)), face) << key->objectName().toStdString();
+    }
+}
+
+// The unit label paints the window's white around its text over the drawing.
+TEST_F(WindowPixels, UnitLabelStandsOnWhite) {
+    const QImage image = grabWindow();
+    const QRect label = form.Label2->geometry();
+    EXPECT_EQ(at(image, label.topLeft()), kWhite);
+    EXPECT_EQ(at(image, label.bottomRight()), kWhite);
+}
+
+}  // namespace
+}  // namespace talmun

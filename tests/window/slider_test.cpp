@@ -1,0 +1,162 @@
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <ostream>
+
+#include "lcd99.h"
+#include "led.h"
+#include "speed_button.h"
+#include "track_bar.h"
+#include "window_fixture.h"
+
+namespace talmun {
+namespace {
+
+struct SliderKey {
+    const char* name;
+    Qt::Key key;
+    int position;         // from 50
+    const char* display;  // the measured value there, 4.00..20.00 over the slider's range
+};
+
+// Left and Up lower the value, Right and Down raise it, each by one; Page Up and Page Down
+// move by one too; Home and End go to the ends.
+const SliderKey kSliderKeys[] = {
+    {"Left", Qt::Key_Left, 49, "11.84"},     {"Up", Qt::Key_Up, 49, "11.84"},
+    {"Right", Qt::Key_Right, 51, "12.16"},   {"Down", Qt::Key_Down, 51, "12.16"},
+    {"PageUp", Qt::Key_PageUp, 49, "11.84"}, {"PageDown", Qt::Key_PageDown, 51, "12.16"},
+    {"Home", Qt::Key_Home, 0, " 4.00"},      {"End", Qt::Key_End, 100, "20.00"},
+};
+
+void PrintTo(const SliderKey& key, std::ostream* out) {
+    *out << key.name;
+}
+
+class WindowSliderKeys : public WindowTest, public testing::WithParamInterface<SliderKey> {};
+
+TEST_P(WindowSliderKeys, MoveTheSliderAndShowTheMeasuredValue) {
+    const SliderKey& k = GetParam();
+    QTest::keyClick(form.TrackBar1, k.key);
+    EXPECT_EQ(form.TrackBar1->value(), k.position);
+    EXPECT_EQ(display(), QString(k.display));
+}
+
+// A key press returns from anywhere in the menu, also from a setting, to the measured value.
+TEST_P(WindowSliderKeys, ReturnToTheMeasuredValueFromASetting) {
+    const SliderKey& k = GetParam();
+    click(form.SpeedButton2);
+    click(form.SpeedButton2);
+    click(form.LCD991);
+    ASSERT_FALSE(state().menumode);
+    QTest::keyClick(form.TrackBar1, k.key);
+    EXPECT_TRUE(state().menumode);
+    EXPECT_EQ(state().menuposition, 0);
+    EXPECT_EQ(display(), QString(k.display));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFifty, WindowSliderKeys, testing::ValuesIn(kSliderKeys),
+                         [](const testing::TestParamInfo<SliderKey>& info) {
+                             return std::string(info.param.name);
+                         });
+
+using WindowSlider = WindowTest;
+
+// Switch point 1 turns on at 8.00 and off at 7.00, switch point 2 on at 14.00 and off at
+// 13.00; between the two an LED keeps its state.
+TEST_F(WindowSlider, SwitchesTheLedsWithHysteresis) {
+    struct Step {
+        int position;
+        bool led1, led2;
+    };
+    const Step steps[] = {
+        {100, true, true},   // 20.00
+        {57, true, true},    // 13.12
+        {56, true, false},   // 12.96
+        {19, true, false},   // 7.04
+        {18, false, false},  // 6.88
+        {19, false, false},  // 7.04
+        {25, true, false},   // 8.00
+    };
+    for (const Step& step : steps) {
+        form.TrackBar1->setValue(step.position);
+        EXPECT_EQ(form.LED1->Lit(), step.led1) << "slider " << step.position;
+        EXPECT_EQ(form.LED2->Lit(), step.led2) << "slider " << step.position;
+    }
+}
+
+// Every notification counts, also one that leaves the position as it was.
+TEST_F(WindowSlider, KeyPressAtTheEndStillReturnsToTheMeasuredValue) {
+    QTest::keyClick(form.TrackBar1, Qt::Key_Home);
+    click(form.SpeedButton2);
+    ASSERT_EQ(state().menuposition, 1);
+    QTest::keyClick(form.TrackBar1, Qt::Key_Home);
+    EXPECT_EQ(state().menuposition, 0);
+    EXPECT_EQ(display(), QString(" 4.00"));
+}
+
+QStyleOptionSlider optionOf(const QSlider& slider) {
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    return option;
+}
+
+QRect partOf(const QSlider& slider, QStyle::SubControl part) {
+    const QStyleOptionSlider option = optionOf(slider);
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, part, &slider);
+}
+
+// A point of the slider's channel near its left or right end.
+QPoint inChannel(const QSlider& slider, bool right) {
+    const QRect groove = partOf(slider, QStyle::SC_SliderGroove);
+    return QPoint(right ? groove.right() - 4 : groove.left() + 4, groove.center().y());
+}
+
+// How far the thumb travels from one position to another, in pixels.
+int thumbTravel(const QSlider& slider, int from, int to) {
+    const int span = partOf(slider, QStyle::SC_SliderGroove).width() -
+                     partOf(slider, QStyle::SC_SliderHandle).width();
+    return QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), to, span) -
+           QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), from, span);
+}
+
+// Dragging the thumb notifies at every move and once more at the end; the display follows.
+TEST_F(WindowSlider, DragFromFiftyToSeventyFive) {
+    QSignalSpy changes(form.TrackBar1, &TTrackBar::OnChange);
+    const QPoint start =
+        inWindow(form.TrackBar1, partOf(*form.TrackBar1, QStyle::SC_SliderHandle).center());
+    const int travel = thumbTravel(*form.TrackBar1, 50, 75);
+    press(start);
+    for (int step = 1; step <= 5; ++step) moveTo(start + QPoint(travel * step / 5, 0));
+    EXPECT_EQ(display(), QString("16.00")) << "the display follows the thumb while dragging";
+    release(start + QPoint(travel, 0));
+    EXPECT_EQ(form.TrackBar1->value(), 75);
+    EXPECT_GE(changes.count(), 6);  // five moves and the end of the drag
+    EXPECT_EQ(display(), QString("16.00"));
+    EXPECT_EQ(state().menuposition, 0);
+}
+
+// A click in the channel beside the thumb moves it one step toward the click, however far.
+TEST_F(WindowSlider, ClickInTheChannelMovesByOne) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      inWindow(form.TrackBar1, inChannel(*form.TrackBar1, true)));
+    EXPECT_EQ(form.TrackBar1->value(), 51);
+    EXPECT_EQ(display(), QString("12.16"));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      inWindow(form.TrackBar1, inChannel(*form.TrackBar1, false)));
+    EXPECT_EQ(form.TrackBar1->value(), 50);
+    EXPECT_EQ(display(), QString("12.00"));
+}
+
+}  // namespace
+}  // namespace talmun
