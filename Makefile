@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean format artwork
+.PHONY: all deps configure build run test bench clean format artwork package
 
 all: build
 
@@ -20,6 +20,9 @@ build: configure
 
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator
+
+package: configure
+	JOBS=$(JOBS) scripts/package.sh $(BUILD_DIR)
 
 artwork: configure
 	tools/artwork/regenerate.sh $(BUILD_DIR)

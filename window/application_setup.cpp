@@ -16,6 +16,8 @@ void setUpApplication() {
     font.setPixelSize(kDefaultFontPixels);
     QApplication::setFont(font);
     QApplication::setWindowIcon(QIcon(":/icons/icon-32.png"));
+    // Lets the desktop match the running window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("com.korvex.TalmunSimulator");
 }
 
 }  // namespace talmun

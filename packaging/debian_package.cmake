@@ -1,0 +1,29 @@
+# The Debian package, built by cpack (scripts/package.sh, `make package`). Shared-library
+# dependencies come from dpkg-shlibdeps; what Qt loads at run time as a plugin is invisible to
+# it and is named here: the platform plugins. The fonts are compiled into the program.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME talmun-simulator)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Korvex Messtechnik GmbH")
+set(CPACK_PACKAGE_CONTACT "Korvex Messtechnik GmbH <info@korvex-messtechnik.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://korvex-messtechnik.example/talmun-simulator/)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "simulator of the Talmun display module of a Korvex pressure switch")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "The Korvex / Talmun Simulator lets a technician, a trainee or a sales"
+    "engineer operate the display and operating module Talmun of a Korvex"
+    "electronic pressure switch on a PC: its four-digit seven-segment display,"
+    "its two switch-point LEDs and its two keys, with a slider for the measured"
+    "value and a German description of each menu function. Every parameter of"
+    "the two-key menu can be set exactly as on the device.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+
+include(CPack)
