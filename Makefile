@@ -1,9 +1,10 @@
 # Set-up and everyday commands. Each installs what is missing, configures and builds first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean format artwork package
+.PHONY: all deps configure build run test bench clean format artwork package test-sanitize fuzz
 
 all: build
 
@@ -29,6 +30,14 @@ artwork: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+test-sanitize: deps
+	JOBS=$(JOBS) scripts/test-sanitize.sh
+
+# Both fuzz targets, each for FUZZ_SECONDS.
+fuzz: deps
+	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	$(BUILD_DIR)/bin/talmun-bench-core
