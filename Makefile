@@ -40,7 +40,7 @@ fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
-	$(BUILD_DIR)/bin/talmun-bench-core
+	scripts/bench.sh $(BUILD_DIR)
 
 format:
 	find core window tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

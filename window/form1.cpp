@@ -182,9 +182,14 @@ void TForm1::setLED2Lit(bool lit) {
     LED2->setLit(lit);
 }
 
+// Clearing and refilling the panel with the text it already shows would look the same, since
+// no frame is drawn in between; skipping it spares a text layout and a repaint on every move
+// of the slider.
 void TForm1::setMemo1Text(const std::string& text) {
+    const QString lines = QString::fromStdString(text).replace("\r\n", "\n");
+    if (lines == Memo1->toPlainText()) return;
     Memo1->clear();
-    Memo1->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    Memo1->setPlainText(lines);
 }
 
 void TForm1::setLabel2Caption(const std::string& text) {
