@@ -43,7 +43,7 @@ bench: build
 	scripts/bench.sh $(BUILD_DIR)
 
 format:
-	find core window tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find core window tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR)
