@@ -13,6 +13,8 @@
 #include <array>
 #include <string_view>
 
+#include "led_cell_shape.h"
+
 namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -216,12 +218,7 @@ TEST(KeyGlyphs, RingAroundTriangleOnThePlateColour) {
     }
 }
 
-// One LED cell: K key colour, G grey, B black, W white, b body, h highlight.
-constexpr std::array<std::string_view, 13> kLedCell = {
-    "KKKKGGGGKKKK", "KKGGBBBBGGKK", "KGKBbbbbBKGK", "KGBbbhhbbBWK", "GBbbhbbbbbGW",
-    "GBbhbbbbbbGW", "GBbhbbbbbbGW", "GBbbbbbbbbGW", "GBbbbbbbbbGW", "KGBbbbbbbGWK",
-    "KGKGbbbbGKWK", "KKWWGGGGWWKK", "KKKKWWWWKKKK",
-};
+using talmun::test_data::kLedCellShape;
 
 struct LedLook {
     QRgb body;
@@ -276,7 +273,7 @@ TEST(LedPics, EveryCellFollowsTheLedShape) {
                 for (int x = 0; x < 12; ++x) {
                     SCOPED_TRACE(testing::Message()
                                  << "cell " << column << "," << row << " pixel " << x << "," << y);
-                    const QRgb expected = cellColour(kLedCell[y][x], kLedLooks[row][column]);
+                    const QRgb expected = cellColour(kLedCellShape[y][x], kLedLooks[row][column]);
                     ASSERT_EQ(sheet.pixel(column * 12 + x, row * 13 + y), expected);
                 }
     // The key colour is taken from the bottom-left pixel.

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "led_cell_shape.h"
+
 namespace talmun {
 namespace {
 
@@ -42,22 +44,7 @@ class QtEnvironment : public testing::Environment {
 [[maybe_unused]] testing::Environment* const qtEnvironment =
     testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-// The shape shared by every cell: K key colour, G grey, B black, W white, b body, h highlight.
-constexpr std::array<std::string_view, TLED::kHeight> kShape = {
-    "KKKKGGGGKKKK",  //
-    "KKGGBBBBGGKK",  //
-    "KGKBbbbbBKGK",  //
-    "KGBbbhhbbBWK",  //
-    "GBbbhbbbbbGW",  //
-    "GBbhbbbbbbGW",  //
-    "GBbhbbbbbbGW",  //
-    "GBbbbbbbbbGW",  //
-    "GBbbbbbbbbGW",  //
-    "KGBbbbbbbGWK",  //
-    "KGKGbbbbGKWK",  //
-    "KKWWGGGGWWKK",  //
-    "KKKKWWWWKKKK",  //
-};
+using test_data::kLedCellShape;
 
 const QColor kWhite(255, 255, 255);
 const QColor kPlate(223, 216, 223);  // a ground that is neither white nor any sheet colour
@@ -83,7 +70,7 @@ QImage expectedImage(const Look& look, const QColor& background) {
     QImage image(TLED::kWidth, TLED::kHeight, QImage::Format_RGB32);
     for (int y = 0; y < TLED::kHeight; ++y) {
         for (int x = 0; x < TLED::kWidth; ++x) {
-            switch (kShape[y][x]) {
+            switch (kLedCellShape[y][x]) {
                 case 'K':
                     image.setPixelColor(x, y, background);
                     break;
