@@ -4,12 +4,10 @@
 
 #include "checking_panel.h"
 #include "device_state.h"
+#include "events.h"
 #include "simulator.h"
 
 namespace talmun::fuzz {
-
-// The six things a user can do to the simulator.
-enum class Event { create, slider, back, fwd, both, unit };
 
 // The events so far as a replay script (see tools/replay), runs of one event written once
 // with their count; a broken property prints it so that the failure can be followed by hand.

@@ -71,26 +71,7 @@ class Run {
         const DeviceState before = simulator_.state();
         log_.add(event, panel_.slider);
         panel_.beginEvent();
-        switch (event) {
-            case Event::create:
-                simulator_.FormCreate();
-                break;
-            case Event::slider:
-                simulator_.TrackBar1Change();
-                break;
-            case Event::back:
-                simulator_.SpeedButton1Click();
-                break;
-            case Event::fwd:
-                simulator_.SpeedButton2Click();
-                break;
-            case Event::both:
-                simulator_.LCD991Click();
-                break;
-            case Event::unit:
-                simulator_.Label2Click();
-                break;
-        }
+        talmun::apply(simulator_, event);
         checker_.afterEvent(event, before);
         ++events_;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "events.h"
 #include "headless_panel.h"
 #include "json_state.h"
 #include "simulator.h"
@@ -17,8 +18,6 @@ namespace talmun {
 namespace {
 
 constexpr int kBadInput = 2;
-
-enum class Event { create, slider, back, fwd, both, unit };
 
 struct EventSyntax {
     std::string_view word;
@@ -104,29 +103,13 @@ class Driver {
     }
 
     void dispatch(Event event, std::optional<int> position) {
-        switch (event) {
-            case Event::create:
-                panel_.slider = position.value_or(50);
-                created_ = true;
-                simulator_.FormCreate();
-                break;
-            case Event::slider:
-                panel_.slider = *position;
-                simulator_.TrackBar1Change();
-                break;
-            case Event::back:
-                simulator_.SpeedButton1Click();
-                break;
-            case Event::fwd:
-                simulator_.SpeedButton2Click();
-                break;
-            case Event::both:
-                simulator_.LCD991Click();
-                break;
-            case Event::unit:
-                simulator_.Label2Click();
-                break;
+        if (event == Event::create) {
+            panel_.slider = position.value_or(50);
+            created_ = true;
+        } else if (event == Event::slider) {
+            panel_.slider = *position;
         }
+        apply(simulator_, event);
     }
 
     std::ostream& output_;
