@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Developers and CI build with warnings as errors; a plain cmake run leaves them warnings.
+WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps configure build run test bench clean format artwork package test-sanitize fuzz
 
@@ -12,7 +14,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(WARNING_FLAGS)
 
 configure: deps $(BUILD_DIR)/CMakeCache.txt
 
@@ -43,7 +45,7 @@ bench: build
 	scripts/bench.sh $(BUILD_DIR)
 
 format:
-	find core window tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find core frontpanel headless window tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR)

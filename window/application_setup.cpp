@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QIcon>
 
-#include "form_layout.h"
+#include "control_layout.h"
 #include "resources.h"
 
 namespace talmun {

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "click_label.h"
-#include "form_layout.h"
+#include "control_layout.h"
 #include "lcd99.h"
 #include "led.h"
 #include "speed_button.h"
@@ -18,6 +18,18 @@ namespace {
 
 QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::CursorShape cursorShape(Cursor cursor) {
+    switch (cursor) {
+        case Cursor::pointingHand:
+            return Qt::PointingHandCursor;
+        case Cursor::forbidden:
+            return Qt::ForbiddenCursor;
+        case Cursor::arrow:
+            break;
+    }
+    return Qt::ArrowCursor;
 }
 
 QFont arial(int pixels, bool bold) {
@@ -94,7 +106,7 @@ void TForm1::createControls() {
             control->resize(layout.width, layout.height);
         }
         if (layout.fontPixels > 0) control->setFont(arial(layout.fontPixels, layout.bold));
-        control->setCursor(layout.cursor);
+        control->setCursor(cursorShape(layout.cursor));
         const ControlText& text = controlText(layout.name);
         if (!text.hint.empty()) control->setToolTip(qtext(text.hint));
     }

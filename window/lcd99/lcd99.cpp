@@ -7,12 +7,6 @@
 
 namespace talmun {
 
-namespace {
-
-constexpr std::array<Segment, 7> kSevenSegments = {kSegA, kSegB, kSegC, kSegD, kSegE, kSegF, kSegG};
-
-}  // namespace
-
 TLCD99::TLCD99(QWidget* parent) : QWidget(parent) {
     // The whole surface is painted every time; nothing of the parent shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -66,21 +60,39 @@ void TLCD99::changed() {
 }
 
 LcdGeometry TLCD99::lcdGeometry() const {
-    return LcdGeometry({QSizeF(size()), digitNum_, qreal(digitSpacing_), qreal(segmentSize_),
-                        qreal(gapX_), qreal(gapY_)});
+    return LcdGeometry({qreal(width()), qreal(height()), digitNum_, qreal(digitSpacing_),
+                        qreal(segmentSize_), qreal(gapX_), qreal(gapY_)});
 }
 
+namespace {
+
+QRectF toQt(const LcdRect& rect) {
+    return QRectF(rect.x, rect.y, rect.width, rect.height);
+}
+
+QPolygonF toQt(const LcdPolygon& polygon) {
+    QPolygonF result;
+    for (int i = 0; i < polygon.count; ++i) {
+        const LcdPoint& corner = polygon.corners[static_cast<std::size_t>(i)];
+        result << QPointF(corner.x, corner.y);
+    }
+    return result;
+}
+
+}  // namespace
+
 QRectF TLCD99::cellRect(int cell) const {
-    return lcdGeometry().cellRect(cell);
+    return toQt(lcdGeometry().cellRect(cell));
 }
 QPolygonF TLCD99::segmentShape(int cell, Segment segment) const {
-    return lcdGeometry().segmentShape(cell, segment);
+    return toQt(lcdGeometry().segmentShape(cell, segment));
 }
 QRectF TLCD99::pointRect(int cell) const {
-    return lcdGeometry().pointRect(cell);
+    return toQt(lcdGeometry().pointRect(cell));
 }
 std::array<QRectF, 2> TLCD99::colonRects(int cell) const {
-    return lcdGeometry().colonRects(cell);
+    const auto squares = lcdGeometry().colonRects(cell);
+    return {toQt(squares[0]), toQt(squares[1])};
 }
 
 QSize TLCD99::sizeHint() const {
@@ -119,14 +131,14 @@ void TLCD99::drawCell(QPainter& painter, const LcdGeometry& shape, int cell) con
     const std::uint8_t lit = segmentsOf(shown.character);
     for (const Segment segment : kSevenSegments) {
         painter.setBrush((lit & segment) != 0 ? onColor_ : offColor_);
-        painter.drawPolygon(shape.segmentShape(cell, segment));
+        painter.drawPolygon(toQt(shape.segmentShape(cell, segment)));
     }
     painter.setBrush(shown.pointBefore ? onColor_ : offColor_);
-    painter.drawRect(shape.pointRect(cell));
+    painter.drawRect(toQt(shape.pointRect(cell)));
     // Most cells have no colon to show, so an unlit one is not drawn at all.
     if ((lit & kColon) != 0) {
         painter.setBrush(onColor_);
-        for (const QRectF& square : shape.colonRects(cell)) painter.drawRect(square);
+        for (const LcdRect& square : shape.colonRects(cell)) painter.drawRect(toQt(square));
     }
 }
 

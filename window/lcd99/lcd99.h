@@ -9,7 +9,7 @@
 #include <array>
 
 #include "display_model.h"
-#include "lcd99_geometry.h"
+#include "lcd_geometry.h"
 
 namespace talmun {
 

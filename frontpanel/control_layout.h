@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace talmun {
+
+// The window's controls in creation order: where each lies, how big it is, its font and its
+// cursor. Their captions and hints are with the device's other texts (texts.h).
+enum class ControlKind { image, led, unitLabel, key, staticText, display, slider, memo };
+
+// The mouse cursors a control can show: the arrow, the pointing hand of what can be clicked,
+// and the "not allowed" sign over what only shows something.
+enum class Cursor { arrow, pointingHand, forbidden };
+
+struct ControlLayout {
+    std::string_view name;
+    ControlKind kind;
+    int x, y, width, height;
+    int fontPixels;  // 0: the window's default font
+    bool bold;
+    Cursor cursor;
+};
+
+inline constexpr int kClientWidth = 640;
+inline constexpr int kClientHeight = 480;
+inline constexpr int kWindowLeft = 232;
+inline constexpr int kWindowTop = 95;
+
+// Liberation Sans stands in for Arial and for the default dialog font.
+inline constexpr const char* kArial = "Liberation Sans";
+inline constexpr int kDefaultFontPixels = 11;
+
+inline constexpr std::array<ControlLayout, 24> kControlLayout = {{
+    {"Image1", ControlKind::image, 328, 88, 297, 297, 0, false, Cursor::arrow},
+    {"Image2", ControlKind::image, 472, 8, 153, 65, 0, false, Cursor::arrow},
+    {"LED1", ControlKind::led, 377, 156, 12, 13, 0, false, Cursor::forbidden},
+    {"LED2", ControlKind::led, 560, 156, 12, 13, 0, false, Cursor::forbidden},
+    {"Label2", ControlKind::unitLabel, 428, 136, 92, 32, 27, true, Cursor::pointingHand},
+    {"SpeedButton1", ControlKind::key, 402, 305, 49, 49, 0, false, Cursor::pointingHand},
+    {"SpeedButton2", ControlKind::key, 498, 305, 49, 49, 0, false, Cursor::pointingHand},
+    {"StaticText1", ControlKind::staticText, 24, 440, 598, 20, 13, true, Cursor::arrow},
+    {"StaticText2", ControlKind::staticText, 48, 456, 550, 20, 13, true, Cursor::arrow},
+    {"StaticText3", ControlKind::staticText, 16, 24, 301, 33, 24, true, Cursor::arrow},
+    {"LCD991", ControlKind::display, 373, 206, 201, 56, 0, false, Cursor::pointingHand},
+    {"TrackBar1", ControlKind::slider, 328, 392, 297, 33, 0, false, Cursor::pointingHand},
+    {"StaticText4", ControlKind::staticText, 392, 420, 168, 20, 13, true, Cursor::arrow},
+    {"Memo1", ControlKind::memo, 16, 248, 305, 177, 13, false, Cursor::forbidden},
+    {"StaticText5", ControlKind::staticText, 16, 68, 357, 20, 13, true, Cursor::arrow},
+    {"StaticText6", ControlKind::staticText, 16, 84, 314, 20, 13, true, Cursor::arrow},
+    {"StaticText7", ControlKind::staticText, 16, 100, 329, 20, 13, true, Cursor::arrow},
+    {"StaticText8", ControlKind::staticText, 16, 116, 295, 20, 13, true, Cursor::arrow},
+    {"StaticText9", ControlKind::staticText, 16, 132, 323, 20, 13, true, Cursor::arrow},
+    {"StaticText10", ControlKind::staticText, 16, 148, 319, 20, 13, true, Cursor::arrow},
+    {"StaticText11", ControlKind::staticText, 16, 164, 264, 20, 13, true, Cursor::arrow},
+    {"StaticText12", ControlKind::staticText, 16, 180, 299, 20, 13, true, Cursor::arrow},
+    {"StaticText13", ControlKind::staticText, 16, 196, 166, 20, 13, true, Cursor::arrow},
+    {"StaticText14", ControlKind::staticText, 16, 228, 250, 20, 13, true, Cursor::arrow},
+}};
+
+}  // namespace talmun
