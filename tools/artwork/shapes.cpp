@@ -73,7 +73,8 @@ namespace {
 // it keeps their widths, so the scaled triangle fills the same rows.
 double halfWidthAt(const RowTriangle& t, double y) {
     const int rows = std::abs(t.tipY - t.flatY);
-    const double fromFlat = std::clamp(std::abs(y - t.flatY), 0.0, static_cast<double>(rows));
+    const int towardsTip = t.tipY > t.flatY ? 1 : -1;
+    const double fromFlat = std::clamp((y - t.flatY) * towardsTip, 0.0, static_cast<double>(rows));
     return t.flatHalfWidth + (t.tipHalfWidth - t.flatHalfWidth) * fromFlat / rows;
 }
 
