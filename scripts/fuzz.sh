@@ -17,7 +17,8 @@ cxx=${FUZZ_CXX:-clang++}
 jobs=${JOBS:-$(nproc)}
 targets=(events display)
 
-cmake -S "$root/fuzz" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root/fuzz" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build_dir" -j "$jobs"
 
 work=$(mktemp -d)
