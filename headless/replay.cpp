@@ -104,7 +104,7 @@ class Driver {
 
     void dispatch(Event event, std::optional<int> position) {
         if (event == Event::create) {
-            panel_.slider = position.value_or(50);
+            panel_.slider = position.value_or(kFactorySliderPosition);
             created_ = true;
         } else if (event == Event::slider) {
             panel_.slider = *position;
