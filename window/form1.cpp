@@ -72,6 +72,18 @@ const QColor kGreyText(109, 109, 109);
 // A desktop edit control leaves about a pixel between its border and its text, where Qt's text
 // area leaves four; with Qt's, the longer titles would wrap and leave a lone digit behind.
 constexpr qreal kEditTextMargin = 1;
+// The classic desktop draws Arial at this size with whole-pixel advances that come out about
+// one per cent narrower than the outlines' own; the panel's text runs as narrow, so that its
+// lines break where they break there (the longest titles just fit on one line).
+constexpr qreal kEditLetterSpacing = 99;  // per cent of the outlines' advances
+
+QFont controlFont(const ControlLayout& layout) {
+    QFont font = arial(layout.fontPixels, layout.bold);
+    if (layout.kind == ControlKind::memo) {
+        font.setLetterSpacing(QFont::PercentageSpacing, kEditLetterSpacing);
+    }
+    return font;
+}
 
 QPlainTextEdit* createMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
@@ -136,7 +148,7 @@ void TForm1::createControls() {
         if (layout.kind != ControlKind::led && layout.kind != ControlKind::unitLabel) {
             control->resize(layout.width, layout.height);
         }
-        if (layout.fontPixels > 0) control->setFont(arial(layout.fontPixels, layout.bold));
+        if (layout.fontPixels > 0) control->setFont(controlFont(layout));
         control->setCursor(cursorShape(layout.cursor));
         const ControlText& text = controlText(layout.name);
         if (!text.hint.empty()) control->setToolTip(qtext(text.hint));

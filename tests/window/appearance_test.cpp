@@ -2,7 +2,10 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <array>
 #include <ostream>
@@ -227,6 +230,78 @@ TEST_F(WindowPixels, UnitLabelStandsOnWhite) {
     const QRect label = form.Label2->geometry();
     EXPECT_EQ(at(image, label.topLeft()), kWhite);
     EXPECT_EQ(at(image, label.bottomRight()), kWhite);
+}
+
+}  // namespace
+}  // namespace talmun
+
+namespace talmun {
+namespace {
+
+using WindowDescription = WindowTest;
+
+const QColor kGreyText(109, 109, 109);
+
+// The panel's inside, without its frame, as the window shows it.
+QImage panelInside(const QImage& window, const QPlainTextEdit& memo) {
+    const int frame = memo.frameWidth();
+    return window.copy(memo.geometry().adjusted(frame, frame, -frame, -frame));
+}
+
+// The disabled panel keeps its white ground and draws its text in the desktop's grey-text
+// colour: fully covered pixels are that grey, the glyphs' edges blend it into the white.
+TEST_F(WindowDescription, ShowsGreyTextOnWhite) {
+    const QImage inside = panelInside(grabWindow(), *form.Memo1);
+    int fullyCovered = 0;
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < inside.width(); ++x) {
+            const QColor pixel = inside.pixelColor(x, y);
+            ASSERT_TRUE(pixel.red() == pixel.green() && pixel.green() == pixel.blue())
+                << "pixel " << x << "," << y << " is not grey";
+            ASSERT_GE(pixel.red(), kGreyText.red()) << "pixel " << x << "," << y;
+            if (pixel == kGreyText) ++fullyCovered;
+        }
+    }
+    EXPECT_GT(fullyCovered, 100);
+    EXPECT_EQ(inside.pixelColor(inside.width() - 2, inside.height() - 2), kWhite);
+}
+
+// The leftmost ink lies about a pixel inside the frame, as in a desktop edit control, not
+// four pixels in.
+TEST_F(WindowDescription, TextStartsAPixelInsideTheFrame) {
+    const QImage inside = panelInside(grabWindow(), *form.Memo1);
+    int leftmost = inside.width();
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < leftmost; ++x) {
+            if (inside.pixelColor(x, y) != kWhite) leftmost = x;
+        }
+    }
+    EXPECT_GE(leftmost, 1);
+    EXPECT_LE(leftmost, 2);
+}
+
+// Every title stands on a line of its own, the longest ("... (OFF) für Schaltpunkt 1") too:
+// no lone digit wraps onto a second line. The long bodies wrap at word boundaries.
+TEST_F(WindowDescription, TitlesFitOnOneLineAndBodiesWrapAtWords) {
+    for (int position = 0; position < kMenuPositions; ++position) {
+        SCOPED_TRACE(testing::Message() << "menu position " << position);
+        ASSERT_EQ(state().menuposition, position);
+        const QTextBlock title = form.Memo1->document()->firstBlock();
+        ASSERT_EQ(title.text(), qtext(kPages[static_cast<std::size_t>(position)].title));
+        EXPECT_EQ(title.layout()->lineCount(), 1);
+
+        const QTextBlock body = form.Memo1->document()->lastBlock();
+        const QString text = body.text();
+        const QTextLayout& layout = *body.layout();
+        EXPECT_GT(layout.lineCount(), 1);
+        for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            EXPECT_LE(line.naturalTextWidth(), form.Memo1->viewport()->width());
+            const int end = line.textStart() + line.textLength();
+            EXPECT_EQ(text.at(end - 1), QChar(' ')) << "line " << i << " breaks inside a word";
+        }
+        click(form.SpeedButton2);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
 #include <QTest>
@@ -144,12 +145,27 @@ TEST_F(WindowStartup, DescriptionPanelShowsTitleEmptyLineAndBodyOfPositionZero) 
         << shown[2].toStdString();
 }
 
-TEST_F(WindowStartup, DescriptionPanelIsDisabledWrapsWordsAndHasNoScrollBars) {
-    EXPECT_FALSE(form.Memo1->isEnabled());
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(form.Memo1->wordWrapMode(), QTextOption::WordWrap);
-    EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+// The panel only shows: the mouse selects nothing in it, the keyboard changes nothing, and no
+// description, however long, brings up a scroll bar.
+TEST_F(WindowStartup, DescriptionPanelTakesNoInputAndShowsNoScrollBars) {
+    const QString shown = form.Memo1->toPlainText();
+    const QPoint from = inWindow(form.Memo1, QPoint(4, 4));
+    const QPoint to = inWindow(form.Memo1, QPoint(250, 60));
+    press(from);
+    moveTo(to);
+    release(to);
+    EXPECT_FALSE(form.Memo1->textCursor().hasSelection());
+    QTest::keyClicks(form.Memo1, "abc");
+    QTest::keyClick(form.Memo1, Qt::Key_Delete);
+    EXPECT_EQ(form.Memo1->toPlainText(), shown);
+
+    // More than fits, in height and in an unbreakable width: cut off, never scrolled.
+    form.Memo1->setPlainText(QString(40, QChar('\n')) + QString(200, QChar('W')));
+    QCoreApplication::processEvents();
+    ASSERT_GT(form.Memo1->verticalScrollBar()->maximum(), 0) << "the text does not overflow";
+    EXPECT_FALSE(form.Memo1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form.Memo1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form.Memo1->viewport()->geometry(), form.Memo1->contentsRect());
 }
 
 TEST_F(WindowStartup, SliderRunsFromZeroToHundredWithTicksEveryTwoAbove) {
