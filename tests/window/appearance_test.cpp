@@ -62,21 +62,34 @@ TEST_F(WindowHints, NoOtherWidgetHasOne) {
     }
 }
 
+// Notes when the window system asks a widget for its hint, which it does once the mouse has
+// rested on it.
+class HintRequests : public QObject {
+  public:
+    explicit HintRequests(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 // The hint pops up when the mouse rests on the control, on the disabled description panel too,
-// and the texts without a hint show none.
+// and the texts without a hint show none, also once they have been asked for one.
 TEST_F(WindowHints, ShowWhenTheMouseRests) {
     for (const char* name : {"Memo1", "LED1", "SpeedButton2", "StaticText5"}) {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
-        const QWidget* target = control(name);
+        QWidget* target = control(name);
+        HintRequests requests(target);
         QTest::mouseMove(form.windowHandle(), inWindow(target, QPoint(3, 3)));
         QTest::mouseMove(form.windowHandle(), inWindow(target));
         const QString hint = qtext(controlText(name).hint);
         if (hint.isEmpty()) {
-            QTest::qWait(1500);
+            QTRY_VERIFY_WITH_TIMEOUT(requests.count > 0, 5000);
             EXPECT_FALSE(QToolTip::isVisible()) << name << ": " << QToolTip::text().toStdString();
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
             EXPECT_EQ(QToolTip::text(), hint) << name;
         }
     }
