@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <set>
@@ -27,29 +28,41 @@ QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The controls that explain themselves when the mouse rests on them.
-const std::array<const char*, 8> kControlsWithHints = {
-    "LED1", "LED2", "Label2", "SpeedButton1", "SpeedButton2", "LCD991", "TrackBar1", "Memo1"};
+struct Hint {
+    const char* name;
+    const char* text;
+};
+
+// The controls that explain themselves when the mouse rests on them, word for word.
+const std::array<Hint, 8> kHints = {{
+    {"LED1", "Indikator LED (grün) für Schaltpunkt 1"},
+    {"LED2", "Indikator LED (gelb) für Schaltpunkt 2"},
+    {"Label2",
+     "Standardmässig können die Module für die Einheiten bar, mbar und mWS geliefert werden"},
+    {"SpeedButton1",
+     "Bedienelement zum Rückwärtssschalten durch das Menüsystem und zur "
+     "Einstellung von Parametern"},
+    {"SpeedButton2",
+     "Bedienelement zum Vorwärtssschalten durch das Menüsystem und zur "
+     "Einstellung von Parametern"},
+    {"LCD991",
+     "Die vierstellige Anzeige hat eine Ziffernhöhe von 7,62mm - Im Simulationsbetrieb "
+     "kann bei Berührung der Anzeige die gleichzeitige Betätigung beider Taster "
+     "simuliert werden"},
+    {"TrackBar1", "Durch Betätigen des Schiebers kann der Messwert simuliert werden"},
+    {"Memo1", "In diesem Anzeigefeld werden die einzelnen Funktionen des Moduls erklärt"},
+}};
 
 using WindowHints = WindowTest;
 
 TEST_F(WindowHints, EightControlsHaveTheirHint) {
-    for (const char* name : kControlsWithHints) {
-        const QString hint = qtext(controlText(name).hint);
-        ASSERT_FALSE(hint.isEmpty()) << name;
-        EXPECT_EQ(control(name)->toolTip(), hint) << name;
-    }
-    // Word for word, two of them.
-    EXPECT_EQ(control("LED1")->toolTip(), QString("Indikator LED (grün) für Schaltpunkt 1"));
-    EXPECT_EQ(control("SpeedButton1")->toolTip(),
-              QString("Bedienelement zum Rückwärtssschalten durch das Menüsystem und zur "
-                      "Einstellung von Parametern"));
-    EXPECT_EQ(control("TrackBar1")->toolTip(),
-              QString("Durch Betätigen des Schiebers kann der Messwert simuliert werden"));
+    for (const Hint& hint : kHints)
+        EXPECT_EQ(control(hint.name)->toolTip(), QString(hint.text)) << hint.name;
 }
 
 TEST_F(WindowHints, NoOtherWidgetHasOne) {
-    const std::set<std::string> withHints(kControlsWithHints.begin(), kControlsWithHints.end());
+    std::set<std::string> withHints;
+    for (const Hint& hint : kHints) withHints.insert(hint.name);
     EXPECT_TRUE(form.toolTip().isEmpty());
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const bool hinted = widget->parentWidget() == &form &&
@@ -84,13 +97,15 @@ TEST_F(WindowHints, ShowWhenTheMouseRests) {
         HintRequests requests(target);
         QTest::mouseMove(form.windowHandle(), inWindow(target, QPoint(3, 3)));
         QTest::mouseMove(form.windowHandle(), inWindow(target));
-        const QString hint = qtext(controlText(name).hint);
-        if (hint.isEmpty()) {
+        const auto hinted = std::find_if(kHints.begin(), kHints.end(), [&](const Hint& hint) {
+            return std::string_view(hint.name) == name;
+        });
+        if (hinted == kHints.end()) {
             QTRY_VERIFY_WITH_TIMEOUT(requests.count > 0, 5000);
             EXPECT_FALSE(QToolTip::isVisible()) << name << ": " << QToolTip::text().toStdString();
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
-            EXPECT_EQ(QToolTip::text(), hint) << name;
+            EXPECT_EQ(QToolTip::text(), QString(hinted->text)) << name;
         }
     }
     QToolTip::hideText();

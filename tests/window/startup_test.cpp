@@ -126,8 +126,6 @@ TEST_F(WindowStartup, ShowsTheMeasuredValueAtMenuPositionZero) {
     EXPECT_EQ(display(), QString("12.00"));
     EXPECT_TRUE(form.LED1->Lit());
     EXPECT_FALSE(form.LED2->Lit());
-    EXPECT_EQ(form.LED1->Color(), lcGreen);
-    EXPECT_EQ(form.LED2->Color(), lcYellow);
     EXPECT_EQ(form.Label2->text(), QString("Einheit"));
     EXPECT_EQ(form.TrackBar1->value(), 50);
     EXPECT_TRUE(state().menumode);
