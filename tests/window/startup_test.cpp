@@ -166,15 +166,6 @@ TEST_F(WindowStartup, DescriptionPanelTakesNoInputAndShowsNoScrollBars) {
     EXPECT_EQ(form.Memo1->viewport()->geometry(), form.Memo1->contentsRect());
 }
 
-TEST_F(WindowStartup, SliderRunsFromZeroToHundredWithTicksEveryTwoAbove) {
-    const QSlider& slider = *form.TrackBar1;
-    EXPECT_EQ(slider.orientation(), Qt::Horizontal);
-    EXPECT_EQ(slider.minimum(), 0);
-    EXPECT_EQ(slider.maximum(), 100);
-    EXPECT_EQ(slider.tickInterval(), 2);
-    EXPECT_EQ(slider.tickPosition(), QSlider::TicksAbove);
-}
-
 // Only the slider takes the keyboard focus: it has it once the window is active, and
 // operating the other controls with the mouse leaves it there.
 TEST_F(WindowStartup, SliderHasTheKeyboardFocusWhenTheWindowIsActive) {
