@@ -167,21 +167,16 @@ TEST_F(WindowStartup, DescriptionPanelTakesNoInputAndShowsNoScrollBars) {
 }
 
 // Only the slider takes the keyboard focus: it has it once the window is active, and
-// operating the other controls with the mouse leaves it there.
+// operating the other controls with the mouse leaves it there (Tab does too, below).
 TEST_F(WindowStartup, SliderHasTheKeyboardFocusWhenTheWindowIsActive) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1);
-    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (widget == form.TrackBar1) continue;
-        EXPECT_TRUE(widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
-            << widget->objectName().toStdString() << " takes the focus";
+    for (const char* name :
+         {"SpeedButton2", "LCD991", "Label2", "Memo1", "StaticText3", "LED1", "Image1", "Image2"}) {
+        click(control(name));
+        EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1) << name;
     }
-
-    for (const QWidget* clicked : {control("SpeedButton2"), control("LCD991"), control("Label2"),
-                                   control("Memo1"), control("StaticText3")})
-        click(clicked);
-    EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1);
 }
 
 // The keys, the display and the unit label answer the mouse only; the window has no default
