@@ -72,9 +72,10 @@ const QColor kGreyText(109, 109, 109);
 // A desktop edit control leaves about a pixel between its border and its text, where Qt's text
 // area leaves four; with Qt's, the longer titles would wrap and leave a lone digit behind.
 constexpr qreal kEditTextMargin = 1;
-// The classic desktop draws Arial at this size with whole-pixel advances that come out about
-// one per cent narrower than the outlines' own; the panel's text runs as narrow, so that its
-// lines break where they break there (the longest titles just fit on one line).
+// The classic desktop draws Arial at this size with whole-pixel advances, narrower than the
+// outlines' own: its edit control fits the longest titles (302.4 pixels by the outlines) on
+// one line of about 299. The panel's text runs one per cent narrower to break its lines where
+// they break there.
 constexpr qreal kEditLetterSpacing = 99;  // per cent of the outlines' advances
 
 QFont controlFont(const ControlLayout& layout) {
@@ -189,8 +190,8 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return LCD991;
         case ControlKind::slider:
             TrackBar1 = new TTrackBar(this);
-            TrackBar1->setValue(
-                kFactorySliderPosition);  // before the handler is attached: no change event
+            // Before the handler is attached: no change event.
+            TrackBar1->setValue(kFactorySliderPosition);
             return TrackBar1;
         case ControlKind::memo:
             Memo1 = createMemo(this);
