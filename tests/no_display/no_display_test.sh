@@ -10,7 +10,7 @@ if (($# != 1)); then
     echo "usage: $0 <talmun-simulator binary>" >&2
     exit 2
 fi
-readonly BIN=$1
+readonly BIN=$(readlink -f -- "$1")
 readonly WANTED='^talmun-simulator: no display could be opened; .*desktop.*Xvfb'
 
 # An X display number that no server on this machine holds, so connecting to it must fail.
