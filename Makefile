@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Developers and CI build with warnings as errors; a plain cmake run leaves them warnings.
 WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps configure build run test bench clean format artwork package test-sanitize fuzz
+.PHONY: all deps configure build run test bench clean format artwork screenshot package test-sanitize fuzz
 
 all: build
 
@@ -29,6 +29,11 @@ package: configure
 
 artwork: configure
 	tools/artwork/regenerate.sh $(BUILD_DIR)
+
+# The README's picture of the window, drawn off screen.
+screenshot: configure
+	cmake --build $(BUILD_DIR) --target talmun-screenshot -j $(JOBS)
+	$(BUILD_DIR)/bin/talmun-screenshot docs/screenshot.png
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -187,6 +187,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    talmun::prepareApplication();
     QApplication app(argc, argv);
     talmun::setUpApplication();
     benchmark::RunSpecifiedBenchmarks();

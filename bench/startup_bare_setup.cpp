@@ -9,12 +9,13 @@
 #include "first_frame.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    talmun::prepareApplication();
+    const auto app = talmun::openApplication(argc, argv);
     talmun::setUpApplication();
 
     QWidget window;
     talmun::bench::makeBareWindow(window);
     talmun::bench::quitAfterFirstFrame(window);
     window.show();
-    return app.exec();
+    return app->exec();
 }

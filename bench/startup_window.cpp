@@ -7,11 +7,12 @@
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    talmun::prepareApplication();
+    const auto app = talmun::openApplication(argc, argv);
     talmun::setUpApplication();
 
     talmun::TForm1 Form1;
     talmun::bench::quitAfterFirstFrame(Form1);
     Form1.show();
-    return app.exec();
+    return app->exec();
 }

@@ -1,3 +1,5 @@
+#include "factory_state.h"
+#include "menu_positions.h"
 #include "settings.h"
 #include "simulator.h"
 #include "texts.h"
@@ -5,35 +7,14 @@
 namespace talmun {
 
 void Simulator::FormCreate() {
-    DeviceState& s = state_;
-    s.menuposition = 0;
-    s.zeropoint = 400;
-    s.endpoint = 2000;
-    s.setpoint1 = 800;
-    s.resetpoint1 = 700;
-    s.setpoint2 = 1400;
-    s.resetpoint2 = 1300;
-    s.hymode1 = true;
-    s.hymode2 = true;
-    s.passwordoff = true;
-    s.decimalpoint = 2;
-    s.menumode = true;
-    s.filtervalue = 3;
-    s.hilo = false;
-    s.delay1on = 0;
-    s.delay1off = 0;
-    s.delay2on = 0;
-    s.delay2off = 0;
-    s.unitindex = 0;
-    s.minimum = kNothingRecordedMinimum;
-    s.maximum = kNothingRecordedMaximum;
+    state_ = kFactoryState;
     aktdisplay();
 }
 
 // A setting in progress simply ends: nothing is cleared, also not at 17 and 18.
 void Simulator::TrackBar1Change() {
     state_.menumode = true;
-    state_.menuposition = 0;
+    state_.menuposition = kMeasuredValuePosition;
     aktdisplay();
 }
 
@@ -59,8 +40,8 @@ void Simulator::LCD991Click() {
     state_.menumode = !state_.menumode;
     if (state_.menumode) {
         aktdisplay();
-        if (state_.menuposition == 17) state_.minimum = kNothingRecordedMinimum;
-        if (state_.menuposition == 18) state_.maximum = kNothingRecordedMaximum;
+        if (state_.menuposition == kMinimumPosition) state_.minimum = kNothingRecordedMinimum;
+        if (state_.menuposition == kMaximumPosition) state_.maximum = kNothingRecordedMaximum;
     } else {
         showsetting();
     }

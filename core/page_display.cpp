@@ -1,3 +1,4 @@
+#include "menu_positions.h"
 #include "simulator.h"
 #include "texts.h"
 
@@ -7,13 +8,13 @@ namespace {
 
 // The page of a position other than 0, as the current state selects it.
 const Page& pageat(const DeviceState& s) {
-    if (s.menuposition == 1 && !s.passwordoff) return kPasswordSecuredPage;
+    if (s.menuposition == kPasswordPosition && !s.passwordoff) return kPasswordSecuredPage;
     return kPages[static_cast<std::size_t>(s.menuposition)];
 }
 
 std::string_view labelat(const DeviceState& s, const Page& page) {
-    if (s.menuposition == 11 && !s.hymode1) return kComparisonLabel1;
-    if (s.menuposition == 12 && !s.hymode2) return kComparisonLabel2;
+    if (s.menuposition == kSwitchMode1Position && !s.hymode1) return kComparisonLabel1;
+    if (s.menuposition == kSwitchMode2Position && !s.hymode2) return kComparisonLabel2;
     return page.label;
 }
 
@@ -22,7 +23,7 @@ std::string_view labelat(const DeviceState& s, const Page& page) {
 void Simulator::aktdisplay() {
     const Page& page = pageat(state_);
     std::string text;
-    if (state_.menuposition == 0) {
+    if (state_.menuposition == kMeasuredValuePosition) {
         measurevalue();
         state_.workstring = decimaltext(state_.shownvalue);
         formatdisplaystring();

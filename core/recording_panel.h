@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "factory_state.h"
 #include "panel.h"
 
 namespace talmun {
@@ -32,7 +33,7 @@ class RecordingPanel : public Panel {
     }
     int TrackBar1Position() const override { return slider; }
 
-    int slider = 50;
+    int slider = kFactorySliderPosition;
     std::string lcd;
     bool led1 = false;
     bool led2 = false;

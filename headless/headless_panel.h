@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display_model.h"
+#include "factory_state.h"
 #include "panel.h"
 #include "texts.h"
 
@@ -12,7 +13,7 @@ namespace talmun {
 // would hold it. The display keeps both the text as written and its Value after the rules.
 class HeadlessPanel : public Panel {
   public:
-    HeadlessPanel() { display.setValue("X9.99"); }
+    HeadlessPanel() { display.setValue(kFactoryDisplayText); }
 
     void setLCD991Value(const std::string& text) override {
         written = text;
@@ -24,7 +25,7 @@ class HeadlessPanel : public Panel {
     void setLabel2Caption(const std::string& text) override { label = text; }
     int TrackBar1Position() const override { return slider; }
 
-    int slider = 50;
+    int slider = kFactorySliderPosition;
     std::string written;
     LcdModel display;
     bool led1 = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "excerpt.h"
+#include "factory_state.h"
 #include "headless_panel.h"
 #include "json_state.h"
 #include "simulator.h"
@@ -19,7 +20,6 @@ namespace talmun {
 namespace {
 
 constexpr std::string_view kToolName = "talmun-replay";
-constexpr int kStartUpSlider = 50;
 constexpr int kLastSlider = 100;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
@@ -154,7 +154,7 @@ class Driver {
 
     void dispatch(Event event, std::optional<int> position) {
         if (event == Event::create) {
-            panel_.slider = position.value_or(kStartUpSlider);
+            panel_.slider = position.value_or(kFactorySliderPosition);
             created_ = true;
         } else if (event == Event::slider) {
             panel_.slider = *position;

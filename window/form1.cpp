@@ -1,17 +1,21 @@
 #include "form1.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "click_label.h"
 #include "control_layout.h"
+#include "factory_state.h"
 #include "lcd99.h"
 #include "led.h"
 #include "pictures.h"
 #include "speed_button.h"
 #include "texts.h"
 #include "track_bar.h"
+#include "window_placement.h"
 
 namespace talmun {
 
@@ -60,12 +64,37 @@ TLCD99* createDisplay(QWidget* parent) {
     display->setOnColor(QColor(255, 0, 0));
     display->setOffColor(kScrollBarGrey);
     display->setColor(kScrollBarGrey);
-    display->setValue("X9.99");
+    display->setValue(qtext(kFactoryDisplayText));
     return display;
+}
+
+// A disabled desktop edit control keeps its white ground and shows its text in the desktop's
+// grey-text colour, well readable; the window fixes it like its other system colours.
+const QColor kGreyText(109, 109, 109);
+// A desktop edit control leaves about a pixel between its border and its text, where Qt's text
+// area leaves four; with Qt's, the longer titles would wrap and leave a lone digit behind.
+constexpr qreal kEditTextMargin = 1;
+// The classic desktop draws Arial at this size with whole-pixel advances, narrower than the
+// outlines' own: its edit control fits the longest titles (302.4 pixels by the outlines) on
+// one line of about 299. The panel's text runs one per cent narrower to break its lines where
+// they break there.
+constexpr qreal kEditLetterSpacing = 99;  // per cent of the outlines' advances
+
+QFont controlFont(const ControlLayout& layout) {
+    QFont font = arial(layout.fontPixels, layout.bold);
+    if (layout.kind == ControlKind::memo) {
+        font.setLetterSpacing(QFont::PercentageSpacing, kEditLetterSpacing);
+    }
+    return font;
 }
 
 QPlainTextEdit* createMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
+    QPalette colours = memo->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Disabled, QPalette::Text, kGreyText);
+    memo->setPalette(colours);
+    memo->document()->setDocumentMargin(kEditTextMargin);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,7 +113,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(qtext(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
-    move(kWindowLeft, kWindowTop);
+    placeOnScreen();
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -98,6 +127,21 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+// At its designed place, unless that would put part of it off the screen (a small screen, or a
+// large scale factor): then moved just far enough to lie in the screen's available area.
+void TForm1::placeOnScreen() {
+    move(kWindowLeft, kWindowTop);
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    const ScreenPoint fitted =
+        fittedPosition({kWindowLeft, kWindowTop}, outer.width(), outer.height(),
+                       {area.x(), area.y(), area.width(), area.height()});
+    move(fitted.x, fitted.y);
+}
+
 void TForm1::createControls() {
     for (const ControlLayout& layout : kControlLayout) {
         QWidget* control = createControl(layout);
@@ -107,7 +151,7 @@ void TForm1::createControls() {
         if (layout.kind != ControlKind::led && layout.kind != ControlKind::unitLabel) {
             control->resize(layout.width, layout.height);
         }
-        if (layout.fontPixels > 0) control->setFont(arial(layout.fontPixels, layout.bold));
+        if (layout.fontPixels > 0) control->setFont(controlFont(layout));
         control->setCursor(cursorShape(layout.cursor));
         const ControlText& text = controlText(layout.name);
         if (!text.hint.empty()) control->setToolTip(qtext(text.hint));
@@ -150,7 +194,8 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return LCD991;
         case ControlKind::slider:
             TrackBar1 = new TTrackBar(this);
-            TrackBar1->setValue(50);  // before the handler is attached: no change event
+            // Before the handler is attached: no change event.
+            TrackBar1->setValue(kFactorySliderPosition);
             return TrackBar1;
         case ControlKind::memo:
             Memo1 = createMemo(this);

@@ -49,6 +49,7 @@ class TForm1 : public QWidget, private Panel {
     void Label2Click();
 
   private:
+    void placeOnScreen();
     void createControls();
     QWidget* createControl(const struct ControlLayout& layout);
     void connectHandlers();

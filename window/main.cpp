@@ -1,12 +1,11 @@
-#include <QApplication>
-
 #include "application_setup.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    talmun::prepareApplication();
+    const auto app = talmun::openApplication(argc, argv);
     talmun::setUpApplication();
     talmun::TForm1 Form1;
     Form1.show();
-    return app.exec();
+    return app->exec();
 }

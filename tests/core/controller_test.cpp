@@ -8,12 +8,34 @@ namespace {
 
 using Controller = Started;
 
-TEST_F(Controller, StartsInMenuModeAtPositionZero) {
-    EXPECT_TRUE(state().menumode);
-    EXPECT_EQ(state().menuposition, 0);
-    EXPECT_TRUE(state().passwordoff);
-    EXPECT_EQ(state().decimalpoint, 2);
-    EXPECT_EQ(state().filtervalue, 3);
+// Every start-up value, from the device's documentation rather than from the code.
+TEST_F(Controller, StartsFromTheFactorySettingsInMenuModeAtPositionZero) {
+    struct Number {
+        std::int32_t DeviceState::*variable;
+        std::int32_t value;
+    };
+    const Number numbers[] = {
+        {&DeviceState::menuposition, 0},   {&DeviceState::decimalpoint, 2},
+        {&DeviceState::zeropoint, 400},    {&DeviceState::endpoint, 2000},
+        {&DeviceState::filtervalue, 3},    {&DeviceState::setpoint1, 800},
+        {&DeviceState::resetpoint1, 700},  {&DeviceState::setpoint2, 1400},
+        {&DeviceState::resetpoint2, 1300}, {&DeviceState::delay1on, 0},
+        {&DeviceState::delay1off, 0},      {&DeviceState::delay2on, 0},
+        {&DeviceState::delay2off, 0},      {&DeviceState::unitindex, 0},
+    };
+    const std::pair<bool DeviceState::*, bool> flags[] = {
+        {&DeviceState::menumode, true}, {&DeviceState::passwordoff, true},
+        {&DeviceState::hilo, false},    {&DeviceState::hymode1, true},
+        {&DeviceState::hymode2, true},
+    };
+    // A run that changed everything starts afresh all the same.
+    for (int run = 0; run < 2; ++run) {
+        for (const Number& n : numbers) EXPECT_EQ(state().*n.variable, n.value);
+        for (const auto& [flag, value] : flags) EXPECT_EQ(state().*flag, value);
+        for (const Number& n : numbers) state().*n.variable += 1;
+        for (const auto& [flag, value] : flags) state().*flag = !value;
+        simulator.FormCreate();
+    }
 }
 
 TEST_F(Controller, MenuWrapsAtBothEnds) {

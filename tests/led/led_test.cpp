@@ -191,17 +191,17 @@ class LEDTest : public testing::Test {
     QWidget window;
 };
 
+// A new LED draws the unlit red cell; Lit and Color are properties of the control, read and
+// written through its meta-object like those of any other component.
 TEST_F(LEDTest, StartsUnlitRedAndExposesItsProperties) {
     TLED led(&window);
-    EXPECT_FALSE(led.Lit());
-    EXPECT_EQ(led.Color(), lcRed);
+    EXPECT_EQ(difference(led.grab().toImage(), expectedImage(kRedUnlit, kPlate)), "");
     EXPECT_EQ(led.property("Lit").toBool(), false);
     EXPECT_EQ(led.property("Color").value<TLEDColor>(), lcRed);
 
     EXPECT_TRUE(led.setProperty("Lit", true));
     EXPECT_TRUE(led.setProperty("Color", QVariant::fromValue(lcYellow)));
-    EXPECT_TRUE(led.Lit());
-    EXPECT_EQ(led.Color(), lcYellow);
+    EXPECT_EQ(difference(led.grab().toImage(), expectedImage(kYellowLit, kPlate)), "");
 }
 
 TEST_F(LEDTest, KeepsItsFixedSizeWhateverSizeIsAsked) {

@@ -34,6 +34,8 @@ fields=(
     "Depends" "(.*, )?qt6-qpa-plugins(, .*)?"
     "Depends" "(.*, )?libqt6widgets6 \\(>= [^)]+\\)(, .*)?"
     "Depends" "(.*, )?libc6 \\(>= [^)]+\\)(, .*)?"
+    # The native platform plugin of a Wayland desktop, which Debian ships on its own.
+    "Recommends" "(.*, )?qt6-wayland(, .*)?"
 )
 for ((i = 0; i < ${#fields[@]}; i += 2)); do
     name=${fields[i]}

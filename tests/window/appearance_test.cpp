@@ -2,8 +2,12 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <set>
@@ -24,29 +28,41 @@ QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The controls that explain themselves when the mouse rests on them.
-const std::array<const char*, 8> kControlsWithHints = {
-    "LED1", "LED2", "Label2", "SpeedButton1", "SpeedButton2", "LCD991", "TrackBar1", "Memo1"};
+struct Hint {
+    const char* name;
+    const char* text;
+};
+
+// The controls that explain themselves when the mouse rests on them, word for word.
+const std::array<Hint, 8> kHints = {{
+    {"LED1", "Indikator LED (grün) für Schaltpunkt 1"},
+    {"LED2", "Indikator LED (gelb) für Schaltpunkt 2"},
+    {"Label2",
+     "Standardmässig können die Module für die Einheiten bar, mbar und mWS geliefert werden"},
+    {"SpeedButton1",
+     "Bedienelement zum Rückwärtssschalten durch das Menüsystem und zur "
+     "Einstellung von Parametern"},
+    {"SpeedButton2",
+     "Bedienelement zum Vorwärtssschalten durch das Menüsystem und zur "
+     "Einstellung von Parametern"},
+    {"LCD991",
+     "Die vierstellige Anzeige hat eine Ziffernhöhe von 7,62mm - Im Simulationsbetrieb "
+     "kann bei Berührung der Anzeige die gleichzeitige Betätigung beider Taster "
+     "simuliert werden"},
+    {"TrackBar1", "Durch Betätigen des Schiebers kann der Messwert simuliert werden"},
+    {"Memo1", "In diesem Anzeigefeld werden die einzelnen Funktionen des Moduls erklärt"},
+}};
 
 using WindowHints = WindowTest;
 
 TEST_F(WindowHints, EightControlsHaveTheirHint) {
-    for (const char* name : kControlsWithHints) {
-        const QString hint = qtext(controlText(name).hint);
-        ASSERT_FALSE(hint.isEmpty()) << name;
-        EXPECT_EQ(control(name)->toolTip(), hint) << name;
-    }
-    // Word for word, two of them.
-    EXPECT_EQ(control("LED1")->toolTip(), QString("Indikator LED (grün) für Schaltpunkt 1"));
-    EXPECT_EQ(control("SpeedButton1")->toolTip(),
-              QString("Bedienelement zum Rückwärtssschalten durch das Menüsystem und zur "
-                      "Einstellung von Parametern"));
-    EXPECT_EQ(control("TrackBar1")->toolTip(),
-              QString("Durch Betätigen des Schiebers kann der Messwert simuliert werden"));
+    for (const Hint& hint : kHints)
+        EXPECT_EQ(control(hint.name)->toolTip(), QString(hint.text)) << hint.name;
 }
 
 TEST_F(WindowHints, NoOtherWidgetHasOne) {
-    const std::set<std::string> withHints(kControlsWithHints.begin(), kControlsWithHints.end());
+    std::set<std::string> withHints;
+    for (const Hint& hint : kHints) withHints.insert(hint.name);
     EXPECT_TRUE(form.toolTip().isEmpty());
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const bool hinted = widget->parentWidget() == &form &&
@@ -59,22 +75,37 @@ TEST_F(WindowHints, NoOtherWidgetHasOne) {
     }
 }
 
+// Notes when the window system asks a widget for its hint, which it does once the mouse has
+// rested on it.
+class HintRequests : public QObject {
+  public:
+    explicit HintRequests(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 // The hint pops up when the mouse rests on the control, on the disabled description panel too,
-// and the texts without a hint show none.
+// and the texts without a hint show none, also once they have been asked for one.
 TEST_F(WindowHints, ShowWhenTheMouseRests) {
     for (const char* name : {"Memo1", "LED1", "SpeedButton2", "StaticText5"}) {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
-        const QWidget* target = control(name);
+        QWidget* target = control(name);
+        HintRequests requests(target);
         QTest::mouseMove(form.windowHandle(), inWindow(target, QPoint(3, 3)));
         QTest::mouseMove(form.windowHandle(), inWindow(target));
-        const QString hint = qtext(controlText(name).hint);
-        if (hint.isEmpty()) {
-            QTest::qWait(1500);
+        const auto hinted = std::find_if(kHints.begin(), kHints.end(), [&](const Hint& hint) {
+            return std::string_view(hint.name) == name;
+        });
+        if (hinted == kHints.end()) {
+            QTRY_VERIFY_WITH_TIMEOUT(requests.count > 0, 5000);
             EXPECT_FALSE(QToolTip::isVisible()) << name << ": " << QToolTip::text().toStdString();
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
-            EXPECT_EQ(QToolTip::text(), hint) << name;
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+            EXPECT_EQ(QToolTip::text(), QString(hinted->text)) << name;
         }
     }
     QToolTip::hideText();
@@ -227,6 +258,78 @@ TEST_F(WindowPixels, UnitLabelStandsOnWhite) {
     const QRect label = form.Label2->geometry();
     EXPECT_EQ(at(image, label.topLeft()), kWhite);
     EXPECT_EQ(at(image, label.bottomRight()), kWhite);
+}
+
+}  // namespace
+}  // namespace talmun
+
+namespace talmun {
+namespace {
+
+using WindowDescription = WindowTest;
+
+const QColor kGreyText(109, 109, 109);
+
+// The panel's inside, without its frame, as the window shows it.
+QImage panelInside(const QImage& window, const QPlainTextEdit& memo) {
+    const int frame = memo.frameWidth();
+    return window.copy(memo.geometry().adjusted(frame, frame, -frame, -frame));
+}
+
+// The disabled panel keeps its white ground and draws its text in the desktop's grey-text
+// colour: fully covered pixels are that grey, the glyphs' edges blend it into the white.
+TEST_F(WindowDescription, ShowsGreyTextOnWhite) {
+    const QImage inside = panelInside(grabWindow(), *form.Memo1);
+    int fullyCovered = 0;
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < inside.width(); ++x) {
+            const QColor pixel = inside.pixelColor(x, y);
+            ASSERT_TRUE(pixel.red() == pixel.green() && pixel.green() == pixel.blue())
+                << "pixel " << x << "," << y << " is not grey";
+            ASSERT_GE(pixel.red(), kGreyText.red()) << "pixel " << x << "," << y;
+            if (pixel == kGreyText) ++fullyCovered;
+        }
+    }
+    EXPECT_GT(fullyCovered, 100);
+    EXPECT_EQ(inside.pixelColor(inside.width() - 2, inside.height() - 2), kWhite);
+}
+
+// The leftmost ink lies about a pixel inside the frame, as in a desktop edit control, not
+// four pixels in.
+TEST_F(WindowDescription, TextStartsAPixelInsideTheFrame) {
+    const QImage inside = panelInside(grabWindow(), *form.Memo1);
+    int leftmost = inside.width();
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < leftmost; ++x) {
+            if (inside.pixelColor(x, y) != kWhite) leftmost = x;
+        }
+    }
+    EXPECT_GE(leftmost, 1);
+    EXPECT_LE(leftmost, 2);
+}
+
+// Every title stands on a line of its own, the longest ("... (OFF) für Schaltpunkt 1") too:
+// no lone digit wraps onto a second line. The long bodies wrap at word boundaries.
+TEST_F(WindowDescription, TitlesFitOnOneLineAndBodiesWrapAtWords) {
+    for (int position = 0; position < kMenuPositions; ++position) {
+        SCOPED_TRACE(testing::Message() << "menu position " << position);
+        ASSERT_EQ(state().menuposition, position);
+        const QTextBlock title = form.Memo1->document()->firstBlock();
+        ASSERT_EQ(title.text(), qtext(kPages[static_cast<std::size_t>(position)].title));
+        EXPECT_EQ(title.layout()->lineCount(), 1);
+
+        const QTextBlock body = form.Memo1->document()->lastBlock();
+        const QString text = body.text();
+        const QTextLayout& layout = *body.layout();
+        EXPECT_GT(layout.lineCount(), 1);
+        for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            EXPECT_LE(line.naturalTextWidth(), form.Memo1->viewport()->width());
+            const int end = line.textStart() + line.textLength();
+            EXPECT_EQ(text.at(end - 1), QChar(' ')) << "line " << i << " breaks inside a word";
+        }
+        click(form.SpeedButton2);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <array>
@@ -165,10 +167,15 @@ TEST_F(WindowKeys, KeyShowsPressedWhileHeldAndClicksOnRelease) {
     EXPECT_EQ(state().menuposition, 1);
 }
 
+// A held key clicks once, on release: while it is held nothing is even scheduled that could
+// repeat it.
 TEST_F(WindowKeys, HeldKeyDoesNotRepeat) {
     const QPoint centre = inWindow(form.SpeedButton2);
     press(centre);
-    QTest::qWait(1200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        QAbstractEventDispatcher::instance()->registeredTimers(form.SpeedButton2).isEmpty());
+    EXPECT_EQ(state().menuposition, 0);
     release(centre);
     EXPECT_EQ(state().menuposition, 1);
 }
@@ -189,12 +196,21 @@ TEST_F(WindowKeys, MovingOffBeforeTheReleaseCancelsTheClick) {
     }
 }
 
+// The face follows the mouse while the button is held: raised once the mouse is off the key,
+// pressed in again when it comes back.
 TEST_F(WindowKeys, KeyShowsRaisedAgainWhenTheMouseMovesOff) {
-    press(inWindow(form.SpeedButton1));
-    ASSERT_TRUE(form.SpeedButton1->isDown());
-    moveTo(inWindow(form.SpeedButton1, QPoint(-30, -30)));
-    EXPECT_FALSE(form.SpeedButton1->isDown());
-    release(inWindow(form.SpeedButton1, QPoint(-30, -30)));
+    const QPoint centre = inWindow(form.SpeedButton1);
+    const QPoint off = inWindow(form.SpeedButton1, QPoint(-30, -30));
+    const int raised = topLeftLightness(grabWindow(), form.SpeedButton1);
+    press(centre);
+    moveTo(off);
+    EXPECT_EQ(topLeftLightness(grabWindow(), form.SpeedButton1), raised);
+    moveTo(centre);
+    EXPECT_LT(topLeftLightness(grabWindow(), form.SpeedButton1), raised);
+    moveTo(off);
+    release(off);
+    EXPECT_EQ(topLeftLightness(grabWindow(), form.SpeedButton1), raised);
+    EXPECT_EQ(state().menuposition, 0);
 }
 
 // Only the left button operates the device.

@@ -8,6 +8,7 @@
 // without a display server.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    talmun::prepareApplication();
     QApplication app(argc, argv);
     talmun::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);

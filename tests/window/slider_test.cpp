@@ -2,6 +2,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 
 #include "lcd99.h"
@@ -144,6 +145,40 @@ TEST_F(WindowSlider, DragFromFiftyToSeventyFive) {
     EXPECT_GE(changes.count(), 6);  // five moves and the end of the drag
     EXPECT_EQ(display(), QString("16.00"));
     EXPECT_EQ(state().menuposition, 0);
+}
+
+// Runs of marked (not white) pixels along one row of a picture.
+int markedRuns(const QImage& image, int y) {
+    int runs = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool marked = image.pixelColor(x, y) != QColor(Qt::white);
+        const bool before = x > 0 && image.pixelColor(x - 1, y) != QColor(Qt::white);
+        if (marked && !before) ++runs;
+    }
+    return runs;
+}
+
+// A tick mark for every second position from 0 to 100, 51 in all, above the channel and none
+// below it; the ends of the slider's range are the ends of the channel.
+TEST_F(WindowSlider, ShowsATickEveryTwoPositionsAboveItsChannel) {
+    const QImage slider = grabWindow().copy(form.TrackBar1->geometry());
+    const QRect handle = partOf(*form.TrackBar1, QStyle::SC_SliderHandle);
+    int ticks = 0;
+    for (int y = 0; y < handle.top(); ++y) ticks = std::max(ticks, markedRuns(slider, y));
+    EXPECT_EQ(ticks, 51);
+    // Below the channel, where the slider's caption overlaps it in the window.
+    const QImage alone = form.TrackBar1->grab().toImage();
+    for (int y = handle.bottom() + 1; y < alone.height(); ++y)
+        EXPECT_EQ(markedRuns(alone, y), 0) << "row " << y;
+
+    QTest::keyClick(form.TrackBar1, Qt::Key_End);
+    EXPECT_EQ(form.TrackBar1->value(), 100);
+    QTest::keyClick(form.TrackBar1, Qt::Key_Right);
+    EXPECT_EQ(form.TrackBar1->value(), 100);
+    QTest::keyClick(form.TrackBar1, Qt::Key_Home);
+    EXPECT_EQ(form.TrackBar1->value(), 0);
+    QTest::keyClick(form.TrackBar1, Qt::Key_Left);
+    EXPECT_EQ(form.TrackBar1->value(), 0);
 }
 
 // A click in the channel beside the thumb moves it one step toward the click, however far.

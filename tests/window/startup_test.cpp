@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
 #include <QTest>
@@ -69,16 +70,12 @@ QStringList lines(const QPlainTextEdit& memo) {
 
 using WindowStartup = WindowTest;
 
+// Where the window starts, on screens of every size and scale, is the screens test's matter.
 TEST_F(WindowStartup, WindowIsAFixedDialogOfTheGivenSizeAndCaption) {
     EXPECT_EQ(form.windowTitle(), QString("Korvex / Talmun Simulator"));
     EXPECT_EQ(form.size(), QSize(640, 480));
-    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(232, 95));
-    EXPECT_EQ(form.minimumSize(), QSize(640, 480));
-    EXPECT_EQ(form.maximumSize(), QSize(640, 480));
-    const Qt::WindowFlags flags = form.windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    form.resize(800, 600);
+    EXPECT_EQ(form.size(), QSize(640, 480)) << "the window can be resized";
 }
 
 TEST_F(WindowStartup, ControlsExistInCreationOrder) {
@@ -129,8 +126,6 @@ TEST_F(WindowStartup, ShowsTheMeasuredValueAtMenuPositionZero) {
     EXPECT_EQ(display(), QString("12.00"));
     EXPECT_TRUE(form.LED1->Lit());
     EXPECT_FALSE(form.LED2->Lit());
-    EXPECT_EQ(form.LED1->Color(), lcGreen);
-    EXPECT_EQ(form.LED2->Color(), lcYellow);
     EXPECT_EQ(form.Label2->text(), QString("Einheit"));
     EXPECT_EQ(form.TrackBar1->value(), 50);
     EXPECT_TRUE(state().menumode);
@@ -148,39 +143,40 @@ TEST_F(WindowStartup, DescriptionPanelShowsTitleEmptyLineAndBodyOfPositionZero) 
         << shown[2].toStdString();
 }
 
-TEST_F(WindowStartup, DescriptionPanelIsDisabledWrapsWordsAndHasNoScrollBars) {
-    EXPECT_FALSE(form.Memo1->isEnabled());
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(form.Memo1->wordWrapMode(), QTextOption::WordWrap);
-    EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-}
+// The panel only shows: the mouse selects nothing in it, the keyboard changes nothing, and no
+// description, however long, brings up a scroll bar.
+TEST_F(WindowStartup, DescriptionPanelTakesNoInputAndShowsNoScrollBars) {
+    const QString shown = form.Memo1->toPlainText();
+    const QPoint from = inWindow(form.Memo1, QPoint(4, 4));
+    const QPoint to = inWindow(form.Memo1, QPoint(250, 60));
+    press(from);
+    moveTo(to);
+    release(to);
+    EXPECT_FALSE(form.Memo1->textCursor().hasSelection());
+    QTest::keyClicks(form.Memo1, "abc");
+    QTest::keyClick(form.Memo1, Qt::Key_Delete);
+    EXPECT_EQ(form.Memo1->toPlainText(), shown);
 
-TEST_F(WindowStartup, SliderRunsFromZeroToHundredWithTicksEveryTwoAbove) {
-    const QSlider& slider = *form.TrackBar1;
-    EXPECT_EQ(slider.orientation(), Qt::Horizontal);
-    EXPECT_EQ(slider.minimum(), 0);
-    EXPECT_EQ(slider.maximum(), 100);
-    EXPECT_EQ(slider.tickInterval(), 2);
-    EXPECT_EQ(slider.tickPosition(), QSlider::TicksAbove);
+    // More than fits, in height and in an unbreakable width: cut off, never scrolled.
+    form.Memo1->setPlainText(QString(40, QChar('\n')) + QString(200, QChar('W')));
+    QCoreApplication::processEvents();
+    ASSERT_GT(form.Memo1->verticalScrollBar()->maximum(), 0) << "the text does not overflow";
+    EXPECT_FALSE(form.Memo1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form.Memo1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form.Memo1->viewport()->geometry(), form.Memo1->contentsRect());
 }
 
 // Only the slider takes the keyboard focus: it has it once the window is active, and
-// operating the other controls with the mouse leaves it there.
+// operating the other controls with the mouse leaves it there (Tab does too, below).
 TEST_F(WindowStartup, SliderHasTheKeyboardFocusWhenTheWindowIsActive) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1);
-    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (widget == form.TrackBar1) continue;
-        EXPECT_TRUE(widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
-            << widget->objectName().toStdString() << " takes the focus";
+    for (const char* name :
+         {"SpeedButton2", "LCD991", "Label2", "Memo1", "StaticText3", "LED1", "Image1", "Image2"}) {
+        click(control(name));
+        EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1) << name;
     }
-
-    for (const QWidget* clicked : {control("SpeedButton2"), control("LCD991"), control("Label2"),
-                                   control("Memo1"), control("StaticText3")})
-        click(clicked);
-    EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1);
 }
 
 // The keys, the display and the unit label answer the mouse only; the window has no default

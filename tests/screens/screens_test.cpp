@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "application_setup.h"
+#include "form1.h"
+
+namespace talmun {
+namespace {
+
+struct ScreenCase {
+    const char* what;
+    int width, height;  // in the screen's own pixels
+    int dpi;            // 96 is 100 %
+    qreal ratio;        // the scale factor the window gets
+    QPoint position;    // where the window starts, in the desktop's scaled pixels
+};
+
+const ScreenCase kScreens[] = {
+    {"1024 x 768 at 100 %", 1024, 768, 96, 1.0, {232, 95}},
+    {"1280 x 1024 at 125 %, rounded down", 1280, 1024, 120, 1.0, {232, 95}},
+    {"1920 x 1200 at 150 %, rounded up", 1920, 1200, 144, 2.0, {232, 95}},
+    {"1920 x 1080 at 150 %, lifted", 1920, 1080, 144, 2.0, {232, 60}},
+    {"1280 x 1024 at 200 %, moved left and up", 1280, 1024, 192, 2.0, {0, 32}},
+    {"800 x 600 at 100 %, moved left", 800, 600, 96, 1.0, {160, 95}},
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// The off-screen platform with one screen as the case describes it and no window frames.
+std::string screenConfiguration(const ScreenCase& c) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("talmun-screen-" + std::to_string(c.dpi) + "-" + std::to_string(c.width) + "x" +
+         std::to_string(c.height) + ".json");
+    std::ofstream(path) << R"({"windowFrameMargins": false, "screens": [{"name": "screen", )"
+                        << R"("x": 0, "y": 0, "width": )" << c.width << R"(, "height": )"
+                        << c.height << R"(, "logicalDpi": )" << c.dpi
+                        << R"(, "logicalBaseDpi": 96}]})";
+    return path.string();
+}
+
+// Each case opens an application of its own on its own screen, set up as the program does.
+class WindowOnScreen : public testing::TestWithParam<ScreenCase> {
+  protected:
+    void SetUp() override {
+        configuration_ = screenConfiguration(GetParam());
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuration_.c_str());
+        prepareApplication();
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        setUpApplication();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void TearDown() override {
+        form_.reset();
+        application_.reset();
+        std::filesystem::remove(configuration_);
+    }
+
+    std::unique_ptr<TForm1> form_;
+
+  private:
+    int argc_ = 1;
+    char name_[20] = "talmun-test-screens";
+    char* argv_[2] = {name_, nullptr};
+    std::string configuration_;
+    std::unique_ptr<QApplication> application_;
+};
+
+// Whole-number scale factors only: the pictures scale by whole pixels and stay crisp.
+TEST_P(WindowOnScreen, ScalesByAWholeNumber) {
+    EXPECT_EQ(form_->devicePixelRatio(), GetParam().ratio);
+    EXPECT_EQ(form_->size(), QSize(640, 480));
+    const QImage image = form_->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(640, 480) * GetParam().ratio);
+}
+
+// At its designed place where that fits; else moved just far enough to lie on the screen.
+TEST_P(WindowOnScreen, StartsWithinTheScreensAvailableArea) {
+    const QRect area = form_->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(form_->frameGeometry()))
+        << "window at " << form_->frameGeometry().x() << "," << form_->frameGeometry().y();
+    EXPECT_EQ(form_->frameGeometry().topLeft(), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen, testing::ValuesIn(kScreens));
+
+}  // namespace
+}  // namespace talmun
