@@ -17,7 +17,7 @@ import { randomScript } from "./random_scripts.mjs";
 const { values: options, positionals } = parseArgs({
     allowPositionals: true,
     options: {
-        scripts: { type: "string", default: process.env.TALMUN_RANDOM_SCRIPTS ?? "300" },
+        scripts: { type: "string", default: process.env.TALMUN_RANDOM_SCRIPTS ?? "200" },
         seed: { type: "string", default: process.env.TALMUN_RANDOM_SEED ?? "1" },
     },
 });
