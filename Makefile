@@ -42,7 +42,7 @@ test: build web
 test-sanitize: deps
 	JOBS=$(JOBS) scripts/test-sanitize.sh
 
-# Both fuzz targets, each for FUZZ_SECONDS.
+# The three fuzz targets, each for FUZZ_SECONDS.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
