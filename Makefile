@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Developers and CI build with warnings as errors; a plain cmake run leaves them warnings.
 WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps configure build run test bench clean format artwork screenshot package test-sanitize fuzz
+.PHONY: all deps configure build web run test bench clean format artwork screenshot package test-sanitize fuzz
 
 all: build
 
@@ -20,6 +20,11 @@ configure: deps $(BUILD_DIR)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The web edition with emscripten, in $(BUILD_DIR)/web: the replay driver for Node.js and the
+# module for the page.
+web: deps
+	JOBS=$(JOBS) scripts/build-web.sh $(BUILD_DIR)
 
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator
@@ -35,7 +40,7 @@ screenshot: configure
 	cmake --build $(BUILD_DIR) --target talmun-screenshot -j $(JOBS)
 	$(BUILD_DIR)/bin/talmun-screenshot docs/screenshot.png
 
-test: build
+test: build web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
@@ -46,11 +51,11 @@ test-sanitize: deps
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
-bench: build
+bench: build web
 	scripts/bench.sh $(BUILD_DIR)
 
 format:
-	find core frontpanel headless window tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find core frontpanel headless window web tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR)

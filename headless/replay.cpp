@@ -13,6 +13,7 @@
 #include "factory_state.h"
 #include "headless_panel.h"
 #include "json_state.h"
+#include "panel_settings.h"
 #include "simulator.h"
 
 namespace talmun {
@@ -20,7 +21,6 @@ namespace talmun {
 namespace {
 
 constexpr std::string_view kToolName = "talmun-replay";
-constexpr int kLastSlider = 100;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
@@ -60,7 +60,7 @@ std::optional<int> sliderPosition(const std::string& word, std::string& fault) {
         fault = "slider position " + quotedExcerpt(word) + " is not a whole number";
         return std::nullopt;
     }
-    if (value < 0 || value > kLastSlider) {
+    if (value < kTrackBar1Settings.minimum || value > kTrackBar1Settings.maximum) {
         fault = "slider position " + excerpt(word) + " is out of range 0..100";
         return std::nullopt;
     }
