@@ -101,6 +101,12 @@ export class Form {
             elements.push(element);
         }
         this.root.replaceChildren(...elements);
+        // Only the slider takes the keyboard focus; a press anywhere else leaves it there.
+        this.root.addEventListener("mousedown", (event) => {
+            if (!(event.target instanceof Node) || this.slider?.contains(event.target) !== true) {
+                event.preventDefault();
+            }
+        });
     }
 
     private async createControl(control: Control): Promise<HTMLElement> {
