@@ -8,6 +8,7 @@
 #include "control_layout.h"
 #include "lcd99.h"
 #include "led.h"
+#include "pictures.h"
 #include "speed_button.h"
 #include "texts.h"
 #include "track_bar.h"
@@ -45,7 +46,8 @@ const QColor kScrollBarGrey(200, 200, 200);
 QLabel* createImage(QWidget* parent, std::string_view name) {
     auto* image = new QLabel(parent);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(name == "Image1" ? ":/images/frontplate.png" : ":/images/logo.png"));
+    image->setPixmap(picture(name == "Image1" ? ":/images/frontplate.png" : ":/images/logo.png",
+                             parent->devicePixelRatio()));
     return image;
 }
 
@@ -132,7 +134,9 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
         case ControlKind::key: {
             auto* key = new TSpeedButton(this);
             const bool backward = layout.name == "SpeedButton1";
-            key->setGlyph(QImage(backward ? ":/images/key_down.png" : ":/images/key_up.png"));
+            key->setGlyph(picture(backward ? ":/images/key_down.png" : ":/images/key_up.png",
+                                  devicePixelRatio())
+                              .toImage());
             (backward ? SpeedButton1 : SpeedButton2) = key;
             return key;
         }
