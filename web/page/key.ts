@@ -3,7 +3,7 @@
 // button, pen or finger is released over it after being pressed on it; moving off cancels,
 // holding does not repeat, and each press of a double click is a click of its own.
 
-import { scaledContext } from "./pixel_ratio.js";
+import { devicePixelRatio, scaledContext } from "./pixel_ratio.js";
 
 const kFace = "rgb(240, 240, 240)";
 
@@ -73,6 +73,12 @@ function frame(
     context.fillRect(left, bottom, right - left + 1, 1);
 }
 
+// Where a glyph of the given size starts on the face, on a whole device pixel.
+function centred(face: number, glyph: number): number {
+    const ratio = devicePixelRatio();
+    return Math.round(((face - glyph) / 2) * ratio) / ratio;
+}
+
 export class KeyView {
     private pressedBy: number | undefined;
     private over = false;
@@ -103,8 +109,8 @@ export class KeyView {
         frame(context, 0, 0, right, bottom, bevel.outerTopLeft, bevel.outerBottomRight);
         frame(context, 1, 1, right - 1, bottom - 1, bevel.innerTopLeft, bevel.innerBottomRight);
         const shift = down ? kPressedShift : 0;
-        const left = Math.round((this.width - this.glyph.width) / 2) + shift;
-        const top = Math.round((this.height - this.glyph.height) / 2) + shift;
+        const left = centred(this.width, this.glyph.width) + shift;
+        const top = centred(this.height, this.glyph.height) + shift;
         context.imageSmoothingEnabled = false;
         context.drawImage(this.glyph.image, left, top, this.glyph.width, this.glyph.height);
     }
