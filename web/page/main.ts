@@ -47,10 +47,8 @@ async function fontsLoaded(talmun: TalmunModule): Promise<void> {
 async function start(root: HTMLElement): Promise<void> {
     const create = await loadModuleFactory();
     const talmun = await create({
-        // The module reports problems through this; the page shows them instead.
-        printErr: (text: string) => {
-            throw new Error(text);
-        },
+        // The module reports its problems here; the page shows them instead of the console.
+        printErr: (text: string) => showFailure(root, startFailure(text)),
     });
     await fontsLoaded(talmun);
     const simulator: Simulator = new talmun.Simulator();

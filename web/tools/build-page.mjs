@@ -48,7 +48,8 @@ function woff2(font) {
     const compressed = join(dir, `${font.file}.woff2`);
     if (newer(source, compressed)) {
         copyFileSync(source, copy);
-        execFileSync("woff2_compress", [copy], { stdio: ["ignore", "ignore", "inherit"] });
+        // It reports its sizes on success; its messages matter only when it fails.
+        execFileSync("woff2_compress", [copy], { stdio: ["ignore", "ignore", "pipe"] });
     }
     return readFileSync(compressed);
 }

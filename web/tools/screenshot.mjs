@@ -20,7 +20,6 @@ const kTimeoutMs = 30000;
 async function main() {
     const profile = mkdtempSync(join(tmpdir(), "talmun-chromium-"));
     const args = [
-        "--headless=new",
         "--disable-gpu",
         "--no-first-run",
         "--disable-background-networking",
