@@ -146,7 +146,8 @@ export class Form {
     private createLed(control: Control): HTMLElement {
         const canvas = document.createElement("canvas");
         const colours = this.talmun.ledColors();
-        const view = new LedView(canvas, this.ledSheet, control.name === "LED1" ? colours.LED1 : colours.LED2);
+        const colour = control.name === "LED1" ? colours.LED1 : colours.LED2;
+        const view = new LedView(canvas, this.ledSheet, colour);
         if (control.name === "LED1") this.led1 = view;
         else this.led2 = view;
         return canvas;
@@ -166,9 +167,10 @@ export class Form {
     private async createKey(control: Control): Promise<HTMLElement> {
         const canvas = document.createElement("canvas");
         const shown = picture(this.pictures, pictureName(control));
-        const double = devicePixelRatio() > 1 && shown.double !== undefined;
-        const image = await decodedImage(double && shown.double !== undefined ? shown.double : shown.normal);
-        const glyph = keyedGlyph(image, double ? 2 : 1);
+        // The glyph drawn at twice the size where the screen has two device pixels to the pixel:
+        // always one of the drawn pictures as it is, never resampled to a size in between.
+        const double = devicePixelRatio() >= 2 ? shown.double : undefined;
+        const glyph = keyedGlyph(await decodedImage(double ?? shown.normal), double ? 2 : 1);
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()

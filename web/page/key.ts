@@ -48,8 +48,8 @@ export function keyedGlyph(picture: HTMLImageElement, scale: number): Glyph {
     const data = pixels.data;
     const key = (canvas.height - 1) * canvas.width * 4;
     for (let at = 0; at < data.length; at += 4) {
-        if (data[at] === data[key] && data[at + 1] === data[key + 1] && data[at + 2] === data[key + 2])
-            data[at + 3] = 0;
+        const keyed = [0, 1, 2].every((channel) => data[at + channel] === data[key + channel]);
+        if (keyed) data[at + 3] = 0;
     }
     context.putImageData(pixels, 0, 0);
     return { image: canvas, width: canvas.width / scale, height: canvas.height / scale };

@@ -112,8 +112,8 @@ export class SliderView {
     }
 
     private positionAt(thumbLeft: number): number {
-        const position = this.settings.minimum + Math.round((thumbLeft * this.range()) / this.travel());
-        return this.clamp(position);
+        const steps = Math.round((thumbLeft * this.range()) / this.travel());
+        return this.clamp(this.settings.minimum + steps);
     }
 
     private clamp(position: number): number {

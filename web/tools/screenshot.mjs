@@ -34,7 +34,9 @@ async function main() {
     const problems = [];
     try {
         const page = await browser.newPage();
-        page.on("console", (message) => problems.push(`console ${message.type()}: ${message.text()}`));
+        page.on("console", (message) =>
+            problems.push(`console ${message.type()}: ${message.text()}`),
+        );
         page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
         await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
         await page.goto(pathToFileURL(resolve(pageFile)).href, { waitUntil: "load" });
