@@ -43,11 +43,11 @@ test: build web
 test-sanitize: deps
 	JOBS=$(JOBS) scripts/test-sanitize.sh
 
-# Both fuzz targets, each for FUZZ_SECONDS.
+# The three fuzz targets, each for FUZZ_SECONDS.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
-bench: build
+bench: build web
 	scripts/bench.sh $(BUILD_DIR)
 
 format:

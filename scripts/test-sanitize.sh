@@ -32,6 +32,7 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 # The build runs the test programs too (test discovery), so the options above apply to it.
 cmake -S "$root" -B "$build_dir" \
     -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
