@@ -51,7 +51,7 @@ void drawWindows(QImage& image, int scale) {
         const PixelShape shape = window.cornerRadius < 0
                                      ? PixelShape::ellipse(window.box)
                                      : PixelShape::roundedRect(window.box, window.cornerRadius);
-        drawFramedShape(image, shape, window.frameWidth, kBlack, window.inside, scale);
+        drawFramedShape(image, scale, shape, window.frameWidth, kBlack, window.inside);
     }
 }
 
@@ -70,7 +70,7 @@ QImage makeFrontPlate(int scale) {
     drawWindows(image, scale);
     // Filled pixel-exact first: scaled to this size, the logo's own ground would leave its
     // edge pixels a shade short of black.
-    fillShape(image, PixelShape::roundedRect(kLogo, 0), kBlack, scale);
+    fillShape(image, scale, PixelShape::roundedRect(kLogo, 0), kBlack);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

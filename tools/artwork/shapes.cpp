@@ -54,17 +54,17 @@ PixelShape PixelShape::shrunk(int by) const {
     return PixelShape(inner, cornerRadius_ < 0 ? -1 : std::max(cornerRadius_ - by, 0));
 }
 
-void fillShape(QImage& image, const PixelShape& shape, QRgb colour, int scale) {
+void fillShape(QImage& image, int scale, const PixelShape& shape, QRgb colour) {
     const QRect area = scaledBox(shape.box(), scale) & image.rect();
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (shape.contains(onGrid(x, scale), onGrid(y, scale))) image.setPixel(x, y, colour);
 }
 
-void drawFramedShape(QImage& image, const PixelShape& shape, int frameWidth, QRgb frame,
-                     QRgb inside, int scale) {
-    fillShape(image, shape, frame, scale);
-    fillShape(image, shape.shrunk(frameWidth), inside, scale);
+void drawFramedShape(QImage& image, int scale, const PixelShape& shape, int frameWidth, QRgb frame,
+                     QRgb inside) {
+    fillShape(image, scale, shape, frame);
+    fillShape(image, scale, shape.shrunk(frameWidth), inside);
 }
 
 namespace {
@@ -78,8 +78,8 @@ double halfWidthAt(const RowTriangle& t, double y) {
     return t.flatHalfWidth + (t.tipHalfWidth - t.flatHalfWidth) * fromFlat / rows;
 }
 
-void fillTriangleRows(QImage& image, const RowTriangle& t, QRgb colour, const QRgb* edgeColour,
-                      int scale) {
+void fillTriangleRows(QImage& image, int scale, const RowTriangle& t, QRgb colour,
+                      const QRgb* edgeColour) {
     // The finer pixels of a row reach as far out as the row's 1x pixels do.
     const double growth = kHalfPixel - kHalfPixel / scale;
     const int top = std::min(t.flatY, t.tipY) * scale;
@@ -101,13 +101,13 @@ void fillTriangleRows(QImage& image, const RowTriangle& t, QRgb colour, const QR
 
 }  // namespace
 
-void fillTriangle(QImage& image, const RowTriangle& triangle, QRgb colour, int scale) {
-    fillTriangleRows(image, triangle, colour, nullptr, scale);
+void fillTriangle(QImage& image, int scale, const RowTriangle& triangle, QRgb colour) {
+    fillTriangleRows(image, scale, triangle, colour, nullptr);
 }
 
-void fillTriangle(QImage& image, const RowTriangle& triangle, QRgb colour, QRgb edgeColour,
-                  int scale) {
-    fillTriangleRows(image, triangle, colour, &edgeColour, scale);
+void fillTriangle(QImage& image, int scale, const RowTriangle& triangle, QRgb colour,
+                  QRgb edgeColour) {
+    fillTriangleRows(image, scale, triangle, colour, &edgeColour);
 }
 
 }  // namespace artwork

@@ -36,15 +36,17 @@ class PixelShape {
     int cornerRadius_;  // negative for an ellipse
 };
 
-void fillShape(QImage& image, const PixelShape& shape, QRgb colour, int scale = 1);
+// Each function draws into the image at the scale: shapes and triangles are given at 1x.
+void fillShape(QImage& image, int scale, const PixelShape& shape, QRgb colour);
 
 // An outline of the given width along the inside of the shape's edge, the inside filled.
-void drawFramedShape(QImage& image, const PixelShape& shape, int frameWidth, QRgb frame,
-                     QRgb inside, int scale = 1);
+void drawFramedShape(QImage& image, int scale, const PixelShape& shape, int frameWidth, QRgb frame,
+                     QRgb inside);
 
 // A filled isosceles triangle given row by row: its horizontal centre, the rows of its flat
 // side and of its tip, and the half widths there. With an edge colour, the outermost pixel
-// on each side of every row but the flat one takes that colour.
+// on each side of every row but the flat one takes that colour (at a scale, the outermost
+// scale pixels of each finer row).
 struct RowTriangle {
     double centreX;
     int flatY;
@@ -53,8 +55,8 @@ struct RowTriangle {
     double tipHalfWidth;
 };
 
-void fillTriangle(QImage& image, const RowTriangle& triangle, QRgb colour, int scale = 1);
-void fillTriangle(QImage& image, const RowTriangle& triangle, QRgb colour, QRgb edgeColour,
-                  int scale = 1);
+void fillTriangle(QImage& image, int scale, const RowTriangle& triangle, QRgb colour);
+void fillTriangle(QImage& image, int scale, const RowTriangle& triangle, QRgb colour,
+                  QRgb edgeColour);
 
 }  // namespace artwork
