@@ -83,23 +83,9 @@ export class Form {
         this.root.style.height = `${settings.clientHeight}px`;
         this.root.style.fontFamily = `"${settings.fontFamily}"`;
         this.root.style.fontSize = `${settings.defaultFontPixels}px`;
-        const elements: HTMLElement[] = [];
-        for (const control of this.talmun.controls()) {
-            const element = await this.createControl(control);
-            element.id = control.name;
-            element.classList.add("control", control.kind);
-            if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
-            const cursor = kCursorClass[control.cursor];
-            if (cursor !== "") element.classList.add(cursor);
-            element.style.left = `${control.x}px`;
-            element.style.top = `${control.y}px`;
-            if (control.fontPixels > 0) {
-                element.style.fontSize = `${control.fontPixels}px`;
-                element.style.fontWeight = control.bold ? "bold" : "normal";
-            }
-            if (control.hint !== "") this.hints.attach(element, control.hint);
-            elements.push(element);
-        }
+        // The pictures decode side by side; the controls keep their creation order.
+        const controls = this.talmun.controls();
+        const elements = await Promise.all(controls.map((control) => this.placedControl(control)));
         this.root.replaceChildren(...elements);
         // Only the slider takes the keyboard focus; a press anywhere else leaves it there.
         this.root.addEventListener("mousedown", (event) => {
@@ -107,6 +93,23 @@ export class Form {
                 event.preventDefault();
             }
         });
+    }
+
+    private async placedControl(control: Control): Promise<HTMLElement> {
+        const element = await this.createControl(control);
+        element.id = control.name;
+        element.classList.add("control", control.kind);
+        if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
+        const cursor = kCursorClass[control.cursor];
+        if (cursor !== "") element.classList.add(cursor);
+        element.style.left = `${control.x}px`;
+        element.style.top = `${control.y}px`;
+        if (control.fontPixels > 0) {
+            element.style.fontSize = `${control.fontPixels}px`;
+            element.style.fontWeight = control.bold ? "bold" : "normal";
+        }
+        if (control.hint !== "") this.hints.attach(element, control.hint);
+        return element;
     }
 
     private async createControl(control: Control): Promise<HTMLElement> {
