@@ -78,6 +78,7 @@ export class SliderView {
         element.addEventListener("pointermove", (event) => this.move(event));
         element.addEventListener("pointerup", (event) => this.release(event));
         element.addEventListener("pointercancel", (event) => this.release(event));
+        element.addEventListener("lostpointercapture", (event) => this.release(event));
         element.addEventListener("blur", () => (this.heldKey = undefined));
         this.draw();
     }
