@@ -5,7 +5,13 @@
 import type { Simulator } from "../module/talmun-module.js";
 import { embeddedPictures, moduleFactory } from "./embedded.js";
 import { Form } from "./form.js";
-import { kNoCanvas, kNoWebAssembly, startFailure, type FailureMessage } from "./messages.js";
+import {
+    eventFailure,
+    kNoCanvas,
+    kNoWebAssembly,
+    startFailure,
+    type FailureMessage,
+} from "./messages.js";
 
 const kFormId = "Form1";
 
@@ -60,7 +66,7 @@ async function start(root: HTMLElement): Promise<void> {
             event();
             form.show(simulator.panel());
         } catch (error) {
-            showFailure(root, startFailure(reasonOf(error)));
+            showFailure(root, eventFailure(reasonOf(error)));
         }
     };
     const form: Form = await Form.create(root, talmun, embeddedPictures(), {
