@@ -43,9 +43,11 @@ export function picture(pictures: ReadonlyMap<string, Picture>, name: string): P
     return found;
 }
 
-// A srcset that lets the browser take the double-size picture on high-density screens.
-export function sourceSet(image: Picture): string {
-    return image.double === undefined ? image.normal : `${image.normal} 1x, ${image.double} 2x`;
+// The picture drawn for a screen of the given scale (1 or 2), and the scale it was drawn at.
+export function pictureFor(image: Picture, scale: number): { url: string; scale: number } {
+    return scale >= 2 && image.double !== undefined
+        ? { url: image.double, scale: 2 }
+        : { url: image.normal, scale: 1 };
 }
 
 export async function decodedImage(url: string): Promise<HTMLImageElement> {
