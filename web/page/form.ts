@@ -213,9 +213,12 @@ export class Form {
     }
 
     private createMemo(control: Control): HTMLElement {
-        this.memo = sized(textElement("div", ""), control);
-        this.memo.setAttribute("aria-disabled", "true");
-        return this.memo;
+        const panel = sized(document.createElement("div"), control);
+        panel.setAttribute("aria-disabled", "true");
+        this.memo = textElement("div", "");
+        this.memo.className = "memo-text";
+        panel.append(this.memo);
+        return panel;
     }
 
     get sliderPosition(): number {
