@@ -1,0 +1,95 @@
+// The page: checks what the browser offers, starts the simulator from the embedded
+// WebAssembly module, builds the window's client area and forwards the user's events. It holds
+// no device logic: the module decides everything the page shows.
+
+import type { Simulator } from "../module/talmun-module.js";
+import { embeddedPictures, moduleFactory } from "./embedded.js";
+import { Form } from "./form.js";
+import {
+    eventFailure,
+    kNoCanvas,
+    kNoWebAssembly,
+    startFailure,
+    type FailureMessage,
+} from "./messages.js";
+
+const kFormId = "Form1";
+
+function showFailure(root: HTMLElement, message: FailureMessage): void {
+    const box = document.createElement("div");
+    box.className = "failure";
+    box.setAttribute("role", "alert");
+    const german = document.createElement("p");
+    german.lang = "de";
+    german.textContent = message.german;
+    const english = document.createElement("p");
+    english.lang = "en";
+    english.textContent = message.english;
+    box.append(german, english);
+    root.replaceChildren(box);
+    root.dataset["state"] = "failed";
+}
+
+function hasWebAssembly(): boolean {
+    return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
+}
+
+function hasCanvas(): boolean {
+    return document.createElement("canvas").getContext("2d") !== null;
+}
+
+function reasonOf(error: unknown): string {
+    return error instanceof Error ? error.message : String(error);
+}
+
+// The embedded fonts, loaded before anything is drawn with them, so that no text first shows
+// in a stand-in font.
+async function fontsLoaded(): Promise<void> {
+    const faces: FontFace[] = [];
+    document.fonts.forEach((face) => faces.push(face));
+    await Promise.all(faces.map((face) => face.load()));
+}
+
+async function start(root: HTMLElement): Promise<void> {
+    const fonts = fontsLoaded();
+    // Awaited below; until then a failure must not count as unhandled.
+    fonts.catch(() => undefined);
+    const talmun = await moduleFactory()({
+        // The module reports its problems here; the page shows them instead of the console.
+        printErr: (text: string) => showFailure(root, startFailure(text)),
+    });
+    await fonts;
+    const simulator: Simulator = new talmun.Simulator();
+    // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
+    const run = (event: () => void): void => {
+        try {
+            event();
+            form.show(simulator.panel());
+        } catch (error) {
+            showFailure(root, eventFailure(reasonOf(error)));
+        }
+    };
+    const form: Form = await Form.create(root, talmun, embeddedPictures(), {
+        TrackBar1Change: (position) => run(() => simulator.slider(position)),
+        SpeedButton1Click: () => run(() => simulator.back()),
+        SpeedButton2Click: () => run(() => simulator.fwd()),
+        LCD991Click: () => run(() => simulator.both()),
+        Label2Click: () => run(() => simulator.unit()),
+    });
+    run(() => simulator.create(form.sliderPosition));
+    form.focusSlider();
+    // Ready once the first complete frame is on the screen.
+    requestAnimationFrame(() => {
+        if (root.dataset["state"] !== "failed") root.dataset["state"] = "ready";
+    });
+}
+
+function main(): void {
+    const root = document.getElementById(kFormId);
+    if (root === null) throw new Error(`the page has no element ${kFormId}`);
+    if (!hasWebAssembly()) return showFailure(root, kNoWebAssembly);
+    if (!hasCanvas()) return showFailure(root, kNoCanvas);
+    start(root).catch((error: unknown) => showFailure(root, startFailure(reasonOf(error))));
+}
+
+main();
