@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the simulator need,
 # and only those that are missing. Non-interactive; safe to run again.
-#   scripts/install-deps.sh            everything (build, tests, benchmarks, end-to-end test)
+#   scripts/install-deps.sh            everything (build, tests, benchmarks, end-to-end test,
+#                                      the browsers for the web page's tests)
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
+    chromium firefox-esr
 )
 
 missing=()
