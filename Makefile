@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Developers and CI build with warnings as errors; a plain cmake run leaves them warnings.
 WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps configure build run test bench clean format artwork package test-sanitize fuzz
+.PHONY: all deps configure build web run test bench clean format artwork package test-sanitize fuzz
 
 all: build
 
@@ -21,6 +21,11 @@ configure: deps $(BUILD_DIR)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The web edition with emscripten, in $(BUILD_DIR)/web: the replay driver for Node.js and the
+# module for the page.
+web: deps
+	JOBS=$(JOBS) scripts/build-web.sh $(BUILD_DIR)
+
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator
 
@@ -30,7 +35,7 @@ package: configure
 artwork: configure
 	tools/artwork/regenerate.sh $(BUILD_DIR)
 
-test: build
+test: build web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running the simulator need,
 # and only those that are missing. Non-interactive; safe to run again.
 #   scripts/install-deps.sh            everything (build, tests, benchmarks, end-to-end test,
-#                                      the browsers for the web page's tests)
+#                                      the web build and the browsers for its tests)
 set -euo pipefail
 
 packages=(
@@ -16,10 +16,22 @@ packages=(
     chromium firefox-esr
 )
 
+# Tools that may come from elsewhere than Debian, by the command they provide: a Node.js from
+# another source has its own package named nodejs (which also brings npm and conflicts with
+# Debian's npm), so only a missing command asks for Debian's package. Debian's emscripten
+# accepts any nodejs package of version 12 or later.
+commands=(
+    node:nodejs
+    em++:emscripten
+)
+
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
     [ "$status" = "installed" ] || missing+=("$p")
+done
+for entry in "${commands[@]}"; do
+    command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -1,0 +1,189 @@
+// The simulator for a web page: the device core, the display's rules and geometry, the
+// window's control table and texts, compiled from the same C++ as the desktop program.
+// The page only draws what this module reports and forwards the user's events to it.
+//
+//   import createTalmunModule from "./talmun-module.mjs";
+//   const talmun = await createTalmunModule();
+//   const simulator = new talmun.Simulator();
+//   simulator.create(talmun.sliderSettings().start);
+//   draw(simulator.panel());
+
+/** Segment bits of a display cell, as in `Cell.segments`: a top, b upper right, c lower right,
+ *  d bottom, e lower left, f upper left, g middle, and the colon mark. */
+export interface SegmentBits {
+    a: 1; b: 2; c: 4; d: 8; e: 16; f: 32; g: 64; colon: 128;
+}
+
+/** One of the display's four cells, left to right. */
+export interface Cell {
+    /** The character shown (upper case), " " for a dark cell. */
+    character: string;
+    /** The decimal point in the gap on the cell's left (read after the cell before) is lit. */
+    pointBefore: boolean;
+    /** The lit segments, a combination of `SegmentBits`. */
+    segments: number;
+}
+
+/** Everything the front panel shows after an event. */
+export interface PanelState {
+    /** The display's Value: the text the core wrote, after the display's rules. */
+    value: string;
+    /** The four cells of the value, left to right. */
+    cells: Cell[];
+    /** Switch point 1 (LED1) and switch point 2 (LED2) lit. */
+    led1: boolean;
+    led2: boolean;
+    /** The description panel's text; "\r\n" starts a new line. */
+    description: string;
+    /** The unit label's caption (leading blanks included). */
+    unitCaption: string;
+    /** The slider position the core last read, 0..100. */
+    sliderPosition: number;
+}
+
+/** The simulated device behind one window. Each event runs to completion and the panel then
+ *  holds what the window shows. Events throw an Error when they come out of order (anything
+ *  before `create`, or `create` twice) and a RangeError for a slider position out of range.
+ *  Call `delete()` when the page drops it. */
+export interface Simulator {
+    /** The window's creation (FormCreate) with the slider standing at `sliderPosition`. */
+    create(sliderPosition: number): void;
+    /** The slider moved to `position` or its movement ended there (TrackBar1Change). */
+    slider(position: number): void;
+    /** The backward key, down arrow (SpeedButton1Click). */
+    back(): void;
+    /** The forward key, up arrow (SpeedButton2Click). */
+    fwd(): void;
+    /** A click on the display: both keys at once (LCD991Click). */
+    both(): void;
+    /** A click on the unit label: the next unit text (Label2Click). */
+    unit(): void;
+    /** What the front panel shows now. */
+    panel(): PanelState;
+    delete(): void;
+}
+
+export type ControlKind =
+    "image" | "led" | "unitLabel" | "key" | "staticText" | "display" | "slider" | "memo";
+export type Cursor = "arrow" | "pointingHand" | "forbidden";
+
+/** One of the window's 24 controls, in creation order, in client pixels. */
+export interface Control {
+    name: string;
+    kind: ControlKind;
+    x: number;
+    y: number;
+    width: number;
+    height: number;
+    /** Character height in pixels; 0 for the window's default font. */
+    fontPixels: number;
+    bold: boolean;
+    cursor: Cursor;
+    /** The fixed text it shows at creation ("" for none). */
+    caption: string;
+    /** Its hint ("" for none). */
+    hint: string;
+}
+
+/** The window itself. */
+export interface WindowSettings {
+    caption: string;
+    clientWidth: number;
+    clientHeight: number;
+    /** The font family that stands in for Arial and the default dialog font. */
+    fontFamily: string;
+    defaultFontPixels: number;
+}
+
+export interface Rgb {
+    red: number;
+    green: number;
+    blue: number;
+}
+
+/** The display control's settings; its size is that of the LCD991 control. */
+export interface DisplaySettings {
+    digitNum: number;
+    digitSpacing: number;
+    segmentSize: number;
+    dotSpacing: number;
+    gapX: number;
+    gapY: number;
+    /** Lit segments and points. */
+    onColor: Rgb;
+    /** Unlit segments and points (the background colour, so they do not show). */
+    offColor: Rgb;
+    /** The background of the whole display. */
+    color: Rgb;
+}
+
+/** The measured-value slider: range, start position, key steps and tick marks. */
+export interface SliderSettings {
+    minimum: number;
+    maximum: number;
+    start: number;
+    lineSize: number;
+    pageSize: number;
+    tickInterval: number;
+}
+
+export type LedColor = "red" | "green" | "yellow";
+
+/** The LEDs' colours, each the row of its cells in the LED sprite sheet. */
+export interface LedColors {
+    LED1: LedColor;
+    LED2: LedColor;
+}
+
+/** What decides where the display's parts lie, in logical pixels. */
+export interface DisplayMetrics {
+    width: number;
+    height: number;
+    digits: number;
+    digitSpacing: number;
+    segmentSize: number;
+    gapX: number;
+    gapY: number;
+}
+
+export interface Point {
+    x: number;
+    y: number;
+}
+
+export interface Rect {
+    x: number;
+    y: number;
+    width: number;
+    height: number;
+}
+
+/** Where one cell's parts lie, in the display's own coordinates. */
+export interface CellGeometry {
+    rect: Rect;
+    /** The seven segment bars a to g (bit 1 << i of `Cell.segments` is polygon i). */
+    segments: Point[][];
+    /** The decimal point in front of the cell. */
+    point: Rect;
+    /** The colon's upper and lower square. */
+    colon: [Rect, Rect];
+}
+
+export interface TalmunModule {
+    Simulator: { new (): Simulator };
+    window(): WindowSettings;
+    controls(): Control[];
+    displaySettings(): DisplaySettings;
+    sliderSettings(): SliderSettings;
+    ledColors(): LedColors;
+    segmentBits(): SegmentBits;
+    /** The metrics of a display of width x height drawn with `displaySettings()`. */
+    displayMetrics(width: number, height: number): DisplayMetrics;
+    /** One entry per digit cell, left to right. Throws a RangeError for metrics that give no
+     *  display (no digit cells, or a size that is not positive). */
+    displayGeometry(metrics: DisplayMetrics): CellGeometry[];
+}
+
+/** Instantiates the embedded WebAssembly; resolves when the module is ready. */
+declare function createTalmunModule(options?: Record<string, unknown>): Promise<TalmunModule>;
+export default createTalmunModule;
