@@ -46,7 +46,7 @@ test-sanitize: deps
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
-bench: build
+bench: build web
 	scripts/bench.sh $(BUILD_DIR)
 
 format:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them all, printing the simulator's figures beside Qt's floor:
 # the core alone, one event in the real window with its repaint, start-up to the first painted
-# frame (off screen and on an X server), and the idle process.
+# frame (off screen and on an X server), the idle process, and the web build: its core per event
+# against the native core, and the size of the page's module.
 #
 #     scripts/bench.sh [BUILD_DIR]      (default: build; make bench runs it)
 #
@@ -30,7 +31,8 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" -j "${JOBS:-2}" --target talmun-simulator talmun-bench-core \
-    talmun-bench-window talmun-bench-startup
+    talmun-bench-window talmun-bench-startup talmun-bench-events
+JOBS=${JOBS:-2} "$root/scripts/build-web.sh" "$build" >/dev/null
 
 section() { printf '\n== %s ==\n' "$1"; }
 # Five repetitions of each benchmark, of which only the median is shown: steadier on a busy
@@ -65,3 +67,16 @@ section "Start-up, on Xvfb $DISPLAY (xcb)"
 
 section "Idle (target: no CPU time)"
 "$root/bench/idle.sh" "$bin/talmun-simulator" 5
+
+section "Core per event, WebAssembly in Node.js $(node --version) against native (target: at most 2 x)"
+ns_per_event() { sed -n 's/.* median \([0-9.]*\) ns per event.*/\1/p'; }
+native=$("$bin/talmun-bench-events")
+web=$(node "$build/web/talmun-bench-events.cjs")
+echo "native:      $native"
+echo "WebAssembly: $web"
+awk -v n="$(ns_per_event <<<"$native")" -v w="$(ns_per_event <<<"$web")" \
+    'BEGIN { printf "ratio: %.2f x\n", w / n }'
+
+section "The page's module, the WebAssembly embedded"
+module=$build/web/talmun-module.mjs
+echo "talmun-module.mjs: $(stat -c %s "$module") bytes, gzipped (-9) $(gzip -9 -c "$module" | wc -c) bytes"
