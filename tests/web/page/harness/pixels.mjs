@@ -1,11 +1,11 @@
 // @ts-check
 // Reading a screenshot of the Form1 area: colour classes, pixel counts in client boxes, and the
 // display read back segment by segment.
-import { SEGMENT_NAMES } from "./panel.js";
+import { SEGMENT_NAMES } from "./panel.mjs";
 
-/** @typedef {import("./png.js").Picture} Picture */
-/** @typedef {import("./panel.js").Panel} Panel */
-/** @typedef {import("./panel.js").Box} Box */
+/** @typedef {import("./png.mjs").Picture} Picture */
+/** @typedef {import("./panel.mjs").Panel} Panel */
+/** @typedef {import("./panel.mjs").Box} Box */
 /**
  * A screenshot of Form1, its device pixels per client pixel, and the PNG itself to keep.
  * @typedef {{ picture: Picture, scale: number, png?: Uint8Array }} Shot

@@ -3,12 +3,12 @@
 // what the page wrote to the console, the errors it raised and every request it made.
 import fs from "node:fs";
 import path from "node:path";
-import { decodePng } from "./png.js";
-import { OUTPUT_DIR } from "./paths.js";
+import { decodePng } from "./png.mjs";
+import { OUTPUT_DIR } from "./paths.mjs";
 
 /** @typedef {import("puppeteer-core").Browser} Browser */
 /** @typedef {import("puppeteer-core").Page} Page */
-/** @typedef {import("./pixels.js").Shot} Shot */
+/** @typedef {import("./pixels.mjs").Shot} Shot */
 /** @typedef {{ x: number, y: number }} Point */
 
 /** How long a condition may take to come true: generous, a shared machine can be slow. */
@@ -17,6 +17,9 @@ const POLL_INTERVAL_MS = 40;
 
 /** Where the pointer rests between actions: plain window ground, no hint. */
 export const POINTER_PARK = { x: 4, y: 4 };
+
+/** The value of Form1's data-state once the page has drawn its first complete frame. */
+export const READY = "ready";
 
 /** data: and blob: URLs are made inside the page; anything else would leave the file. */
 const INSIDE_THE_FILE = /^(data|blob):/;
@@ -56,6 +59,14 @@ export class PageSession {
                 await handle?.dispose();
                 return found && found.width > 0 ? found : undefined;
             });
+            // The page marks Form1 ready after its first complete frame, or failed when it
+            // shows a message instead of the simulator.
+            const state = await session.waitFor("Form1 ready", () =>
+                page.$eval("#Form1", (form) =>
+                    form instanceof HTMLElement && form.dataset["state"] ? { state: form.dataset["state"], text: form.innerText } : undefined,
+                ),
+            );
+            if (state.state !== READY) throw new Error(`the page shows "${state.text}" (state ${state.state})`);
             session.origin = { x: box.x, y: box.y };
             session.formSize = { width: box.width, height: box.height };
         } catch (error) {

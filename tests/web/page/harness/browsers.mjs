@@ -3,9 +3,13 @@
 // never downloads a browser): Chromium over the DevTools protocol, Firefox over WebDriver BiDi.
 // Each launch gets a fresh profile that is removed again when the browser closes.
 import fs from "node:fs";
+import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { SOURCE_ROOT } from "./paths.mjs";
+
+/** @type {typeof import("puppeteer-core").default} */
+const puppeteer = loadPuppeteer();
 
 /** @typedef {import("puppeteer-core").Browser} Browser */
 /** @typedef {"chromium" | "firefox"} BrowserName */
@@ -43,9 +47,11 @@ export function browserFromEnvironment() {
 
 /**
  * @param {BrowserName} name
+ * @param {{ args?: string[], firefoxPrefs?: Record<string, unknown> }} [extra] more switches and,
+ *     for Firefox, preferences
  * @returns {Promise<{ browser: Browser, close: () => Promise<void> }>}
  */
-export async function launch(name) {
+export async function launch(name, extra = {}) {
     const settings = BROWSERS[name];
     if (!fs.existsSync(settings.executablePath))
         throw new Error(`${name}: ${settings.executablePath} is missing; run scripts/install-deps.sh`);
@@ -65,7 +71,8 @@ export async function launch(name) {
             browser: settings.browser,
             executablePath: settings.executablePath,
             headless: true,
-            args: settings.args(),
+            args: [...settings.args(), ...(extra.args ?? [])],
+            extraPrefsFirefox: extra.firefoxPrefs,
             userDataDir: profile,
             // The Form1 area must fit with room around it, so that centring shows.
             defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
@@ -76,4 +83,14 @@ export async function launch(name) {
         throw error;
     }
     return { browser, close };
+}
+
+/** The package comes with the web edition's npm set-up (npm ci in web/, which make web runs). */
+function loadPuppeteer() {
+    const require = createRequire(path.join(SOURCE_ROOT, "web", "package.json"));
+    try {
+        return require("puppeteer-core");
+    } catch (error) {
+        throw new Error(`puppeteer-core is not installed in web/node_modules: run npm ci in web/ (${error})`);
+    }
 }

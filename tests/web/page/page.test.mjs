@@ -9,15 +9,15 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { pathToFileURL } from "node:url";
-import { browserFromEnvironment, launch } from "./harness/browsers.js";
-import { boxOf, centre, loadPanel } from "./harness/panel.js";
-import { PAGE_FILE } from "./harness/paths.js";
-import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.js";
-import { PageSession, POINTER_PARK } from "./harness/session.js";
-import { serveFolder } from "./harness/server.js";
+import { browserFromEnvironment, launch } from "./harness/browsers.mjs";
+import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
+import { PAGE_FILE } from "./harness/paths.mjs";
+import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
+import { PageSession, POINTER_PARK } from "./harness/session.mjs";
+import { serveFolder } from "./harness/server.mjs";
 
-/** @typedef {import("./harness/pixels.js").Shot} Shot */
-/** @typedef {import("./harness/panel.js").Panel} Panel */
+/** @typedef {import("./harness/pixels.mjs").Shot} Shot */
+/** @typedef {import("./harness/panel.mjs").Panel} Panel */
 
 // The places the Xvfb test clicks, in client pixels.
 const FORWARD_KEY = { x: 522, y: 329 };

@@ -3,10 +3,10 @@
 // draws from: where the controls lie, their hints, and where each display segment lies. Only
 // the expected readings (which segments a character lights) are the tests' own.
 import { pathToFileURL } from "node:url";
-import { MODULE_FILE } from "./paths.js";
+import { MODULE_FILE } from "./paths.mjs";
 
-/** @typedef {import("../../module/talmun-module.js").TalmunModule} TalmunModule */
-/** @typedef {import("../../module/talmun-module.js").Control} Control */
+/** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
+/** @typedef {import("../../../../web/module/talmun-module.js").Control} Control */
 /** @typedef {{ x: number, y: number }} Point */
 /** @typedef {{ x: number, y: number, width: number, height: number }} Box */
 
