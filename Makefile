@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Developers and CI build with warnings as errors; a plain cmake run leaves them warnings.
 WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps configure build web run test bench clean format artwork package test-sanitize fuzz
+.PHONY: all deps configure build web screenshot-web run test bench clean format artwork package test-sanitize fuzz
 
 all: build
 
@@ -21,10 +21,11 @@ configure: deps $(BUILD_DIR)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The web edition with emscripten, in $(BUILD_DIR)/web: the replay driver for Node.js and the
-# module for the page.
+# The web edition with emscripten, in $(BUILD_DIR)/web: the replay driver for Node.js, the
+# module for the page and the page itself, talmun-simulator.html.
 web: deps
 	JOBS=$(JOBS) scripts/build-web.sh $(BUILD_DIR)
+	scripts/build-web-page.sh $(BUILD_DIR)
 
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator
@@ -54,3 +55,7 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The README's picture of the web edition, taken in headless Chromium.
+screenshot-web: web
+	node web/tools/screenshot.mjs $(BUILD_DIR)/web/talmun-simulator.html docs/screenshot-web.png

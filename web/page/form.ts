@@ -1,0 +1,265 @@
+// The window's client area Form1, built from the module's control table: every control at its
+// place and size with its font, cursor and hint, in creation order. Controls that the desktop
+// gives a window of their own (static texts, display, slider, description panel) lie above the
+// pictures, LEDs, unit label and keys.
+
+import type {
+    Control,
+    ControlKind,
+    Cursor,
+    PanelState,
+    TalmunModule,
+} from "../module/talmun-module.js";
+import { DisplayView } from "./display.js";
+import { decodedImage, picture, sourceSet, type Picture } from "./embedded.js";
+import { Hints } from "./hint.js";
+import { KeyView, keyedGlyph } from "./key.js";
+import { LedSheet, LedView } from "./led.js";
+import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
+import { SliderView } from "./slider.js";
+
+// What the user does, each forwarded to the simulator as the event of the same name.
+export interface FormEvents {
+    TrackBar1Change(position: number): void;
+    SpeedButton1Click(): void;
+    SpeedButton2Click(): void;
+    LCD991Click(): void;
+    Label2Click(): void;
+}
+
+// The pictures the window shows, by control name: the file names of the artwork.
+const kControlPicture: Readonly<Record<string, string>> = {
+    Image1: "frontplate",
+    Image2: "logo",
+    SpeedButton1: "key_down",
+    SpeedButton2: "key_up",
+};
+const kLedSheet = "led_pics";
+
+const kCursorClass: Readonly<Record<Cursor, string>> = {
+    arrow: "",
+    pointingHand: "pointing-hand",
+    forbidden: "forbidden",
+};
+
+const kOwnWindow: ReadonlySet<ControlKind> = new Set(["staticText", "display", "slider", "memo"]);
+
+export class Form {
+    private display: DisplayView | undefined;
+    private slider: SliderView | undefined;
+    private led1: LedView | undefined;
+    private led2: LedView | undefined;
+    private label: HTMLElement | undefined;
+    private memo: HTMLElement | undefined;
+    private readonly keys: KeyView[] = [];
+    private shown: PanelState | undefined;
+
+    private constructor(
+        private readonly root: HTMLElement,
+        private readonly talmun: TalmunModule,
+        private readonly pictures: ReadonlyMap<string, Picture>,
+        private readonly events: FormEvents,
+        private readonly hints: Hints,
+        private readonly ledSheet: LedSheet,
+    ) {}
+
+    static async create(
+        root: HTMLElement,
+        talmun: TalmunModule,
+        pictures: ReadonlyMap<string, Picture>,
+        events: FormEvents,
+    ): Promise<Form> {
+        const sheet = new LedSheet(await decodedImage(picture(pictures, kLedSheet).normal));
+        const form = new Form(root, talmun, pictures, events, new Hints(document), sheet);
+        await form.build();
+        onPixelRatioChange(() => form.redraw());
+        return form;
+    }
+
+    private async build(): Promise<void> {
+        const settings = this.talmun.window();
+        document.title = settings.caption;
+        this.root.style.width = `${settings.clientWidth}px`;
+        this.root.style.height = `${settings.clientHeight}px`;
+        this.root.style.fontFamily = `"${settings.fontFamily}"`;
+        this.root.style.fontSize = `${settings.defaultFontPixels}px`;
+        const elements: HTMLElement[] = [];
+        for (const control of this.talmun.controls()) {
+            const element = await this.createControl(control);
+            element.id = control.name;
+            element.classList.add("control", control.kind);
+            if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
+            const cursor = kCursorClass[control.cursor];
+            if (cursor !== "") element.classList.add(cursor);
+            element.style.left = `${control.x}px`;
+            element.style.top = `${control.y}px`;
+            if (control.fontPixels > 0) {
+                element.style.fontSize = `${control.fontPixels}px`;
+                element.style.fontWeight = control.bold ? "bold" : "normal";
+            }
+            if (control.hint !== "") this.hints.attach(element, control.hint);
+            elements.push(element);
+        }
+        this.root.replaceChildren(...elements);
+    }
+
+    private async createControl(control: Control): Promise<HTMLElement> {
+        switch (control.kind) {
+            case "image":
+                return this.createImage(control);
+            case "led":
+                return this.createLed(control);
+            case "unitLabel":
+                return this.createUnitLabel(control);
+            case "key":
+                return this.createKey(control);
+            case "staticText":
+                return sized(textElement("div", control.caption), control);
+            case "display":
+                return this.createDisplay(control);
+            case "slider":
+                return this.createSlider(control);
+            case "memo":
+                return this.createMemo(control);
+        }
+    }
+
+    private async createImage(control: Control): Promise<HTMLElement> {
+        const box = sized(document.createElement("div"), control);
+        const image = document.createElement("img");
+        const shown = picture(this.pictures, pictureName(control));
+        image.srcset = sourceSet(shown);
+        image.src = shown.normal;
+        image.alt = "";
+        image.draggable = false;
+        await image.decode();
+        box.append(image);
+        return box;
+    }
+
+    private createLed(control: Control): HTMLElement {
+        const canvas = document.createElement("canvas");
+        const colours = this.talmun.ledColors();
+        const view = new LedView(canvas, this.ledSheet, control.name === "LED1" ? colours.LED1 : colours.LED2);
+        if (control.name === "LED1") this.led1 = view;
+        else this.led2 = view;
+        return canvas;
+    }
+
+    private createUnitLabel(control: Control): HTMLElement {
+        // It sizes itself to its text; the left edge stays.
+        this.label = textElement("div", control.caption);
+        this.label.style.height = `${control.height}px`;
+        this.label.style.lineHeight = `${control.height}px`;
+        this.label.addEventListener("click", (event) => {
+            if (isSingleClick(event)) this.events.Label2Click();
+        });
+        return this.label;
+    }
+
+    private async createKey(control: Control): Promise<HTMLElement> {
+        const canvas = document.createElement("canvas");
+        const shown = picture(this.pictures, pictureName(control));
+        const double = devicePixelRatio() > 1 && shown.double !== undefined;
+        const image = await decodedImage(double && shown.double !== undefined ? shown.double : shown.normal);
+        const glyph = keyedGlyph(image, double ? 2 : 1);
+        const onClick =
+            control.name === "SpeedButton1"
+                ? () => this.events.SpeedButton1Click()
+                : () => this.events.SpeedButton2Click();
+        this.keys.push(new KeyView(canvas, control.width, control.height, glyph, onClick));
+        return canvas;
+    }
+
+    private createDisplay(control: Control): HTMLElement {
+        const canvas = document.createElement("canvas");
+        const metrics = this.talmun.displayMetrics(control.width, control.height);
+        this.display = new DisplayView(
+            canvas,
+            control.width,
+            control.height,
+            this.talmun.displayGeometry(metrics),
+            this.talmun.displaySettings(),
+            this.talmun.segmentBits(),
+        );
+        canvas.addEventListener("click", (event) => {
+            if (isSingleClick(event)) this.events.LCD991Click();
+        });
+        return canvas;
+    }
+
+    private createSlider(control: Control): HTMLElement {
+        const element = sized(document.createElement("div"), control);
+        const canvas = document.createElement("canvas");
+        element.append(canvas);
+        this.slider = new SliderView(
+            element,
+            canvas,
+            control.width,
+            control.height,
+            this.talmun.sliderSettings(),
+            (position) => this.events.TrackBar1Change(position),
+        );
+        return element;
+    }
+
+    private createMemo(control: Control): HTMLElement {
+        this.memo = sized(textElement("div", ""), control);
+        this.memo.setAttribute("aria-disabled", "true");
+        return this.memo;
+    }
+
+    get sliderPosition(): number {
+        return this.slider?.value ?? this.talmun.sliderSettings().start;
+    }
+
+    focusSlider(): void {
+        const slider = document.getElementById("TrackBar1");
+        slider?.focus({ preventScroll: true });
+    }
+
+    // Shows what the core wrote; only what changed is drawn again.
+    show(state: PanelState): void {
+        const before = this.shown;
+        if (before?.value !== state.value) this.display?.show(state.cells);
+        this.led1?.setLit(state.led1);
+        this.led2?.setLit(state.led2);
+        if (before?.description !== state.description && this.memo !== undefined) {
+            this.memo.textContent = state.description.replace(/\r\n/g, "\n");
+        }
+        if (before?.unitCaption !== state.unitCaption && this.label !== undefined) {
+            this.label.textContent = state.unitCaption;
+        }
+        this.shown = state;
+    }
+
+    private redraw(): void {
+        this.display?.draw();
+        this.slider?.draw();
+        for (const key of this.keys) key.draw();
+    }
+}
+
+function pictureName(control: Control): string {
+    const name = kControlPicture[control.name];
+    if (name === undefined) throw new Error(`no picture for the control ${control.name}`);
+    return name;
+}
+
+function sized<T extends HTMLElement>(element: T, control: Control): T {
+    element.style.width = `${control.width}px`;
+    element.style.height = `${control.height}px`;
+    return element;
+}
+
+function textElement(tag: string, text: string): HTMLElement {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    return element;
+}
+
+// The second press of a double click is the double click itself, which clicks nothing; a
+// third press starts a new click.
+function isSingleClick(event: MouseEvent): boolean {
+    return event.button === 0 && event.detail % 2 === 1;
+}

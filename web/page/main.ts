@@ -1,0 +1,89 @@
+// The page: checks what the browser offers, starts the simulator from the embedded
+// WebAssembly module, builds the window's client area and forwards the user's events. It holds
+// no device logic: the module decides everything the page shows.
+
+import type { Simulator, TalmunModule } from "../module/talmun-module.js";
+import { embeddedPictures, loadModuleFactory } from "./embedded.js";
+import { Form } from "./form.js";
+import { kNoCanvas, kNoWebAssembly, startFailure, type FailureMessage } from "./messages.js";
+
+const kFormId = "Form1";
+
+function showFailure(root: HTMLElement, message: FailureMessage): void {
+    const box = document.createElement("div");
+    box.className = "failure";
+    box.setAttribute("role", "alert");
+    const german = document.createElement("p");
+    german.lang = "de";
+    german.textContent = message.german;
+    const english = document.createElement("p");
+    english.lang = "en";
+    english.textContent = message.english;
+    box.append(german, english);
+    root.replaceChildren(box);
+    root.dataset["state"] = "failed";
+}
+
+function hasWebAssembly(): boolean {
+    return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
+}
+
+function hasCanvas(): boolean {
+    return document.createElement("canvas").getContext("2d") !== null;
+}
+
+function reasonOf(error: unknown): string {
+    return error instanceof Error ? error.message : String(error);
+}
+
+async function fontsLoaded(talmun: TalmunModule): Promise<void> {
+    const family = talmun.window().fontFamily;
+    await Promise.all([
+        document.fonts.load(`13px "${family}"`),
+        document.fonts.load(`bold 13px "${family}"`),
+    ]);
+}
+
+async function start(root: HTMLElement): Promise<void> {
+    const create = await loadModuleFactory();
+    const talmun = await create({
+        // The module reports problems through this; the page shows them instead.
+        printErr: (text: string) => {
+            throw new Error(text);
+        },
+    });
+    await fontsLoaded(talmun);
+    const simulator: Simulator = new talmun.Simulator();
+    // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
+    const run = (event: () => void): void => {
+        try {
+            event();
+            form.show(simulator.panel());
+        } catch (error) {
+            showFailure(root, startFailure(reasonOf(error)));
+        }
+    };
+    const form: Form = await Form.create(root, talmun, embeddedPictures(), {
+        TrackBar1Change: (position) => run(() => simulator.slider(position)),
+        SpeedButton1Click: () => run(() => simulator.back()),
+        SpeedButton2Click: () => run(() => simulator.fwd()),
+        LCD991Click: () => run(() => simulator.both()),
+        Label2Click: () => run(() => simulator.unit()),
+    });
+    run(() => simulator.create(form.sliderPosition));
+    form.focusSlider();
+    // Ready once the first complete frame is on the screen.
+    requestAnimationFrame(() => {
+        if (root.dataset["state"] !== "failed") root.dataset["state"] = "ready";
+    });
+}
+
+function main(): void {
+    const root = document.getElementById(kFormId);
+    if (root === null) throw new Error(`the page has no element ${kFormId}`);
+    if (!hasWebAssembly()) return showFailure(root, kNoWebAssembly);
+    if (!hasCanvas()) return showFailure(root, kNoCanvas);
+    start(root).catch((error: unknown) => showFailure(root, startFailure(reasonOf(error))));
+}
+
+main();

@@ -1,0 +1,40 @@
+// Canvases draw at the screen's device pixel ratio, which changes with the browser's zoom and
+// when the window moves to another screen.
+
+export function devicePixelRatio(): number {
+    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+}
+
+// Sizes the canvas's pixels for the current ratio and returns a context that draws in CSS
+// pixels.
+export function scaledContext(
+    canvas: HTMLCanvasElement,
+    width: number,
+    height: number,
+): CanvasRenderingContext2D {
+    const ratio = devicePixelRatio();
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    const context = canvas.getContext("2d");
+    if (context === null) throw new Error("the canvas gives no 2D context");
+    context.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);
+    return context;
+}
+
+// Calls `redraw` whenever the ratio changes; a media query per ratio, renewed each time.
+export function onPixelRatioChange(redraw: () => void): void {
+    const watch = (): void => {
+        const query = window.matchMedia(`(resolution: ${devicePixelRatio()}dppx)`);
+        query.addEventListener(
+            "change",
+            () => {
+                redraw();
+                watch();
+            },
+            { once: true },
+        );
+    };
+    watch();
+}

@@ -1,0 +1,268 @@
+// The measured-value slider TrackBar1, drawn like the desktop window's: tick marks above a
+// rounded channel, filled up to the thumb. It reports a change the way a desktop track bar
+// notifies its owner: at every move of the thumb while it is dragged, at every key press and
+// every step of a press in the channel, and once more when the drag, key press or press ends,
+// also when the position stayed the same. Mouse, pen and touch all drive it.
+
+import type { SliderSettings } from "../module/talmun-module.js";
+import { scaledContext } from "./pixel_ratio.js";
+
+// Where the parts lie in the control's own pixels.
+const kThumbLength = 15; // the thumb's travel is the width less this
+const kThumbInset = 1; // the drawn thumb is a pixel narrower on each side
+const kThumbTop = 14;
+const kThumbSize = 13;
+const kTickTop = 2;
+const kEndTickTop = 1;
+const kTickBottom = 4;
+const kChannelTop = 18;
+const kChannelHeight = 5;
+const kChannelLeft = 1;
+// A press in the channel repeats its page step while held, first after this long.
+const kRepeatDelayMs = 500;
+const kRepeatIntervalMs = 50;
+
+const kTick = "rgb(182, 182, 182)";
+const kOutline = "rgb(182, 182, 182)";
+const kThumbShadow = "rgb(175, 175, 175)";
+const kFilledEdge = "rgb(34, 100, 141)";
+
+type KeyStep = (position: number, settings: SliderSettings) => number;
+
+// Left and Up lower the position by a line, Right and Down raise it; Page Up lowers and
+// Page Down raises it by a page; Home and End go to the ends.
+const kKeySteps: Readonly<Record<string, KeyStep>> = {
+    ArrowLeft: (p, s) => p - s.lineSize,
+    ArrowUp: (p, s) => p - s.lineSize,
+    ArrowRight: (p, s) => p + s.lineSize,
+    ArrowDown: (p, s) => p + s.lineSize,
+    PageUp: (p, s) => p - s.pageSize,
+    PageDown: (p, s) => p + s.pageSize,
+    Home: (_p, s) => s.minimum,
+    End: (_p, s) => s.maximum,
+};
+
+interface Drag {
+    pointerId: number;
+    // For a drag of the thumb: where it was grabbed. For a press in the channel: none.
+    grabOffset: number | undefined;
+    pointerX: number;
+    repeat: number | undefined;
+}
+
+export class SliderView {
+    private position: number;
+    private drag: Drag | undefined;
+    private heldKey: string | undefined;
+
+    constructor(
+        private readonly element: HTMLElement,
+        private readonly canvas: HTMLCanvasElement,
+        private readonly width: number,
+        private readonly height: number,
+        private readonly settings: SliderSettings,
+        private readonly onChange: (position: number) => void,
+    ) {
+        this.position = settings.start;
+        element.tabIndex = 0;
+        element.setAttribute("role", "slider");
+        element.setAttribute("aria-orientation", "horizontal");
+        element.setAttribute("aria-valuemin", String(settings.minimum));
+        element.setAttribute("aria-valuemax", String(settings.maximum));
+        element.addEventListener("keydown", (event) => this.keyDown(event));
+        element.addEventListener("keyup", (event) => this.keyUp(event));
+        element.addEventListener("pointerdown", (event) => this.press(event));
+        element.addEventListener("pointermove", (event) => this.move(event));
+        element.addEventListener("pointerup", (event) => this.release(event));
+        element.addEventListener("pointercancel", (event) => this.release(event));
+        element.addEventListener("blur", () => (this.heldKey = undefined));
+        this.draw();
+    }
+
+    get value(): number {
+        return this.position;
+    }
+
+    draw(): void {
+        this.element.setAttribute("aria-valuenow", String(this.position));
+        const context = scaledContext(this.canvas, this.width, this.height);
+        context.clearRect(0, 0, this.width, this.height);
+        this.drawTicks(context);
+        this.drawChannel(context);
+        this.drawThumb(context);
+    }
+
+    private travel(): number {
+        return this.width - kThumbLength;
+    }
+
+    private range(): number {
+        return this.settings.maximum - this.settings.minimum;
+    }
+
+    private thumbLeftAt(position: number): number {
+        return Math.round(((position - this.settings.minimum) * this.travel()) / this.range());
+    }
+
+    private positionAt(thumbLeft: number): number {
+        const position = this.settings.minimum + Math.round((thumbLeft * this.range()) / this.travel());
+        return this.clamp(position);
+    }
+
+    private clamp(position: number): number {
+        return Math.min(this.settings.maximum, Math.max(this.settings.minimum, position));
+    }
+
+    private drawTicks(context: CanvasRenderingContext2D): void {
+        context.fillStyle = kTick;
+        const { minimum, maximum, tickInterval } = this.settings;
+        for (let value = minimum; value <= maximum; value += tickInterval) {
+            const x = this.thumbLeftAt(value) + Math.floor(kThumbLength / 2);
+            const top = value === minimum || value === maximum ? kEndTickTop : kTickTop;
+            context.fillRect(x, top, 1, kTickBottom - top + 1);
+        }
+    }
+
+    private drawChannel(context: CanvasRenderingContext2D): void {
+        const width = this.width - 2 * kChannelLeft;
+        const top = kChannelTop;
+        const empty = context.createLinearGradient(0, top, 0, top + kChannelHeight);
+        empty.addColorStop(0, "rgb(206, 206, 206)");
+        empty.addColorStop(1, "rgb(226, 226, 226)");
+        roundedRect(context, kChannelLeft + 0.5, top + 0.5, width - 1, kChannelHeight - 1, 1.5);
+        context.fillStyle = empty;
+        context.fill();
+        context.strokeStyle = kOutline;
+        context.lineWidth = 1;
+        context.stroke();
+
+        const filledRight = this.thumbLeftAt(this.position) + Math.floor(kThumbLength / 2);
+        const filled = context.createLinearGradient(0, top, 0, top + kChannelHeight);
+        filled.addColorStop(0, "rgb(77, 166, 221)");
+        filled.addColorStop(0.5, "rgb(56, 161, 227)");
+        filled.addColorStop(1, "rgb(82, 177, 238)");
+        roundedRect(
+            context,
+            kChannelLeft + 0.5,
+            top + 0.5,
+            filledRight - kChannelLeft,
+            kChannelHeight - 1,
+            1.5,
+        );
+        context.fillStyle = filled;
+        context.fill();
+        context.strokeStyle = kFilledEdge;
+        context.stroke();
+    }
+
+    private drawThumb(context: CanvasRenderingContext2D): void {
+        const left = this.thumbLeftAt(this.position) + kThumbInset;
+        const face = context.createLinearGradient(0, kThumbTop, 0, kThumbTop + kThumbSize);
+        face.addColorStop(0, "rgb(254, 254, 254)");
+        face.addColorStop(1, "rgb(247, 247, 247)");
+        roundedRect(context, left + 0.5, kThumbTop + 0.5, kThumbSize - 1, kThumbSize - 1, 2);
+        context.fillStyle = face;
+        context.fill();
+        const edge = context.createLinearGradient(0, kThumbTop, 0, kThumbTop + kThumbSize);
+        edge.addColorStop(0, kOutline);
+        edge.addColorStop(1, kThumbShadow);
+        context.strokeStyle = edge;
+        context.lineWidth = 1;
+        context.stroke();
+    }
+
+    // Every change event goes through here: the position is drawn first, so the page shows
+    // where the thumb stands when the core reads it.
+    private changeTo(position: number): void {
+        const next = this.clamp(position);
+        if (next !== this.position) {
+            this.position = next;
+            this.draw();
+        }
+        this.onChange(this.position);
+    }
+
+    private keyDown(event: KeyboardEvent): void {
+        const step = kKeySteps[event.key];
+        if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+        event.preventDefault();
+        this.heldKey = event.key;
+        this.changeTo(step(this.position, this.settings));
+    }
+
+    private keyUp(event: KeyboardEvent): void {
+        if (event.key !== this.heldKey) return;
+        event.preventDefault();
+        this.heldKey = undefined;
+        this.changeTo(this.position);
+    }
+
+    private localX(event: PointerEvent): number {
+        const box = this.element.getBoundingClientRect();
+        return ((event.clientX - box.left) * this.width) / Math.max(1, box.width);
+    }
+
+    private press(event: PointerEvent): void {
+        if (event.button !== 0 || this.drag !== undefined) return;
+        event.preventDefault();
+        this.element.focus();
+        this.element.setPointerCapture(event.pointerId);
+        const x = this.localX(event);
+        const thumbLeft = this.thumbLeftAt(this.position);
+        const onThumb = x >= thumbLeft && x < thumbLeft + kThumbLength;
+        this.drag = {
+            pointerId: event.pointerId,
+            grabOffset: onThumb ? x - thumbLeft : undefined,
+            pointerX: x,
+            repeat: undefined,
+        };
+        if (!onThumb) this.pageTowardPointer(kRepeatDelayMs);
+    }
+
+    // One page step toward the pointer, repeated while the press lasts and the thumb has not
+    // reached it.
+    private pageTowardPointer(delay: number): void {
+        const drag = this.drag;
+        if (drag === undefined || drag.grabOffset !== undefined) return;
+        const thumbLeft = this.thumbLeftAt(this.position);
+        if (drag.pointerX >= thumbLeft && drag.pointerX < thumbLeft + kThumbLength) return;
+        const direction = drag.pointerX < thumbLeft ? -1 : 1;
+        this.changeTo(this.position + direction * this.settings.pageSize);
+        drag.repeat = window.setTimeout(() => this.pageTowardPointer(kRepeatIntervalMs), delay);
+    }
+
+    private move(event: PointerEvent): void {
+        const drag = this.drag;
+        if (drag === undefined || event.pointerId !== drag.pointerId) return;
+        drag.pointerX = this.localX(event);
+        if (drag.grabOffset === undefined) return;
+        const position = this.positionAt(drag.pointerX - drag.grabOffset);
+        if (position !== this.position) this.changeTo(position);
+    }
+
+    private release(event: PointerEvent): void {
+        const drag = this.drag;
+        if (drag === undefined || event.pointerId !== drag.pointerId) return;
+        window.clearTimeout(drag.repeat);
+        this.drag = undefined;
+        this.changeTo(this.position);
+    }
+}
+
+function roundedRect(
+    context: CanvasRenderingContext2D,
+    x: number,
+    y: number,
+    width: number,
+    height: number,
+    radius: number,
+): void {
+    const r = Math.min(radius, width / 2, height / 2);
+    context.beginPath();
+    context.moveTo(x + r, y);
+    context.arcTo(x + width, y, x + width, y + height, r);
+    context.arcTo(x + width, y + height, x, y + height, r);
+    context.arcTo(x, y + height, x, y, r);
+    context.arcTo(x, y, x + width, y, r);
+    context.closePath();
+}

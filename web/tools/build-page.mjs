@@ -1,0 +1,130 @@
+// Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: the
+// page's script (compiled by tsc into BUILD/web/page), the WebAssembly module with its
+// embedded binary, the pictures (at twice the size where the artwork has them), the LED
+// sprite sheet as a PNG with the sheet's exact pixels, the Liberation Sans fonts as WOFF2
+// with their licence, and the program icon.
+//
+//   node web/tools/build-page.mjs BUILD_DIR
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+import { bundle } from "./bundle.mjs";
+import { readBmp, writePng } from "./png.mjs";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const build = resolve(process.argv[2] ?? join(root, "build"));
+const out = join(build, "web");
+const target = join(out, "talmun-simulator.html");
+const kMostBytes = 1024 * 1024;
+
+const resources = join(root, "resources");
+const fontDir = process.env.TALMUN_LIBERATION_DIR ?? "/usr/share/fonts/truetype/liberation2";
+const fonts = [
+    { file: "LiberationSans-Regular", weight: 400 },
+    { file: "LiberationSans-Bold", weight: 700 },
+];
+// The artwork the page shows, by file name; the LED sheet is converted separately.
+const pictureNames = ["frontplate", "logo", "key_down", "key_up"];
+const iconFile = "icon-32.png";
+const ledSheetFile = "led_pics.bmp";
+
+function dataUrl(type, bytes) {
+    return `data:${type};base64,${bytes.toString("base64")}`;
+}
+
+function newer(a, b) {
+    return !existsSync(b) || statSync(a).mtimeMs > statSync(b).mtimeMs;
+}
+
+// woff2_compress compresses the font's tables as they are: every glyph stays as it was.
+function woff2(font) {
+    const source = join(fontDir, `${font.file}.ttf`);
+    if (!existsSync(source)) throw new Error(`${source} missing: install fonts-liberation2`);
+    const dir = join(out, "fonts");
+    mkdirSync(dir, { recursive: true });
+    const copy = join(dir, `${font.file}.ttf`);
+    const compressed = join(dir, `${font.file}.woff2`);
+    if (newer(source, compressed)) {
+        copyFileSync(source, copy);
+        execFileSync("woff2_compress", [copy], { stdio: ["ignore", "ignore", "inherit"] });
+    }
+    return readFileSync(compressed);
+}
+
+function fontFaces(family) {
+    return fonts
+        .map(
+            (font) =>
+                `@font-face { font-family: "${family}"; font-style: normal; ` +
+                `font-weight: ${font.weight}; font-display: block; ` +
+                `src: url("${dataUrl("font/woff2", woff2(font))}") format("woff2"); }`,
+        )
+        .join("\n");
+}
+
+function pictures() {
+    const result = {};
+    for (const name of pictureNames) {
+        const normal = join(resources, `${name}.png`);
+        const double = join(resources, `${name}@2x.png`);
+        result[name] = { normal: dataUrl("image/png", readFileSync(normal)) };
+        if (existsSync(double)) result[name].double = dataUrl("image/png", readFileSync(double));
+    }
+    const sheet = join(resources, ledSheetFile);
+    result.led_pics = { normal: dataUrl("image/png", writePng(readBmp(readFileSync(sheet), sheet))) };
+    return result;
+}
+
+// Inside a <script> element the text must not close the element or open a comment.
+function scriptText(text, what) {
+    const match = /<\/script|<!--/i.exec(text);
+    if (match !== null) throw new Error(`${what} contains "${match[0]}" and cannot be embedded`);
+    return text;
+}
+
+function htmlText(text) {
+    return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+}
+
+async function windowSettings(modulePath) {
+    const create = (await import(pathToFileURL(modulePath).href)).default;
+    const talmun = await create();
+    return talmun.window();
+}
+
+async function main() {
+    const modulePath = join(out, "talmun-module.mjs");
+    if (!existsSync(modulePath)) throw new Error(`${modulePath} missing: build the module first`);
+    const settings = await windowSettings(modulePath);
+    const licence = readFileSync(join(root, "packaging/LICENSE.LiberationSans-OFL.txt"), "utf8");
+    if (licence.includes("--")) throw new Error("the font licence cannot sit in an HTML comment");
+    const template = readFileSync(join(root, "web/page/index.html"), "utf8");
+    const parts = {
+        licence: `\nThe fonts embedded below:\n\n${licence}`,
+        title: htmlText(settings.caption),
+        icon: dataUrl("image/png", readFileSync(join(resources, iconFile))),
+        fonts: fontFaces(settings.fontFamily),
+        style: readFileSync(join(root, "web/page/page.css"), "utf8"),
+        pictures: scriptText(JSON.stringify(pictures()), "the pictures"),
+        module: scriptText(readFileSync(modulePath, "utf8"), "the WebAssembly module"),
+        page: scriptText(bundle(join(out, "page/main.js")), "the page's script"),
+    };
+    const html = template.replace(/@(\w+)@/g, (whole, name) => {
+        if (!(name in parts)) throw new Error(`the page template has an unknown part ${whole}`);
+        return parts[name];
+    });
+    const bytes = Buffer.from(html, "utf8");
+    if (bytes.length > kMostBytes) {
+        throw new Error(`${target} would be ${bytes.length} bytes, more than ${kMostBytes}`);
+    }
+    writeFileSync(target, bytes);
+    const gzipped = gzipSync(bytes, { level: 9 }).length;
+    console.log(`${target}: ${bytes.length} bytes, ${gzipped} gzipped`);
+}
+
+main().catch((error) => {
+    console.error(`error: ${error.message}`);
+    process.exit(1);
+});
