@@ -65,7 +65,8 @@ function watchFirstFrame(ready) {
             const form = document.getElementById("Form1");
             if (form === null || form.dataset["state"] !== ready) return;
             observer.disconnect();
-            requestAnimationFrame(() => resolve(performance.now()));
+            const readyAt = performance.now();
+            requestAnimationFrame(() => resolve({ ready: readyAt, frame: performance.now() }));
         });
         observer.observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-state"] });
     });
@@ -94,14 +95,23 @@ function median(values) {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-/** @param {Browser} browser @param {string} url */
+/**
+ * One load in a fresh context: when the document was parsed, when Form1 became ready and when
+ * the first complete frame began, each in ms from the start of the navigation.
+ * @param {Browser} browser @param {string} url
+ * @returns {Promise<{ parsed: number, ready: number, frame: number }>}
+ */
 async function loadTime(browser, url) {
     const context = await browser.createBrowserContext();
     try {
         const page = await context.newPage();
         await page.evaluateOnNewDocument(watchFirstFrame, READY);
         await page.goto(url, { waitUntil: "load" });
-        return /** @type {number} */ (await page.evaluate(() => /** @type {any} */ (window).talmunFirstFrame));
+        return await page.evaluate(async () => {
+            const { ready, frame } = await /** @type {any} */ (window).talmunFirstFrame;
+            const [navigation] = /** @type {PerformanceNavigationTiming[]} */ (performance.getEntriesByType("navigation"));
+            return { parsed: navigation.domContentLoadedEventEnd, ready, frame };
+        });
     } finally {
         await context.close();
     }
@@ -147,18 +157,22 @@ async function measure(name, urls, counts) {
         // One untimed load of each first: the browser's own start-up belongs to neither page.
         await loadTime(browser, urls.bare);
         await loadTime(browser, urls.page);
-        /** @type {{ page: number[], bare: number[] }} */
+        /** @type {{ page: Awaited<ReturnType<typeof loadTime>>[], bare: Awaited<ReturnType<typeof loadTime>>[] }} */
         const loads = { page: [], bare: [] };
         for (let run = 0; run < counts.loads; run++) {
             loads.bare.push(await loadTime(browser, urls.bare));
             loads.page.push(await loadTime(browser, urls.page));
         }
-        const load = { page: median(loads.page), bare: median(loads.bare) };
+        /** @param {"page" | "bare"} which @param {"parsed" | "ready" | "frame"} moment */
+        const at = (which, moment) => median(loads[which].map((load) => load[moment]));
+        const load = { page: at("page", "frame"), bare: at("bare", "frame") };
         const ratio = load.page / load.bare;
         console.log(
             `load to first complete frame: page ${ms(load.page)}, bare page ${ms(load.bare)}: ` +
                 `${ratio.toFixed(2)} x (target: at most 1.5 x; medians of ${counts.loads} loads)`,
         );
+        for (const which of /** @type {const} */ (["page", "bare"]))
+            console.log(`  ${which}: document parsed ${ms(at(which, "parsed"))}, Form1 ready ${ms(at(which, "ready"))}`);
         const click = { page: median(await clickTimes(browser, urls.page, counts.clicks)), bare: median(await clickTimes(browser, urls.bare, counts.clicks)) };
         console.log(
             `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)} ` +
