@@ -73,18 +73,24 @@ function watchFirstFrame(ready) {
     Object.defineProperty(window, "talmunFirstFrame", { value: firstFrame });
 }
 
-/** Counts pointerup to the next animation frame, for every click. */
+/**
+ * Counts pointerup to the next animation frame, for every click, and how much of it the
+ * pointerup's own handlers took (up to its bubbling back to the window).
+ */
 function watchClicks() {
-    /** @type {number[]} */
+    /** @type {{ frame: number, handlers: number }[]} */
     const times = [];
+    let start = 0, handlers = 0;
     window.addEventListener(
         "pointerup",
         () => {
-            const start = performance.now();
-            requestAnimationFrame(() => times.push(performance.now() - start));
+            start = performance.now();
+            handlers = NaN;
+            requestAnimationFrame(() => times.push({ frame: performance.now() - start, handlers }));
         },
         { capture: true },
     );
+    window.addEventListener("pointerup", () => (handlers = performance.now() - start));
     Object.defineProperty(window, "talmunClickTimes", { value: times });
 }
 
@@ -134,7 +140,9 @@ async function clickTimes(browser, url, clicks) {
             await page.mouse.click(box.x + FORWARD_KEY.x, box.y + FORWARD_KEY.y);
             await page.waitForFunction((count) => /** @type {any} */ (window).talmunClickTimes.length >= count, {}, n);
         }
-        return /** @type {number[]} */ (await page.evaluate(() => /** @type {any} */ (window).talmunClickTimes));
+        /** @type {{ frame: number, handlers: number }[]} */
+        const times = await page.evaluate(() => /** @type {any} */ (window).talmunClickTimes);
+        return { frame: median(times.map((t) => t.frame)), handlers: median(times.map((t) => t.handlers)) };
     } finally {
         await context.close();
     }
@@ -173,11 +181,13 @@ async function measure(name, urls, counts) {
         );
         for (const which of /** @type {const} */ (["page", "bare"]))
             console.log(`  ${which}: document parsed ${ms(at(which, "parsed"))}, Form1 ready ${ms(at(which, "ready"))}`);
-        const click = { page: median(await clickTimes(browser, urls.page, counts.clicks)), bare: median(await clickTimes(browser, urls.bare, counts.clicks)) };
+        const clicks = { page: await clickTimes(browser, urls.page, counts.clicks), bare: await clickTimes(browser, urls.bare, counts.clicks) };
+        const click = { page: clicks.page.frame, bare: clicks.bare.frame };
         console.log(
             `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)} ` +
                 `(target: under 2 ms; medians of ${counts.clicks} clicks)`,
         );
+        console.log(`  of which the pointerup's handlers: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`);
         return { load, ratio, click };
     } finally {
         await close();
