@@ -43,7 +43,7 @@ test: build web
 test-sanitize: deps
 	JOBS=$(JOBS) scripts/test-sanitize.sh
 
-# Both fuzz targets, each for FUZZ_SECONDS.
+# The three fuzz targets, each for FUZZ_SECONDS.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
@@ -51,7 +51,7 @@ bench: build web
 	scripts/bench.sh $(BUILD_DIR)
 
 format:
-	find core frontpanel headless window tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find core frontpanel headless window web tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -41,9 +41,13 @@ void Simulator::aktendpoint() {
 
 // Seconds with exactly one decimal, whatever decimalpoint is: 3 -> "0.3", 300 -> "30.0".
 void Simulator::aktfiltervalue() {
+    // Built by appending rather than by inserting into the middle of the text: g++ 12 at -O3
+    // reports a false -Wrestrict inside std::string::insert.
     std::string t = decimaltext(state_.filtervalue);
-    if (state_.filtervalue < 10) t.insert(0, "0");
-    t.insert(t.size() - 1, ".");
+    if (state_.filtervalue < 10) t = "0" + t;
+    const char tenths = t.back();
+    t.back() = '.';
+    t += tenths;
     panel_.setLCD991Value(t);
 }
 

@@ -9,7 +9,7 @@
 
 namespace talmun::fuzz {
 
-// The events so far as a replay script (see tools/replay), runs of one event written once
+// The events so far as a replay script (see headless/replay.h), runs of one event written once
 // with their count; a broken property prints it so that the failure can be followed by hand.
 class EventLog {
   public:

@@ -28,7 +28,7 @@ if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
 fi
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 fi
 cmake --build "$build" -j "${JOBS:-2}" --target talmun-simulator talmun-bench-core \
     talmun-bench-window talmun-bench-startup talmun-bench-events

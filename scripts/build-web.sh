@@ -39,5 +39,5 @@ fi
 
 mkdir -p "$out"
 emcmake cmake -S "$root/web" -B "$cmake_dir" -DTALMUN_WEB_OUTPUT="$out" \
-    -DCMAKE_BUILD_TYPE=Release ${WEB_CMAKE_FLAGS:-} >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON ${WEB_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$cmake_dir" -j "$jobs"

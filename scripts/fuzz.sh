@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two fuzz targets with clang (the standalone project in fuzz/) and runs each for a
+# Builds the three fuzz targets with clang (the standalone project in fuzz/) and runs each for a
 # bounded time, starting from a copy of its seed corpus in fuzz/corpus/<target>/. New corpus
 # entries stay in a temporary directory; the repository's seeds are never written. A crash,
 # a broken property, a sanitizer report, a leak or a hang fails the run; the input that caused
@@ -15,9 +15,10 @@ seconds=${1:-60}
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 cxx=${FUZZ_CXX:-clang++}
 jobs=${JOBS:-$(nproc)}
-targets=(events display)
+targets=(events display replay)
 
-cmake -S "$root/fuzz" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root/fuzz" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build_dir" -j "$jobs"
 
 work=$(mktemp -d)

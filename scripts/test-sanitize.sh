@@ -32,11 +32,15 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 # The build runs the test programs too (test discovery), so the options above apply to it.
 cmake -S "$root" -B "$build_dir" \
     -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
     -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
 cmake --build "$build_dir" -j "$jobs"
+# The web build that the tests compare the native replay driver with (not instrumented: the
+# sanitizers watch the native side).
+JOBS=$jobs "$root/scripts/build-web.sh" "$build_dir"
 
 status=0
 (

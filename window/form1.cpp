@@ -8,6 +8,7 @@
 #include "control_layout.h"
 #include "lcd99.h"
 #include "led.h"
+#include "panel_settings.h"
 #include "speed_button.h"
 #include "texts.h"
 #include "track_bar.h"
@@ -39,8 +40,21 @@ QFont arial(int pixels, bool bold) {
     return font;
 }
 
-// The light grey of the system's scroll bars, behind the display's digits.
-const QColor kScrollBarGrey(200, 200, 200);
+QColor qcolor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+TLEDColor ledColor(LedColor color) {
+    switch (color) {
+        case LedColor::green:
+            return lcGreen;
+        case LedColor::yellow:
+            return lcYellow;
+        case LedColor::red:
+            break;
+    }
+    return lcRed;
+}
 
 QLabel* createImage(QWidget* parent, std::string_view name) {
     auto* image = new QLabel(parent);
@@ -51,13 +65,16 @@ QLabel* createImage(QWidget* parent, std::string_view name) {
 
 TLCD99* createDisplay(QWidget* parent) {
     auto* display = new TLCD99(parent);
-    display->setDigitNum(4);
-    display->setDigitSpacing(10);
-    display->setSegmentSize(4);
-    display->setDotSpacing(10);
-    display->setOnColor(QColor(255, 0, 0));
-    display->setOffColor(kScrollBarGrey);
-    display->setColor(kScrollBarGrey);
+    const LcdSettings& settings = kLCD991Settings;
+    display->setDigitNum(settings.digitNum);
+    display->setDigitSpacing(settings.digitSpacing);
+    display->setSegmentSize(settings.segmentSize);
+    display->setDotSpacing(settings.dotSpacing);
+    display->setGapX(settings.gapX);
+    display->setGapY(settings.gapY);
+    display->setOnColor(qcolor(settings.onColor));
+    display->setOffColor(qcolor(settings.offColor));
+    display->setColor(qcolor(settings.color));
     display->setValue("X9.99");
     return display;
 }
@@ -119,7 +136,7 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return createImage(this, layout.name);
         case ControlKind::led: {
             auto* led = new TLED(this);
-            led->setColor(layout.name == "LED1" ? lcGreen : lcYellow);
+            led->setColor(ledColor(layout.name == "LED1" ? kLED1Color : kLED2Color));
             (layout.name == "LED1" ? LED1 : LED2) = led;
             return led;
         }
@@ -146,7 +163,8 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return LCD991;
         case ControlKind::slider:
             TrackBar1 = new TTrackBar(this);
-            TrackBar1->setValue(50);  // before the handler is attached: no change event
+            TrackBar1->setValue(
+                kTrackBar1Settings.start);  // before the handler is attached: no change event
             return TrackBar1;
         case ControlKind::memo:
             Memo1 = createMemo(this);

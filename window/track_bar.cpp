@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "panel_settings.h"
+
 namespace talmun {
 
 namespace {
@@ -27,11 +29,12 @@ bool isSliderKey(int key) {
 }  // namespace
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    setRange(0, 100);
-    setSingleStep(1);
-    setPageStep(1);
+    const SliderSettings& settings = kTrackBar1Settings;
+    setRange(settings.minimum, settings.maximum);
+    setSingleStep(settings.lineSize);
+    setPageStep(settings.pageSize);
     setTickPosition(QSlider::TicksAbove);
-    setTickInterval(2);
+    setTickInterval(settings.tickInterval);
     setFocusPolicy(Qt::StrongFocus);
     notifying_ = true;
 }

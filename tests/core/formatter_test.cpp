@@ -136,8 +136,10 @@ TEST_F(Formatter, DisplayOperationTexts) {
 
 TEST_F(Formatter, TextOperationsLeaveTheFormatterAlone) {
     state().shownvalue = 1234;
-    state().workstring = "w";
-    state().displaystring = "d";
+    // Moved in whole: g++ 12 at -O3 reports a false -Wrestrict for a short literal assigned
+    // into a string that already holds text.
+    state().workstring = std::string("w");
+    state().displaystring = std::string("d");
     for (auto operation :
          {&Simulator::aktdecimalpoint, &Simulator::aktfiltervalue, &Simulator::akthilo,
           &Simulator::akthymode1, &Simulator::akthymode2, &Simulator::aktdelay1on,

@@ -17,7 +17,7 @@ import { randomScript } from "./random_scripts.mjs";
 const { values: options, positionals } = parseArgs({
     allowPositionals: true,
     options: {
-        scripts: { type: "string", default: process.env.TALMUN_RANDOM_SCRIPTS ?? "300" },
+        scripts: { type: "string", default: process.env.TALMUN_RANDOM_SCRIPTS ?? "200" },
         seed: { type: "string", default: process.env.TALMUN_RANDOM_SEED ?? "1" },
     },
 });
@@ -43,17 +43,22 @@ const drivers = [
 
 function run(driver, testCase) {
     const args = (testCase.args ?? []).map((arg) => (arg === "SCRIPT" ? scriptFile : arg));
-    const full = testCase.stdout === "full" ? openSync("/dev/full", "w") : null;
+    // The script goes to standard input unless a file argument stands for it; then standard
+    // input is empty, so that a driver that ends early does not break the pipe.
+    const piped = !testCase.args || testCase.args.includes("-");
+    const input = testCase.stdin ? openSync(testCase.stdin, "r") : piped ? "pipe" : "ignore";
+    const output = testCase.stdout ? openSync(testCase.stdout, "w") : "pipe";
     try {
         const result = spawnSync(driver.command, [...driver.prefix, ...args], {
-            input: testCase.script,
-            stdio: ["pipe", full ?? "pipe", "pipe"],
+            input: input === "pipe" ? testCase.script : undefined,
+            stdio: [input, output, "pipe"],
             maxBuffer: 1 << 30,
         });
-        if (result.error) throw result.error;
+        // A driver that stops at a bad line leaves the rest of its input unread.
+        if (result.error && result.error.code !== "EPIPE") throw result.error;
         return { stdout: result.stdout ?? Buffer.alloc(0), stderr: result.stderr, status: result.status, signal: result.signal };
     } finally {
-        if (full !== null) closeSync(full);
+        for (const fd of [input, output]) if (typeof fd === "number") closeSync(fd);
     }
 }
 

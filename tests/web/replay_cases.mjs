@@ -2,7 +2,8 @@
 // setting, long runs that wrap the ranges, and bad input. Each case is
 //   { name, script }          the script on standard input
 //   { name, script, args }    command line arguments; "SCRIPT" stands for a file holding it
-//   { name, script, stdout }  "full": standard output is a full device
+//   { name, script, stdin }   standard input is this file instead (a folder: unreadable)
+//   { name, script, stdout }  standard output is this file (a full device: unwritable)
 const lines = (...parts) => parts.flat().join("\n") + "\n";
 const times = (count, line) => Array(count).fill(line);
 
@@ -81,7 +82,9 @@ export const cases = [
     { name: "missing file", script: lines("create"), args: ["/nonexistent/talmun-script"] },
     { name: "a folder as the file", script: lines("create"), args: ["/"] },
     { name: "two files", script: lines("create"), args: ["SCRIPT", "SCRIPT"] },
+    { name: "standard input named", script: lines("create", "unit"), args: ["-"] },
     { name: "help", script: "", args: ["--help"] },
     { name: "unknown option", script: lines("create"), args: ["--frobnicate"] },
-    { name: "output to a full device", script: lines("create", times(2000, "fwd")), stdout: "full" },
+    { name: "output to a full device", script: lines("create", times(2000, "fwd")), stdout: "/dev/full" },
+    { name: "input that cannot be read", script: "", stdin: "/" },
 ];

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdio>
+#include <iosfwd>
+#include <span>
+
+namespace talmun {
+
+// The command line tool talmun-replay:
+//
+//   talmun-replay [-h | --help] [FILE]
+//
+// replays FILE, or `standardInput` when FILE is "-" or missing, to `output`, and reports faults
+// on `errors`. `arguments` are those after the program's name. Returns the exit status
+// (ReplayStatus). Uses only the standard library, so that every build of the tool answers
+// with the same bytes and statuses.
+int replayCommand(std::span<const char* const> arguments, std::FILE* standardInput,
+                  std::ostream& output, std::ostream& errors);
+
+}  // namespace talmun
