@@ -13,7 +13,7 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
-    chromium firefox-esr
+    woff2 chromium firefox-esr
 )
 
 # Tools that may come from elsewhere than Debian, by the command they provide: a Node.js from
@@ -22,6 +22,7 @@ packages=(
 # accepts any nodejs package of version 12 or later.
 commands=(
     node:nodejs
+    npm:npm
     em++:emscripten
 )
 

@@ -9,6 +9,7 @@
 #include "lcd99.h"
 #include "led.h"
 #include "panel_settings.h"
+#include "pictures.h"
 #include "speed_button.h"
 #include "texts.h"
 #include "track_bar.h"
@@ -59,7 +60,8 @@ TLEDColor ledColor(LedColor color) {
 QLabel* createImage(QWidget* parent, std::string_view name) {
     auto* image = new QLabel(parent);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(name == "Image1" ? ":/images/frontplate.png" : ":/images/logo.png"));
+    image->setPixmap(picture(name == "Image1" ? ":/images/frontplate.png" : ":/images/logo.png",
+                             parent->devicePixelRatio()));
     return image;
 }
 
@@ -149,7 +151,9 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
         case ControlKind::key: {
             auto* key = new TSpeedButton(this);
             const bool backward = layout.name == "SpeedButton1";
-            key->setGlyph(QImage(backward ? ":/images/key_down.png" : ":/images/key_up.png"));
+            key->setGlyph(picture(backward ? ":/images/key_down.png" : ":/images/key_up.png",
+                                  devicePixelRatio())
+                              .toImage());
             (backward ? SpeedButton1 : SpeedButton2) = key;
             return key;
         }

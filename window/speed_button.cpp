@@ -53,7 +53,9 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     drawFrame(p, outer.adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
     if (glyph_.isNull()) return;
     const QPointF offset = pressed ? QPointF(1, 1) : QPointF(0, 0);
-    const QPointF topLeft((width() - glyph_.width()) / 2.0, (height() - glyph_.height()) / 2.0);
+    // In pixels of the window: a glyph drawn at twice the size covers the same area.
+    const QSizeF glyph = glyph_.deviceIndependentSize();
+    const QPointF topLeft((width() - glyph.width()) / 2.0, (height() - glyph.height()) / 2.0);
     p.drawPixmap(topLeft + offset, glyph_);
 }
 

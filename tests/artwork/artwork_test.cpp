@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "led_cell_shape.h"
@@ -59,6 +61,18 @@ QImage load(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
+// The front plate, logo and key glyphs come at 1x and, as name@2x.png, at twice the size.
+QString atScale(const char* path, int scale) {
+    const QString path1x = QString::fromLatin1(path);
+    if (scale == 1) return path1x;
+    return QString(path1x).replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(scale));
+}
+
+// The pixels that a box of 1x pixels becomes at the scale.
+QRect scaled(const QRect& box, int scale) {
+    return QRect(box.topLeft() * scale, box.size() * scale);
+}
+
 // Smallest box holding every pixel of the area that differs from the ground colour.
 QRect inkBounds(const QImage& image, const QRect& area, QRgb ground) {
     QRect bounds;
@@ -77,10 +91,12 @@ QSet<QRgb> coloursIn(const QImage& image, const QRect& area) {
 
 TEST(Resources, EveryPictureAndFontIsEmbedded) {
     for (const char* path :
-         {":/images/frontplate.png", ":/images/logo.png", ":/images/key_down.png",
-          ":/images/key_up.png", ":/LED_PICS", ":/icons/icon-32.png", ":/icons/icon-48.png",
-          ":/icons/icon-64.png", ":/icons/icon-128.png", ":/icons/icon-256.png",
-          ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+         {":/images/frontplate.png", ":/images/frontplate@2x.png", ":/images/logo.png",
+          ":/images/logo@2x.png", ":/images/key_down.png", ":/images/key_down@2x.png",
+          ":/images/key_up.png", ":/images/key_up@2x.png", ":/LED_PICS", ":/icons/icon-32.png",
+          ":/icons/icon-48.png", ":/icons/icon-64.png", ":/icons/icon-128.png",
+          ":/icons/icon-256.png", ":/fonts/LiberationSans-Regular.ttf",
+          ":/fonts/LiberationSans-Bold.ttf"}) {
         SCOPED_TRACE(path);
         QFile file(QString::fromLatin1(path));
         EXPECT_TRUE(file.exists());
@@ -94,9 +110,13 @@ TEST(Resources, PicturesHaveTheirSizes) {
         QSize size;
     } cases[] = {
         {":/images/frontplate.png", {290, 291}},
+        {":/images/frontplate@2x.png", {580, 582}},
         {":/images/logo.png", {150, 63}},
+        {":/images/logo@2x.png", {300, 126}},
         {":/images/key_down.png", {40, 40}},
+        {":/images/key_down@2x.png", {80, 80}},
         {":/images/key_up.png", {39, 40}},
+        {":/images/key_up@2x.png", {78, 80}},
         {":/LED_PICS", {24, 52}},
         {":/icons/icon-32.png", {32, 32}},
         {":/icons/icon-48.png", {48, 48}},
@@ -110,15 +130,15 @@ TEST(Resources, PicturesHaveTheirSizes) {
     }
 }
 
+// At twice the size every shape covers exactly the pixels its 1x pixels become.
 TEST(FrontPlate, ShapesLieOnTheirPixels) {
-    const QImage plate = load(":/images/frontplate.png");
     const struct {
         const char* what;
         QRect searched;
         QRgb ground;
         QRect expected;
     } cases[] = {
-        {"plate outline", plate.rect(), kWhite, box(1, 1, 289, 290)},
+        {"plate outline", box(0, 0, 289, 290), kWhite, box(1, 1, 289, 290)},
         {"unit window", box(70, 28, 220, 94), kPlate, box(77, 35, 213, 89)},
         {"LED 1 ring", box(36, 56, 75, 94), kPlate, box(38, 58, 69, 89)},
         {"LED 2 ring", box(215, 56, 254, 94), kPlate, box(222, 58, 253, 89)},
@@ -129,14 +149,17 @@ TEST(FrontPlate, ShapesLieOnTheirPixels) {
         {"down key ring", box(70, 220, 140, 264), kPlate, box(77, 223, 116, 262)},
         {"up key ring", box(150, 220, 220, 264), kPlate, box(175, 223, 213, 262)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(inkBounds(plate, c.searched, c.ground), c.expected);
+    for (const int scale : artwork::kPictureScales) {
+        const QImage plate = load(atScale(":/images/frontplate.png", scale));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at scale " << scale);
+            EXPECT_EQ(inkBounds(plate, scaled(c.searched, scale), c.ground),
+                      scaled(c.expected, scale));
+        }
     }
 }
 
 TEST(FrontPlate, ColoursAtKnownPoints) {
-    const QImage plate = load(":/images/frontplate.png");
     const struct {
         const char* what;
         QPoint at;
@@ -157,9 +180,13 @@ TEST(FrontPlate, ColoursAtKnownPoints) {
         {"logo frame", {103, 183}, kBlack},
         {"logo frame", {186, 217}, kBlack},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(plate.pixel(c.at), c.colour);
+    for (const int scale : artwork::kPictureScales) {
+        const QImage plate = load(atScale(":/images/frontplate.png", scale));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at scale " << scale);
+            EXPECT_EQ(coloursIn(plate, scaled(QRect(c.at, QSize(1, 1)), scale)),
+                      QSet<QRgb>({c.colour}));
+        }
     }
 }
 
@@ -174,7 +201,6 @@ std::pair<int, int> runThrough(const QImage& image, QPoint at, bool alongRow) {
 }
 
 TEST(FrontPlate, WindowInsidesSpanBetweenTheirOutlines) {
-    const QImage plate = load(":/images/frontplate.png");
     const struct {
         const char* what;
         QPoint through;
@@ -187,9 +213,14 @@ TEST(FrontPlate, WindowInsidesSpanBetweenTheirOutlines) {
         {"display window across", {145, 145}, true, {33, 257}},
         {"display window down", {145, 145}, false, {113, 178}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(runThrough(plate, c.through, c.alongRow), c.expected);
+    for (const int scale : artwork::kPictureScales) {
+        const QImage plate = load(atScale(":/images/frontplate.png", scale));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at scale " << scale);
+            const std::pair<int, int> expected(c.expected.first * scale,
+                                               (c.expected.second + 1) * scale - 1);
+            EXPECT_EQ(runThrough(plate, c.through * scale, c.alongRow), expected);
+        }
     }
 }
 
@@ -203,19 +234,21 @@ TEST(KeyGlyphs, RingAroundTriangleOnThePlateColour) {
         {":/images/key_down.png", box(0, 0, 39, 39), box(12, 14, 28, 28), {kBlack}},
         {":/images/key_up.png", box(0, 0, 38, 39), box(12, 12, 27, 25), {kBlack, kDarkBlue}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const QImage glyph = load(QString::fromLatin1(c.path));
-        // The key takes the bottom-left pixel as its transparent colour.
-        EXPECT_EQ(glyph.pixel(0, glyph.height() - 1), kPlate);
-        EXPECT_EQ(inkBounds(glyph, glyph.rect(), kPlate), c.ring);
-        const QRect insideRing = c.triangle.adjusted(-2, -2, 2, 2);
-        EXPECT_EQ(inkBounds(glyph, insideRing, kPlate), c.triangle);
-        QSet<QRgb> colours = coloursIn(glyph, c.triangle);
-        colours.remove(kPlate);
-        EXPECT_EQ(colours, c.triangleColours);
-        EXPECT_EQ(glyph.pixel(c.triangle.center()), kBlack);
-    }
+    for (const int scale : artwork::kPictureScales)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.path << " at scale " << scale);
+            const QImage glyph = load(atScale(c.path, scale));
+            const QRect triangle = scaled(c.triangle, scale);
+            // The key takes the bottom-left pixel as its transparent colour.
+            EXPECT_EQ(glyph.pixel(0, glyph.height() - 1), kPlate);
+            EXPECT_EQ(inkBounds(glyph, glyph.rect(), kPlate), scaled(c.ring, scale));
+            const QRect insideRing = scaled(c.triangle.adjusted(-2, -2, 2, 2), scale);
+            EXPECT_EQ(inkBounds(glyph, insideRing, kPlate), triangle);
+            QSet<QRgb> colours = coloursIn(glyph, triangle);
+            colours.remove(kPlate);
+            EXPECT_EQ(colours, c.triangleColours);
+            EXPECT_EQ(glyph.pixel(triangle.center()), kBlack);
+        }
 }
 
 using talmun::test_data::kLedCellShape;
@@ -281,9 +314,11 @@ TEST(LedPics, EveryCellFollowsTheLedShape) {
 }
 
 TEST(Logo, IsBlackAndWhiteOnly) {
-    const QImage logo = load(QStringLiteral(":/images/logo.png"));
-    ASSERT_EQ(logo.size(), QSize(150, 63));
-    EXPECT_EQ(coloursIn(logo, logo.rect()), QSet<QRgb>({kBlack, kWhite}));
+    for (const int scale : artwork::kPictureScales) {
+        const QImage logo = load(atScale(":/images/logo.png", scale));
+        ASSERT_EQ(logo.size(), QSize(150, 63) * scale);
+        EXPECT_EQ(coloursIn(logo, logo.rect()), QSet<QRgb>({kBlack, kWhite})) << scale;
+    }
 }
 
 TEST(Icon, SmallIconKeepsToTheSixteenColours) {
@@ -291,6 +326,49 @@ TEST(Icon, SmallIconKeepsToTheSixteenColours) {
     for (const QRgb colour : coloursIn(icon, icon.rect())) {
         SCOPED_TRACE(QString::number(colour, 16).toStdString());
         EXPECT_TRUE(qAlpha(colour) == 0 || kVgaColours.contains(colour));
+    }
+}
+
+// The picture drawn at twice the size brought back to 1x: each 2 x 2 block of pixels
+// averaged into one.
+QImage halved(const QImage& large) {
+    QImage small(large.size() / 2, QImage::Format_ARGB32);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            int sum[3] = {};
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb pixel = large.pixel(QPoint(x, y) * 2 + corner);
+                sum[0] += qRed(pixel), sum[1] += qGreen(pixel), sum[2] += qBlue(pixel);
+            }
+            small.setPixel(x, y, qRgb((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4));
+        }
+    return small;
+}
+
+int colourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The larger pictures are the same drawings with finer edges: brought back to 1x, hardly a
+// pixel is more than half a shade off the 1x picture, so every shape lies in the same place;
+// and they are no enlargement of the 1x pictures.
+TEST(TwiceSizePictures, AreTheSameDrawingsWithFinerEdges) {
+    constexpr int kHalfAShade = 128;
+    constexpr int kOffPixelsPerCent = 1;
+    for (const char* path : {":/images/frontplate.png", ":/images/logo.png",
+                             ":/images/key_down.png", ":/images/key_up.png"}) {
+        SCOPED_TRACE(path);
+        const QImage small = load(QString::fromLatin1(path));
+        const QImage large = load(atScale(path, 2));
+        ASSERT_EQ(large.size(), small.size() * 2);
+        const QImage reduced = halved(large);
+        int off = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                off += colourDistance(reduced.pixel(x, y), small.pixel(x, y)) > kHalfAShade;
+        EXPECT_LE(off * 100, small.width() * small.height() * kOffPixelsPerCent);
+        EXPECT_NE(large, small.scaled(large.size()));
     }
 }
 
@@ -314,9 +392,13 @@ TEST(Artwork, CommittedPicturesMatchTheGenerator) {
         const char* file;
     } cases[] = {
         {":/images/frontplate.png", "frontplate.png"},
+        {":/images/frontplate@2x.png", "frontplate@2x.png"},
         {":/images/logo.png", "logo.png"},
+        {":/images/logo@2x.png", "logo@2x.png"},
         {":/images/key_down.png", "key_down.png"},
+        {":/images/key_down@2x.png", "key_down@2x.png"},
         {":/images/key_up.png", "key_up.png"},
+        {":/images/key_up@2x.png", "key_up@2x.png"},
         {":/LED_PICS", "led_pics.bmp"},
         {":/icons/icon-32.png", "icon-32.png"},
         {":/icons/icon-48.png", "icon-48.png"},

@@ -5,17 +5,24 @@
 
 // The pictures of the simulator window, drawn by code so that they can be rebuilt at any time
 // and compared with the copies that are compiled into the program.
+//
+// The front plate, the logo and the key glyphs also come at twice the size, for screens with
+// two device pixels to the pixel: drawn from the same shapes at scale 2, not enlarged.
 namespace artwork {
 
-// The device's round front plate, 290 x 291, 24-bit colour on white.
-QImage makeFrontPlate();
+// The scales the window's pictures are drawn at; scale 2 goes into name@2x.png, the file
+// name Qt looks for on such screens.
+constexpr int kPictureScales[] = {1, 2};
 
-// The maker's logo, 150 x 63, monochrome: white frame and lettering on black.
-QImage makeLogo();
+// The device's round front plate, 290 x 291 times the scale, 24-bit colour on white.
+QImage makeFrontPlate(int scale = 1);
+
+// The maker's logo, 150 x 63 times the scale, monochrome: white frame and lettering on black.
+QImage makeLogo(int scale = 1);
 
 // Key glyphs on the plate's grey-violet, which the keys treat as transparent.
-QImage makeKeyDown();  // 40 x 40
-QImage makeKeyUp();    // 39 x 40
+QImage makeKeyDown(int scale = 1);  // 40 x 40 times the scale
+QImage makeKeyUp(int scale = 1);    // 39 x 40 times the scale
 
 // The LED sprite sheet: 24 x 52, 16-colour indexed, 2 x 4 cells of 12 x 13.
 QImage makeLedPics();

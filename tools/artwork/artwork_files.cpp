@@ -7,16 +7,22 @@ namespace artwork {
 namespace {
 
 struct Picture {
-    const char* fileName;
-    QImage (*make)();
+    const char* baseName;
+    QImage (*make)(int scale);
 };
 
 const Picture kPictures[] = {
-    {"frontplate.png", makeFrontPlate},
-    {"logo.png", makeLogo},
-    {"key_down.png", makeKeyDown},
-    {"key_up.png", makeKeyUp},
+    {"frontplate", makeFrontPlate},
+    {"logo", makeLogo},
+    {"key_down", makeKeyDown},
+    {"key_up", makeKeyUp},
 };
+
+QString pictureFileName(const char* baseName, int scale) {
+    const QString name = QString::fromLatin1(baseName);
+    return scale == 1 ? name + QStringLiteral(".png")
+                      : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
+}
 
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 
@@ -26,7 +32,9 @@ bool writeArtwork(const QString& directory) {
     const QDir dir(directory);
     bool ok = true;
     for (const Picture& picture : kPictures)
-        ok = picture.make().save(dir.filePath(QString::fromLatin1(picture.fileName))) && ok;
+        for (const int scale : kPictureScales)
+            ok = picture.make(scale).save(dir.filePath(pictureFileName(picture.baseName, scale))) &&
+                 ok;
     for (const int size : kIconSizes)
         ok = makeIcon(size).save(dir.filePath(QStringLiteral("icon-%1.png").arg(size))) && ok;
     return writeBmp4(makeLedPics(), dir.filePath(QStringLiteral("led_pics.bmp"))) && ok;

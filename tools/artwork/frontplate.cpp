@@ -46,12 +46,12 @@ const QRect kLogo(QPoint(103, 183), QPoint(186, 217));
 const QPoint kKeyDown(77, 223);
 const QPoint kKeyUp(175, 223);
 
-void drawWindows(QImage& image) {
+void drawWindows(QImage& image, int scale) {
     for (const FramedWindow& window : kWindows) {
         const PixelShape shape = window.cornerRadius < 0
                                      ? PixelShape::ellipse(window.box)
                                      : PixelShape::roundedRect(window.box, window.cornerRadius);
-        drawFramedShape(image, shape, window.frameWidth, kBlack, window.inside);
+        drawFramedShape(image, scale, shape, window.frameWidth, kBlack, window.inside);
     }
 }
 
@@ -64,20 +64,22 @@ void drawLabels(QPainter& painter) {
 
 }  // namespace
 
-QImage makeFrontPlate() {
-    QImage image(kSize, QImage::Format_RGB32);
+QImage makeFrontPlate(int scale) {
+    QImage image(kSize * scale, QImage::Format_RGB32);
     image.fill(kWhite);
-    drawWindows(image);
+    drawWindows(image, scale);
     // Filled pixel-exact first: scaled to this size, the logo's own ground would leave its
     // edge pixels a shade short of black.
-    fillShape(image, PixelShape::roundedRect(kLogo, 0), kBlack);
+    fillShape(image, scale, PixelShape::roundedRect(kLogo, 0), kBlack);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        // The glyphs come drawn at the scale already and are copied pixel for pixel.
+        painter.drawImage(kKeyDown * scale, makeKeyDown(scale));
+        painter.drawImage(kKeyUp * scale, makeKeyUp(scale));
+        painter.scale(scale, scale);
         drawLabels(painter);
         drawLogo(painter, QRectF(kLogo));
-        painter.drawImage(kKeyDown, makeKeyDown());
-        painter.drawImage(kKeyUp, makeKeyUp());
     }
     return image.convertToFormat(QImage::Format_RGB888);
 }

@@ -36,8 +36,8 @@ void drawLogo(QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
-QImage makeLogo() {
-    QImage image(kLogoSize, QImage::Format_RGB32);
+QImage makeLogo(int scale) {
+    QImage image(kLogoSize * scale, QImage::Format_RGB32);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -83,24 +83,33 @@ export class Form {
         this.root.style.height = `${settings.clientHeight}px`;
         this.root.style.fontFamily = `"${settings.fontFamily}"`;
         this.root.style.fontSize = `${settings.defaultFontPixels}px`;
-        const elements: HTMLElement[] = [];
-        for (const control of this.talmun.controls()) {
-            const element = await this.createControl(control);
-            element.id = control.name;
-            element.classList.add("control", control.kind);
-            if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
-            const cursor = kCursorClass[control.cursor];
-            if (cursor !== "") element.classList.add(cursor);
-            element.style.left = `${control.x}px`;
-            element.style.top = `${control.y}px`;
-            if (control.fontPixels > 0) {
-                element.style.fontSize = `${control.fontPixels}px`;
-                element.style.fontWeight = control.bold ? "bold" : "normal";
-            }
-            if (control.hint !== "") this.hints.attach(element, control.hint);
-            elements.push(element);
-        }
+        // The pictures decode side by side; the controls keep their creation order.
+        const controls = this.talmun.controls();
+        const elements = await Promise.all(controls.map((control) => this.placedControl(control)));
         this.root.replaceChildren(...elements);
+        // Only the slider takes the keyboard focus; a press anywhere else leaves it there.
+        this.root.addEventListener("mousedown", (event) => {
+            if (!(event.target instanceof Node) || this.slider?.contains(event.target) !== true) {
+                event.preventDefault();
+            }
+        });
+    }
+
+    private async placedControl(control: Control): Promise<HTMLElement> {
+        const element = await this.createControl(control);
+        element.id = control.name;
+        element.classList.add("control", control.kind);
+        if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
+        const cursor = kCursorClass[control.cursor];
+        if (cursor !== "") element.classList.add(cursor);
+        element.style.left = `${control.x}px`;
+        element.style.top = `${control.y}px`;
+        if (control.fontPixels > 0) {
+            element.style.fontSize = `${control.fontPixels}px`;
+            element.style.fontWeight = control.bold ? "bold" : "normal";
+        }
+        if (control.hint !== "") this.hints.attach(element, control.hint);
+        return element;
     }
 
     private async createControl(control: Control): Promise<HTMLElement> {
@@ -140,7 +149,8 @@ export class Form {
     private createLed(control: Control): HTMLElement {
         const canvas = document.createElement("canvas");
         const colours = this.talmun.ledColors();
-        const view = new LedView(canvas, this.ledSheet, control.name === "LED1" ? colours.LED1 : colours.LED2);
+        const colour = control.name === "LED1" ? colours.LED1 : colours.LED2;
+        const view = new LedView(canvas, this.ledSheet, colour);
         if (control.name === "LED1") this.led1 = view;
         else this.led2 = view;
         return canvas;
@@ -160,9 +170,10 @@ export class Form {
     private async createKey(control: Control): Promise<HTMLElement> {
         const canvas = document.createElement("canvas");
         const shown = picture(this.pictures, pictureName(control));
-        const double = devicePixelRatio() > 1 && shown.double !== undefined;
-        const image = await decodedImage(double && shown.double !== undefined ? shown.double : shown.normal);
-        const glyph = keyedGlyph(image, double ? 2 : 1);
+        // The glyph drawn at twice the size where the screen has two device pixels to the pixel:
+        // always one of the drawn pictures as it is, never resampled to a size in between.
+        const double = devicePixelRatio() >= 2 ? shown.double : undefined;
+        const glyph = keyedGlyph(await decodedImage(double ?? shown.normal), double ? 2 : 1);
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()

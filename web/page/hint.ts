@@ -61,7 +61,8 @@ export class Hints {
         this.tip.style.left = `${left}px`;
         this.tip.style.top = `${top}px`;
         const extra = Math.max(0, text.length - kShortText);
-        this.hide = window.setTimeout(() => this.close(), kShowMs + extra * kShowPerExtraCharacterMs);
+        const shownFor = kShowMs + extra * kShowPerExtraCharacterMs;
+        this.hide = window.setTimeout(() => this.close(), shownFor);
     }
 
     private close(): void {

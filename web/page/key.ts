@@ -3,7 +3,7 @@
 // button, pen or finger is released over it after being pressed on it; moving off cancels,
 // holding does not repeat, and each press of a double click is a click of its own.
 
-import { scaledContext } from "./pixel_ratio.js";
+import { devicePixelRatio, scaledContext } from "./pixel_ratio.js";
 
 const kFace = "rgb(240, 240, 240)";
 
@@ -48,8 +48,8 @@ export function keyedGlyph(picture: HTMLImageElement, scale: number): Glyph {
     const data = pixels.data;
     const key = (canvas.height - 1) * canvas.width * 4;
     for (let at = 0; at < data.length; at += 4) {
-        if (data[at] === data[key] && data[at + 1] === data[key + 1] && data[at + 2] === data[key + 2])
-            data[at + 3] = 0;
+        const keyed = [0, 1, 2].every((channel) => data[at + channel] === data[key + channel]);
+        if (keyed) data[at + 3] = 0;
     }
     context.putImageData(pixels, 0, 0);
     return { image: canvas, width: canvas.width / scale, height: canvas.height / scale };
@@ -71,6 +71,12 @@ function frame(
     context.fillStyle = bottomRight;
     context.fillRect(right, top, 1, bottom - top + 1);
     context.fillRect(left, bottom, right - left + 1, 1);
+}
+
+// Where a glyph of the given size starts on the face, on a whole device pixel.
+function centred(face: number, glyph: number): number {
+    const ratio = devicePixelRatio();
+    return Math.round(((face - glyph) / 2) * ratio) / ratio;
 }
 
 export class KeyView {
@@ -103,8 +109,8 @@ export class KeyView {
         frame(context, 0, 0, right, bottom, bevel.outerTopLeft, bevel.outerBottomRight);
         frame(context, 1, 1, right - 1, bottom - 1, bevel.innerTopLeft, bevel.innerBottomRight);
         const shift = down ? kPressedShift : 0;
-        const left = Math.round((this.width - this.glyph.width) / 2) + shift;
-        const top = Math.round((this.height - this.glyph.height) / 2) + shift;
+        const left = centred(this.width, this.glyph.width) + shift;
+        const top = centred(this.height, this.glyph.height) + shift;
         context.imageSmoothingEnabled = false;
         context.drawImage(this.glyph.image, left, top, this.glyph.width, this.glyph.height);
     }

@@ -62,6 +62,8 @@ function backgroundOf(element: HTMLElement): Rgba {
 
 export class LedView {
     private lit: boolean | undefined;
+    // The unlit and the lit look, made once the LED lies on its parent.
+    private looks: readonly [ImageData, ImageData] | undefined;
 
     constructor(
         private readonly canvas: HTMLCanvasElement,
@@ -78,8 +80,14 @@ export class LedView {
         this.lit = lit;
         const context = this.canvas.getContext("2d");
         if (context === null) throw new Error("the canvas gives no 2D context");
-        const column = lit ? kLitColumn : kUnlitColumn;
-        const cell = this.sheet.cell(kSheetRow[this.colour], column, backgroundOf(this.canvas));
-        context.putImageData(cell, 0, 0);
+        if (this.looks === undefined) {
+            const row = kSheetRow[this.colour];
+            const background = backgroundOf(this.canvas);
+            this.looks = [
+                this.sheet.cell(row, kUnlitColumn, background),
+                this.sheet.cell(row, kLitColumn, background),
+            ];
+        }
+        context.putImageData(this.looks[lit ? 1 : 0], 0, 0);
     }
 }

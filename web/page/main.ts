@@ -2,7 +2,7 @@
 // WebAssembly module, builds the window's client area and forwards the user's events. It holds
 // no device logic: the module decides everything the page shows.
 
-import type { Simulator, TalmunModule } from "../module/talmun-module.js";
+import type { Simulator } from "../module/talmun-module.js";
 import { embeddedPictures, loadModuleFactory } from "./embedded.js";
 import { Form } from "./form.js";
 import { kNoCanvas, kNoWebAssembly, startFailure, type FailureMessage } from "./messages.js";
@@ -36,23 +36,24 @@ function reasonOf(error: unknown): string {
     return error instanceof Error ? error.message : String(error);
 }
 
-async function fontsLoaded(talmun: TalmunModule): Promise<void> {
-    const family = talmun.window().fontFamily;
-    await Promise.all([
-        document.fonts.load(`13px "${family}"`),
-        document.fonts.load(`bold 13px "${family}"`),
-    ]);
+// The embedded fonts, loaded before anything is drawn with them, so that no text first shows
+// in a stand-in font.
+async function fontsLoaded(): Promise<void> {
+    const faces: FontFace[] = [];
+    document.fonts.forEach((face) => faces.push(face));
+    await Promise.all(faces.map((face) => face.load()));
 }
 
 async function start(root: HTMLElement): Promise<void> {
+    const fonts = fontsLoaded();
+    // Awaited below; until then a failure must not count as unhandled.
+    fonts.catch(() => undefined);
     const create = await loadModuleFactory();
     const talmun = await create({
-        // The module reports problems through this; the page shows them instead.
-        printErr: (text: string) => {
-            throw new Error(text);
-        },
+        // The module reports its problems here; the page shows them instead of the console.
+        printErr: (text: string) => showFailure(root, startFailure(text)),
     });
-    await fontsLoaded(talmun);
+    await fonts;
     const simulator: Simulator = new talmun.Simulator();
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const run = (event: () => void): void => {

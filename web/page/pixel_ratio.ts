@@ -6,17 +6,22 @@ export function devicePixelRatio(): number {
 }
 
 // Sizes the canvas's pixels for the current ratio and returns a context that draws in CSS
-// pixels.
+// pixels. What it drew before stays: the caller paints every pixel again.
 export function scaledContext(
     canvas: HTMLCanvasElement,
     width: number,
     height: number,
 ): CanvasRenderingContext2D {
     const ratio = devicePixelRatio();
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
-    canvas.style.width = `${width}px`;
-    canvas.style.height = `${height}px`;
+    const pixelWidth = Math.round(width * ratio);
+    const pixelHeight = Math.round(height * ratio);
+    // Assigning a size, even the same one, reallocates the canvas: only a new size does.
+    if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
+        canvas.width = pixelWidth;
+        canvas.height = pixelHeight;
+        canvas.style.width = `${width}px`;
+        canvas.style.height = `${height}px`;
+    }
     const context = canvas.getContext("2d");
     if (context === null) throw new Error("the canvas gives no 2D context");
     context.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);

@@ -26,6 +26,9 @@ const kTick = "rgb(182, 182, 182)";
 const kOutline = "rgb(182, 182, 182)";
 const kThumbShadow = "rgb(175, 175, 175)";
 const kFilledEdge = "rgb(34, 100, 141)";
+// The channel's rows inside its outline, top to bottom: empty, and filled up to the thumb.
+const kEmptyChannel = ["rgb(210, 210, 210)", "rgb(217, 217, 217)", "rgb(224, 224, 224)"];
+const kFilledChannel = ["rgb(77, 166, 221)", "rgb(56, 161, 227)", "rgb(82, 177, 238)"];
 
 type KeyStep = (position: number, settings: SliderSettings) => number;
 
@@ -75,8 +78,13 @@ export class SliderView {
         element.addEventListener("pointermove", (event) => this.move(event));
         element.addEventListener("pointerup", (event) => this.release(event));
         element.addEventListener("pointercancel", (event) => this.release(event));
+        element.addEventListener("lostpointercapture", (event) => this.release(event));
         element.addEventListener("blur", () => (this.heldKey = undefined));
         this.draw();
+    }
+
+    contains(node: Node): boolean {
+        return this.element.contains(node);
     }
 
     get value(): number {
@@ -105,8 +113,8 @@ export class SliderView {
     }
 
     private positionAt(thumbLeft: number): number {
-        const position = this.settings.minimum + Math.round((thumbLeft * this.range()) / this.travel());
-        return this.clamp(position);
+        const steps = Math.round((thumbLeft * this.range()) / this.travel());
+        return this.clamp(this.settings.minimum + steps);
     }
 
     private clamp(position: number): number {
@@ -124,35 +132,10 @@ export class SliderView {
     }
 
     private drawChannel(context: CanvasRenderingContext2D): void {
-        const width = this.width - 2 * kChannelLeft;
-        const top = kChannelTop;
-        const empty = context.createLinearGradient(0, top, 0, top + kChannelHeight);
-        empty.addColorStop(0, "rgb(206, 206, 206)");
-        empty.addColorStop(1, "rgb(226, 226, 226)");
-        roundedRect(context, kChannelLeft + 0.5, top + 0.5, width - 1, kChannelHeight - 1, 1.5);
-        context.fillStyle = empty;
-        context.fill();
-        context.strokeStyle = kOutline;
-        context.lineWidth = 1;
-        context.stroke();
-
         const filledRight = this.thumbLeftAt(this.position) + Math.floor(kThumbLength / 2);
-        const filled = context.createLinearGradient(0, top, 0, top + kChannelHeight);
-        filled.addColorStop(0, "rgb(77, 166, 221)");
-        filled.addColorStop(0.5, "rgb(56, 161, 227)");
-        filled.addColorStop(1, "rgb(82, 177, 238)");
-        roundedRect(
-            context,
-            kChannelLeft + 0.5,
-            top + 0.5,
-            filledRight - kChannelLeft,
-            kChannelHeight - 1,
-            1.5,
-        );
-        context.fillStyle = filled;
-        context.fill();
-        context.strokeStyle = kFilledEdge;
-        context.stroke();
+        const channelRight = this.width - kChannelLeft;
+        banded(context, kChannelLeft, channelRight, kEmptyChannel, kOutline);
+        banded(context, kChannelLeft, filledRight, kFilledChannel, kFilledEdge);
     }
 
     private drawThumb(context: CanvasRenderingContext2D): void {
@@ -247,6 +230,28 @@ export class SliderView {
         this.drag = undefined;
         this.changeTo(this.position);
     }
+}
+
+// The channel from `left` to `right` (exclusive): an outlined bar with rounded ends whose
+// inner rows take the given colours.
+function banded(
+    context: CanvasRenderingContext2D,
+    left: number,
+    right: number,
+    rows: readonly string[],
+    edge: string,
+): void {
+    roundedRect(context, left + 0.5, kChannelTop + 0.5, right - left - 1, kChannelHeight - 1, 1.5);
+    context.save();
+    context.clip();
+    rows.forEach((colour, row) => {
+        context.fillStyle = colour;
+        context.fillRect(left, kChannelTop + 1 + row, right - left, 1);
+    });
+    context.restore();
+    context.strokeStyle = edge;
+    context.lineWidth = 1;
+    context.stroke();
 }
 
 function roundedRect(

@@ -6,7 +6,14 @@
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import {
+    copyFileSync,
+    existsSync,
+    mkdirSync,
+    readFileSync,
+    statSync,
+    writeFileSync,
+} from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -48,7 +55,8 @@ function woff2(font) {
     const compressed = join(dir, `${font.file}.woff2`);
     if (newer(source, compressed)) {
         copyFileSync(source, copy);
-        execFileSync("woff2_compress", [copy], { stdio: ["ignore", "ignore", "inherit"] });
+        // It reports its sizes on success; its messages matter only when it fails.
+        execFileSync("woff2_compress", [copy], { stdio: ["ignore", "ignore", "pipe"] });
     }
     return readFileSync(compressed);
 }
@@ -73,7 +81,8 @@ function pictures() {
         if (existsSync(double)) result[name].double = dataUrl("image/png", readFileSync(double));
     }
     const sheet = join(resources, ledSheetFile);
-    result.led_pics = { normal: dataUrl("image/png", writePng(readBmp(readFileSync(sheet), sheet))) };
+    const sheetPng = writePng(readBmp(readFileSync(sheet), sheet));
+    result.led_pics = { normal: dataUrl("image/png", sheetPng) };
     return result;
 }
 

@@ -23,7 +23,9 @@ function strip(file, source) {
     for (const statement of tree.statements) {
         if (ts.isImportDeclaration(statement)) {
             const from = statement.moduleSpecifier.text;
-            if (!from.startsWith("./")) throw new Error(`${file}: imports "${from}", not a page file`);
+            if (!from.startsWith("./")) {
+                throw new Error(`${file}: imports "${from}", not a page file`);
+            }
             imports.push(join(dirname(file), from));
             cuts.push([statement.getFullStart(), statement.getEnd()]);
             continue;

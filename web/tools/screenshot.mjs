@@ -20,7 +20,6 @@ const kTimeoutMs = 30000;
 async function main() {
     const profile = mkdtempSync(join(tmpdir(), "talmun-chromium-"));
     const args = [
-        "--headless=new",
         "--disable-gpu",
         "--no-first-run",
         "--disable-background-networking",
@@ -35,7 +34,9 @@ async function main() {
     const problems = [];
     try {
         const page = await browser.newPage();
-        page.on("console", (message) => problems.push(`console ${message.type()}: ${message.text()}`));
+        page.on("console", (message) =>
+            problems.push(`console ${message.type()}: ${message.text()}`),
+        );
         page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
         await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
         await page.goto(pathToFileURL(resolve(pageFile)).href, { waitUntil: "load" });
