@@ -7,7 +7,7 @@
 //     under 2 ms);
 //   - the file's size, raw and gzipped.
 //
-//   node web/bench/page-bench.js [BUILD_DIR] [--loads N] [--clicks N]
+//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N]      (scripts/bench-web.sh)
 //
 // "First complete frame": both pages set data-state="ready" on Form1 in the first animation
 // frame after they have drawn everything (the real page: module started, fonts loaded, pictures
@@ -17,9 +17,10 @@
 //
 // The click is measured in the page: performance.now() at the pointerup (seen first, in the
 // capture phase on the window) to the next animation-frame callback, the start of the frame
-// that carries the new drawing; the page draws within its click handler. Browsers normally
-// start frames in step with a 60 Hz display, which would add a wait of up to 16.7 ms that is
-// neither the page's nor the browser's work, so both run with an unthrottled frame clock here.
+// that carries the new drawing; the page draws within its event handlers. Each press is held
+// for 100 ms, as a person's is, so the frame of the key's pressed look is long done and the
+// browser is idle when the button comes up: then both browsers begin a frame at once for it,
+// instead of waiting for the next tick of their 60 Hz frame clock.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -35,12 +36,11 @@ import { READY } from "../tests/web/page/harness/session.mjs";
 // The forward key, where the Xvfb test clicks it: every click moves to the next menu page.
 const FORWARD_KEY = { x: 522, y: 329 };
 
-/** Frames as soon as they are asked for, not at the display's rate. Firefox also gets its
- *  clock at full precision (normally rounded to whole milliseconds against timing attacks). */
-const UNTHROTTLED = {
-    chromiumArgs: ["--disable-frame-rate-limit", "--disable-gpu-vsync"],
-    firefoxPrefs: { "layout.frame_rate": 0, "privacy.reduceTimerPrecision": false },
-};
+/** How long a person holds the button down in a click. */
+const PRESS_MS = 100;
+
+/** Firefox rounds performance.now() to whole milliseconds (against timing attacks) unless told. */
+const FIREFOX_FULL_TIMER_PRECISION = { "privacy.reduceTimerPrecision": false };
 
 const BARE_PAGE = `<!doctype html>
 <html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">
@@ -74,8 +74,9 @@ function watchFirstFrame(ready) {
 }
 
 /**
- * Counts pointerup to the next animation frame, for every click, and how much of it the
- * pointerup's own handlers took (up to its bubbling back to the window).
+ * Counts pointerup to the next animation frame, for every click, and how much of it went into
+ * handling the release: the pointerup, mouseup and click events, up to the click's bubbling
+ * back to the window (with whatever the browser must lay out before it can dispatch them).
  */
 function watchClicks() {
     /** @type {{ frame: number, handlers: number }[]} */
@@ -90,7 +91,7 @@ function watchClicks() {
         },
         { capture: true },
     );
-    window.addEventListener("pointerup", () => (handlers = performance.now() - start));
+    window.addEventListener("click", () => (handlers = performance.now() - start));
     Object.defineProperty(window, "talmunClickTimes", { value: times });
 }
 
@@ -137,7 +138,10 @@ async function clickTimes(browser, url, clicks) {
         await form?.dispose();
         if (!box) throw new Error(`${url}: no Form1`);
         for (let n = 1; n <= clicks; n++) {
-            await page.mouse.click(box.x + FORWARD_KEY.x, box.y + FORWARD_KEY.y);
+            await page.mouse.move(box.x + FORWARD_KEY.x, box.y + FORWARD_KEY.y);
+            await page.mouse.down();
+            await new Promise((resolve) => setTimeout(resolve, PRESS_MS));
+            await page.mouse.up();
             await page.waitForFunction((count) => /** @type {any} */ (window).talmunClickTimes.length >= count, {}, n);
         }
         /** @type {{ frame: number, handlers: number }[]} */
@@ -156,12 +160,9 @@ const ms = (ms) => `${ms.toFixed(2)} ms`;
  * @param {{ loads: number, clicks: number }} counts
  */
 async function measure(name, urls, counts) {
-    const { browser, close } = await launch(name, {
-        args: name === "chromium" ? UNTHROTTLED.chromiumArgs : [],
-        firefoxPrefs: UNTHROTTLED.firefoxPrefs,
-    });
+    const { browser, close } = await launch(name, { firefoxPrefs: FIREFOX_FULL_TIMER_PRECISION });
     try {
-        console.log(`\n== ${name}: ${await browser.version()} (headless, frame clock unthrottled) ==`);
+        console.log(`\n== ${name}: ${await browser.version()} (headless) ==`);
         // One untimed load of each first: the browser's own start-up belongs to neither page.
         await loadTime(browser, urls.bare);
         await loadTime(browser, urls.page);
@@ -187,7 +188,7 @@ async function measure(name, urls, counts) {
             `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)} ` +
                 `(target: under 2 ms; medians of ${counts.clicks} clicks)`,
         );
-        console.log(`  of which the pointerup's handlers: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`);
+        console.log(`  of which handling the release, up to the click event: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`);
         return { load, ratio, click };
     } finally {
         await close();
