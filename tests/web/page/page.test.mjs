@@ -9,7 +9,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { pathToFileURL } from "node:url";
-import { browserFromEnvironment, launch } from "./harness/browsers.mjs";
+import { browserFromEnvironment, launch, VIEWPORT } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
 import { PAGE_FILE } from "./harness/paths.mjs";
 import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
@@ -30,7 +30,6 @@ const SLIDER_BEYOND_END = { x: 640, y: 408 };
 const LABEL_WINDOW = { x: 410, y: 128, width: 128, height: 44 };
 const LABEL_LEAD = { x: 428, y: 136, width: 12, height: 32 };
 
-const VIEWPORT = { width: 800, height: 600 };
 const TEST_TIMEOUT_MS = 60_000;
 
 const browserName = browserFromEnvironment();
@@ -116,8 +115,9 @@ describe(`the page in ${browserName}`, () => {
 
     it("opened from disk: centred, titled, the start-up frame, the slider focused", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
-            assert.deepEqual(session.formSize, { width: 640, height: 480 });
-            assert.deepEqual(session.origin, { x: (VIEWPORT.width - 640) / 2, y: (VIEWPORT.height - 480) / 2 });
+            const { width, height } = panel.client;
+            assert.deepEqual(session.formSize, { width, height });
+            assert.deepEqual(session.origin, { x: (VIEWPORT.width - width) / 2, y: (VIEWPORT.height - height) / 2 });
             assert.equal(await session.page.title(), panel.caption);
             await startUpShown(session);
             assert.equal(await session.page.evaluate(() => document.activeElement?.id), "TrackBar1");
@@ -211,7 +211,7 @@ describe(`the page in ${browserName}`, () => {
             fileUrl,
             async (session) => {
                 const shot = await displayShows(session, "12.00", "start-up at 2x");
-                assert.equal(shot.picture.width, 1280);
+                assert.equal(shot.picture.width, 2 * panel.client.width);
                 const canvas = await session.page.evaluate(() => {
                     const found = document.querySelector("canvas#LCD991, #LCD991 canvas");
                     return found instanceof HTMLCanvasElement ? { width: found.width, height: found.height } : undefined;

@@ -14,6 +14,9 @@ const puppeteer = loadPuppeteer();
 /** @typedef {import("puppeteer-core").Browser} Browser */
 /** @typedef {"chromium" | "firefox"} BrowserName */
 
+/** Larger than the Form1 area, with room around it, so that centring shows. */
+export const VIEWPORT = { width: 800, height: 600 };
+
 /** Quiet, reproducible Chromium: no GPU, no first-run dialogs, no traffic of its own. */
 const CHROMIUM_ARGS = [
     "--disable-gpu",
@@ -74,8 +77,7 @@ export async function launch(name, extra = {}) {
             args: [...settings.args(), ...(extra.args ?? [])],
             extraPrefsFirefox: extra.firefoxPrefs,
             userDataDir: profile,
-            // The Form1 area must fit with room around it, so that centring shows.
-            defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
+            defaultViewport: { ...VIEWPORT, deviceScaleFactor: 1 },
             protocolTimeout: 30_000,
         });
     } catch (error) {

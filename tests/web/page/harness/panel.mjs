@@ -18,6 +18,7 @@ import { MODULE_FILE } from "./paths.mjs";
  * @property {Rgb} onColor lit segments
  * @property {Rgb} color the display's ground
  * @property {string} caption the window's caption, the page's title
+ * @property {{ width: number, height: number }} client the size of the client area, Form1
  */
 /** @typedef {{ red: number, green: number, blue: number }} Rgb */
 
@@ -38,7 +39,15 @@ export async function loadPanel() {
         pointBox: { ...cell.point, ...inClient(cell.point) },
     }));
     const display = talmun.displaySettings();
-    return { controls, cells, onColor: display.onColor, color: display.color, caption: talmun.window().caption };
+    const window = talmun.window();
+    return {
+        controls,
+        cells,
+        onColor: display.onColor,
+        color: display.color,
+        caption: window.caption,
+        client: { width: window.clientWidth, height: window.clientHeight },
+    };
 }
 
 /** The bars are symmetric about their middle, so the mean of the corners is the centre. */

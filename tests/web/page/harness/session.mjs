@@ -4,6 +4,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import { decodePng } from "./png.mjs";
+import { VIEWPORT } from "./browsers.mjs";
 import { OUTPUT_DIR } from "./paths.mjs";
 
 /** @typedef {import("puppeteer-core").Browser} Browser */
@@ -51,7 +52,7 @@ export class PageSession {
         const session = new PageSession(page, url, scale);
         try {
             await session.#watch();
-            if (scale !== 1) await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+            if (scale !== 1) await page.setViewport({ ...VIEWPORT, deviceScaleFactor: scale });
             await page.goto(url, { waitUntil: "load" });
             const box = await session.waitFor("Form1 laid out", async () => {
                 const handle = await page.$("#Form1");
@@ -128,10 +129,10 @@ export class PageSession {
         await this.move(POINTER_PARK);
     }
 
-    /** A screenshot of the 640 x 480 client area. @returns {Promise<Shot>} */
+    /** A screenshot of the Form1 area. @returns {Promise<Shot>} */
     async shot() {
         const png = await this.page.screenshot({
-            clip: { x: this.origin.x, y: this.origin.y, width: 640, height: 480 },
+            clip: { ...this.origin, ...this.formSize },
             captureBeyondViewport: false,
         });
         return { picture: decodePng(png), scale: this.scale, png };
