@@ -1,5 +1,6 @@
-// What the single-file build puts into the page beside the scripts: the WebAssembly module's
-// source text and the pictures, each picture at its natural size and, where drawn, at twice it.
+// What the single-file build puts into the page beside this script: the WebAssembly module,
+// whose factory the build hands to the script under the name below, and the pictures, each at
+// its natural size and, where drawn, at twice it.
 
 import type createTalmunModule from "../module/talmun-module.js";
 
@@ -11,8 +12,17 @@ export interface Picture {
     double?: string;
 }
 
-export const kModuleSourceId = "talmun-module";
 export const kPicturesId = "talmun-pictures";
+
+// Set by the module's code, which the build places in front of this script in one scope.
+declare const embeddedModuleFactory: ModuleFactory | undefined;
+
+export function moduleFactory(): ModuleFactory {
+    if (typeof embeddedModuleFactory !== "function") {
+        throw new Error("the page has lost its WebAssembly module");
+    }
+    return embeddedModuleFactory;
+}
 
 function embeddedText(id: string): string {
     const element = document.getElementById(id);
@@ -20,22 +30,6 @@ function embeddedText(id: string): string {
         throw new Error(`the page has lost its embedded part "${id}"`);
     }
     return element.textContent;
-}
-
-// The module is an ES module; kept as text in the page, it is imported through a blob URL,
-// which works from file:// and from any server alike.
-export async function loadModuleFactory(): Promise<ModuleFactory> {
-    const source = embeddedText(kModuleSourceId);
-    const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
-    try {
-        const loaded = (await import(url)) as { default?: ModuleFactory };
-        if (typeof loaded.default !== "function") {
-            throw new Error("the embedded WebAssembly module exports no factory");
-        }
-        return loaded.default;
-    } finally {
-        URL.revokeObjectURL(url);
-    }
 }
 
 export function embeddedPictures(): ReadonlyMap<string, Picture> {
@@ -49,9 +43,11 @@ export function picture(pictures: ReadonlyMap<string, Picture>, name: string): P
     return found;
 }
 
-// A srcset that lets the browser take the double-size picture on high-density screens.
-export function sourceSet(image: Picture): string {
-    return image.double === undefined ? image.normal : `${image.normal} 1x, ${image.double} 2x`;
+// The picture drawn for a screen of the given scale (1 or 2), and the scale it was drawn at.
+export function pictureFor(image: Picture, scale: number): { url: string; scale: number } {
+    return scale >= 2 && image.double !== undefined
+        ? { url: image.double, scale: 2 }
+        : { url: image.normal, scale: 1 };
 }
 
 export async function decodedImage(url: string): Promise<HTMLImageElement> {

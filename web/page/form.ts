@@ -11,11 +11,11 @@ import type {
     TalmunModule,
 } from "../module/talmun-module.js";
 import { DisplayView } from "./display.js";
-import { decodedImage, picture, sourceSet, type Picture } from "./embedded.js";
+import { decodedImage, picture, pictureFor, type Picture } from "./embedded.js";
 import { Hints } from "./hint.js";
 import { KeyView, keyedGlyph } from "./key.js";
 import { LedSheet, LedView } from "./led.js";
-import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
+import { onPixelRatioChange, pictureScale } from "./pixel_ratio.js";
 import { SliderView } from "./slider.js";
 
 // What the user does, each forwarded to the simulator as the event of the same name.
@@ -52,6 +52,7 @@ export class Form {
     private label: HTMLElement | undefined;
     private memo: HTMLElement | undefined;
     private readonly keys: KeyView[] = [];
+    private readonly images: { element: HTMLImageElement; picture: Picture }[] = [];
     private shown: PanelState | undefined;
 
     private constructor(
@@ -136,12 +137,11 @@ export class Form {
     private async createImage(control: Control): Promise<HTMLElement> {
         const box = sized(document.createElement("div"), control);
         const image = document.createElement("img");
-        const shown = picture(this.pictures, pictureName(control));
-        image.srcset = sourceSet(shown);
-        image.src = shown.normal;
         image.alt = "";
         image.draggable = false;
-        await image.decode();
+        const shown = picture(this.pictures, pictureName(control));
+        this.images.push({ element: image, picture: shown });
+        await showPicture(image, shown);
         box.append(image);
         return box;
     }
@@ -170,10 +170,8 @@ export class Form {
     private async createKey(control: Control): Promise<HTMLElement> {
         const canvas = document.createElement("canvas");
         const shown = picture(this.pictures, pictureName(control));
-        // The glyph drawn at twice the size where the screen has two device pixels to the pixel:
-        // always one of the drawn pictures as it is, never resampled to a size in between.
-        const double = devicePixelRatio() >= 2 ? shown.double : undefined;
-        const glyph = keyedGlyph(await decodedImage(double ?? shown.normal), double ? 2 : 1);
+        const drawn = pictureFor(shown, pictureScale());
+        const glyph = keyedGlyph(await decodedImage(drawn.url), drawn.scale);
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()
@@ -215,9 +213,12 @@ export class Form {
     }
 
     private createMemo(control: Control): HTMLElement {
-        this.memo = sized(textElement("div", ""), control);
-        this.memo.setAttribute("aria-disabled", "true");
-        return this.memo;
+        const panel = sized(document.createElement("div"), control);
+        panel.setAttribute("aria-disabled", "true");
+        this.memo = textElement("div", "");
+        this.memo.className = "memo-text";
+        panel.append(this.memo);
+        return panel;
     }
 
     get sliderPosition(): number {
@@ -245,10 +246,22 @@ export class Form {
     }
 
     private redraw(): void {
+        for (const { element, picture } of this.images) void showPicture(element, picture);
         this.display?.draw();
         this.slider?.draw();
         for (const key of this.keys) key.draw();
     }
+}
+
+// Shows the picture drawn for the screen's scale at its natural size in CSS pixels, from the
+// top-left corner of its box.
+async function showPicture(image: HTMLImageElement, shown: Picture): Promise<void> {
+    const drawn = pictureFor(shown, pictureScale());
+    if (image.src === drawn.url) return;
+    image.src = drawn.url;
+    await image.decode();
+    image.style.width = `${image.naturalWidth / drawn.scale}px`;
+    image.style.height = `${image.naturalHeight / drawn.scale}px`;
 }
 
 function pictureName(control: Control): string {

@@ -3,9 +3,15 @@
 // no device logic: the module decides everything the page shows.
 
 import type { Simulator } from "../module/talmun-module.js";
-import { embeddedPictures, loadModuleFactory } from "./embedded.js";
+import { embeddedPictures, moduleFactory } from "./embedded.js";
 import { Form } from "./form.js";
-import { kNoCanvas, kNoWebAssembly, startFailure, type FailureMessage } from "./messages.js";
+import {
+    eventFailure,
+    kNoCanvas,
+    kNoWebAssembly,
+    startFailure,
+    type FailureMessage,
+} from "./messages.js";
 
 const kFormId = "Form1";
 
@@ -48,8 +54,7 @@ async function start(root: HTMLElement): Promise<void> {
     const fonts = fontsLoaded();
     // Awaited below; until then a failure must not count as unhandled.
     fonts.catch(() => undefined);
-    const create = await loadModuleFactory();
-    const talmun = await create({
+    const talmun = await moduleFactory()({
         // The module reports its problems here; the page shows them instead of the console.
         printErr: (text: string) => showFailure(root, startFailure(text)),
     });
@@ -61,7 +66,7 @@ async function start(root: HTMLElement): Promise<void> {
             event();
             form.show(simulator.panel());
         } catch (error) {
-            showFailure(root, startFailure(reasonOf(error)));
+            showFailure(root, eventFailure(reasonOf(error)));
         }
     };
     const form: Form = await Form.create(root, talmun, embeddedPictures(), {

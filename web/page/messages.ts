@@ -32,3 +32,10 @@ export function startFailure(reason: string): FailureMessage {
         english: `The simulator could not be started: ${reason}`,
     };
 }
+
+export function eventFailure(reason: string): FailureMessage {
+    return {
+        german: `Der Simulator ist auf einen Fehler gestoßen und hält an: ${reason}`,
+        english: `The simulator ran into an error and has stopped: ${reason}`,
+    };
+}

@@ -23,6 +23,8 @@ const kRepeatDelayMs = 500;
 const kRepeatIntervalMs = 50;
 
 const kTick = "rgb(182, 182, 182)";
+// While the slider has the keyboard focus its ticks take the filled channel's edge colour.
+const kFocusedTick = "rgb(34, 100, 141)";
 const kOutline = "rgb(182, 182, 182)";
 const kThumbShadow = "rgb(175, 175, 175)";
 const kFilledEdge = "rgb(34, 100, 141)";
@@ -79,7 +81,11 @@ export class SliderView {
         element.addEventListener("pointerup", (event) => this.release(event));
         element.addEventListener("pointercancel", (event) => this.release(event));
         element.addEventListener("lostpointercapture", (event) => this.release(event));
-        element.addEventListener("blur", () => (this.heldKey = undefined));
+        element.addEventListener("focus", () => this.draw());
+        element.addEventListener("blur", () => {
+            this.heldKey = undefined;
+            this.draw();
+        });
         this.draw();
     }
 
@@ -122,7 +128,8 @@ export class SliderView {
     }
 
     private drawTicks(context: CanvasRenderingContext2D): void {
-        context.fillStyle = kTick;
+        const focused = document.activeElement === this.element && document.hasFocus();
+        context.fillStyle = focused ? kFocusedTick : kTick;
         const { minimum, maximum, tickInterval } = this.settings;
         for (let value = minimum; value <= maximum; value += tickInterval) {
             const x = this.thumbLeftAt(value) + Math.floor(kThumbLength / 2);

@@ -1,6 +1,6 @@
-// Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: the
-// page's script (compiled by tsc into BUILD/web/page), the WebAssembly module with its
-// embedded binary, the pictures (at twice the size where the artwork has them), the LED
+// Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
+// script of the WebAssembly module with its embedded binary and the page's code (compiled by
+// tsc into BUILD/web/page), the pictures (at twice the size where the artwork has them), the LED
 // sprite sheet as a PNG with the sheet's exact pixels, the Liberation Sans fonts as WOFF2
 // with their licence, and the program icon.
 //
@@ -25,6 +25,8 @@ const build = resolve(process.argv[2] ?? join(root, "build"));
 const out = join(build, "web");
 const target = join(out, "talmun-simulator.html");
 const kMostBytes = 1024 * 1024;
+// The name under which the page's script finds the module's factory (web/page/embedded.ts).
+const kModuleFactoryName = "embeddedModuleFactory";
 
 const resources = join(root, "resources");
 const fontDir = process.env.TALMUN_LIBERATION_DIR ?? "/usr/share/fonts/truetype/liberation2";
@@ -117,8 +119,10 @@ async function main() {
         fonts: fontFaces(settings.fontFamily),
         style: readFileSync(join(root, "web/page/page.css"), "utf8"),
         pictures: scriptText(JSON.stringify(pictures()), "the pictures"),
-        module: scriptText(readFileSync(modulePath, "utf8"), "the WebAssembly module"),
-        page: scriptText(bundle(join(out, "page/main.js")), "the page's script"),
+        script: scriptText(
+            bundle(join(out, "page/main.js"), modulePath, kModuleFactoryName),
+            "the page's script",
+        ),
     };
     const html = template.replace(/@(\w+)@/g, (whole, name) => {
         if (!(name in parts)) throw new Error(`the page template has an unknown part ${whole}`);

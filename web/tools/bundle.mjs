@@ -1,7 +1,8 @@
-// Joins the page's compiled ES modules into one module script: each file once, after the files
-// it imports, with its imports of the page's own files and its export keywords taken out. The
-// files then share one scope, so a name declared at the top of two files is an error here
-// rather than in the browser.
+// Joins the WebAssembly module and the page's compiled ES modules into one module script: the
+// module first, its default export turned into the constant that the page reads, then each of
+// the page's files once, after the files it imports, with its imports of the page's own files
+// and its export keywords taken out. Everything then shares one scope, so a name declared at
+// the top of two files is an error here rather than in the browser.
 import { readFileSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
 import ts from "typescript";
@@ -45,10 +46,40 @@ function strip(file, source) {
     return { imports, text, names };
 }
 
-export function bundle(entry) {
+// The module as a plain part of the script: its one export, the factory, at its very end,
+// becomes `const <factoryName> = <the exported name>;`.
+function embeddedModule(file, source, factoryName) {
+    const tree = ts.createSourceFile(file, source, ts.ScriptTarget.Latest, true);
+    const statements = tree.statements;
+    const last = statements[statements.length - 1];
+    const others = statements.slice(0, -1);
+    const isModuleSyntax = (s) =>
+        ts.isImportDeclaration(s) ||
+        ts.isExportDeclaration(s) ||
+        ts.isExportAssignment(s) ||
+        (ts.getModifiers(s) ?? []).some((m) => m.kind === ts.SyntaxKind.ExportKeyword);
+    if (
+        last === undefined ||
+        !ts.isExportAssignment(last) ||
+        last.isExportEquals ||
+        !ts.isIdentifier(last.expression) ||
+        others.some(isModuleSyntax)
+    ) {
+        throw new Error(`${file}: expected one "export default NAME;" at the end and no imports`);
+    }
+    const text =
+        source.slice(0, last.getStart()) +
+        `const ${factoryName} = ${last.expression.text};` +
+        source.slice(last.getEnd());
+    return { text, names: [...others.flatMap(topLevelNames), factoryName] };
+}
+
+export function bundle(entry, modulePath, factoryName) {
     const order = [];
     const seen = new Set();
     const owner = new Map();
+    const module = embeddedModule(modulePath, readFileSync(modulePath, "utf8"), factoryName);
+    for (const name of module.names) owner.set(name, modulePath);
     const visit = (file, chain) => {
         if (chain.includes(file)) throw new Error(`import cycle: ${[...chain, file].join(" -> ")}`);
         if (seen.has(file)) return;
@@ -65,5 +96,6 @@ export function bundle(entry) {
     };
     visit(entry, []);
     const base = dirname(entry);
-    return order.map(({ file, text }) => `// ${relative(base, file)}\n${text.trim()}\n`).join("\n");
+    const parts = [{ file: modulePath, text: module.text }, ...order];
+    return parts.map(({ file, text }) => `// ${relative(base, file)}\n${text.trim()}\n`).join("\n");
 }
