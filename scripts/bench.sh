@@ -80,3 +80,6 @@ awk -v n="$(ns_per_event <<<"$native")" -v w="$(ns_per_event <<<"$web")" \
 section "The page's module, the WebAssembly embedded"
 module=$build/web/talmun-module.mjs
 echo "talmun-module.mjs: $(stat -c %s "$module") bytes, gzipped (-9) $(gzip -9 -c "$module" | wc -c) bytes"
+
+section "The web page in headless browsers, beside a bare page (targets: load <= 1.5 x, click < 2 ms)"
+"$root/scripts/bench-web.sh" "$build"

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running the simulator need,
 # and only those that are missing. Non-interactive; safe to run again.
 #   scripts/install-deps.sh            everything (build, tests, benchmarks, end-to-end test,
-#                                      the web build)
+#                                      the web build and the browsers for its tests)
 set -euo pipefail
 
 packages=(

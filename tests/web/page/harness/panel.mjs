@@ -1,0 +1,73 @@
+// @ts-check
+// What the tests know of the front panel, taken from the same WebAssembly module that the page
+// draws from: where the controls lie, their hints, and where each display segment lies. Only
+// the expected readings (which segments a character lights) are the tests' own.
+import { pathToFileURL } from "node:url";
+import { MODULE_FILE } from "./paths.mjs";
+
+/** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
+/** @typedef {import("../../../../web/module/talmun-module.js").Control} Control */
+/** @typedef {{ x: number, y: number }} Point */
+/** @typedef {{ x: number, y: number, width: number, height: number }} Box */
+
+/**
+ * @typedef {object} Panel
+ * @property {Map<string, Control>} controls by name
+ * @property {{ segments: Point[], point: Point, pointBox: Box }[]} cells the display's cells left
+ *     to right: the centres of bars a..g and of the decimal point in front, in client pixels
+ * @property {Rgb} onColor lit segments
+ * @property {Rgb} color the display's ground
+ * @property {string} caption the window's caption, the page's title
+ * @property {{ width: number, height: number }} client the size of the client area, Form1
+ */
+/** @typedef {{ red: number, green: number, blue: number }} Rgb */
+
+export const SEGMENT_NAMES = ["a", "b", "c", "d", "e", "f", "g"];
+
+/** @returns {Promise<Panel>} */
+export async function loadPanel() {
+    /** @type {{ default: () => Promise<TalmunModule> }} */
+    const { default: createModule } = await import(pathToFileURL(MODULE_FILE).href);
+    const talmun = await createModule();
+    const controls = new Map(talmun.controls().map((control) => [control.name, control]));
+    const lcd = controls.get("LCD991");
+    if (lcd === undefined) throw new Error("module: the control table has no LCD991");
+    const inClient = (/** @type {Point} */ p) => ({ x: lcd.x + p.x, y: lcd.y + p.y });
+    const cells = talmun.displayGeometry(talmun.displayMetrics(lcd.width, lcd.height)).map((cell) => ({
+        segments: cell.segments.map((corners) => inClient(centreOf(corners))),
+        point: inClient({ x: cell.point.x + cell.point.width / 2, y: cell.point.y + cell.point.height / 2 }),
+        pointBox: { ...cell.point, ...inClient(cell.point) },
+    }));
+    const display = talmun.displaySettings();
+    const window = talmun.window();
+    return {
+        controls,
+        cells,
+        onColor: display.onColor,
+        color: display.color,
+        caption: window.caption,
+        client: { width: window.clientWidth, height: window.clientHeight },
+    };
+}
+
+/** The bars are symmetric about their middle, so the mean of the corners is the centre. */
+function centreOf(/** @type {Point[]} */ corners) {
+    const sum = corners.reduce((s, p) => ({ x: s.x + p.x, y: s.y + p.y }), { x: 0, y: 0 });
+    return { x: sum.x / corners.length, y: sum.y / corners.length };
+}
+
+/**
+ * The control's box in client pixels.
+ * @param {Panel} panel @param {string} name
+ * @returns {Box}
+ */
+export function boxOf(panel, name) {
+    const control = panel.controls.get(name);
+    if (control === undefined) throw new Error(`module: the control table has no ${name}`);
+    return { x: control.x, y: control.y, width: control.width, height: control.height };
+}
+
+/** @param {Box} box */
+export function centre(box) {
+    return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };
+}

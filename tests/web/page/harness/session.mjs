@@ -1,0 +1,190 @@
+// @ts-check
+// One page of the simulator in a browser, with everything a test checks besides the pixels:
+// what the page wrote to the console, the errors it raised and every request it made.
+import fs from "node:fs";
+import path from "node:path";
+import { decodePng } from "./png.mjs";
+import { VIEWPORT } from "./browsers.mjs";
+import { OUTPUT_DIR } from "./paths.mjs";
+
+/** @typedef {import("puppeteer-core").Browser} Browser */
+/** @typedef {import("puppeteer-core").Page} Page */
+/** @typedef {import("./pixels.mjs").Shot} Shot */
+/** @typedef {{ x: number, y: number }} Point */
+
+/** How long a condition may take to come true: generous, a shared machine can be slow. */
+export const CONDITION_TIMEOUT_MS = 10_000;
+const POLL_INTERVAL_MS = 40;
+
+/** Where the pointer rests between actions: plain window ground, no hint. */
+export const POINTER_PARK = { x: 4, y: 4 };
+
+/** The value of Form1's data-state once the page has drawn its first complete frame. */
+export const READY = "ready";
+
+/** data: and blob: URLs are made inside the page; anything else would leave the file. */
+const INSIDE_THE_FILE = /^(data|blob):/;
+
+export class PageSession {
+    /** @param {Page} page @param {string} url @param {number} scale */
+    constructor(page, url, scale) {
+        this.page = page;
+        this.url = url;
+        this.scale = scale;
+        /** @type {string[]} */
+        this.console = [];
+        /** @type {string[]} */
+        this.errors = [];
+        /** Requests for anything but the page itself; each was refused. @type {string[]} */
+        this.foreignRequests = [];
+        /** Client (0, 0) of Form1 in the page's CSS pixels, and its size. */
+        this.origin = { x: 0, y: 0 };
+        this.formSize = { width: 0, height: 0 };
+    }
+
+    /**
+     * Opens the page and waits until Form1 is laid out.
+     * @param {Browser} browser @param {string} url @param {{ scale?: number }} [options]
+     */
+    static async open(browser, url, options = {}) {
+        const scale = options.scale ?? 1;
+        const page = await browser.newPage();
+        const session = new PageSession(page, url, scale);
+        try {
+            await session.#watch();
+            if (scale !== 1) await page.setViewport({ ...VIEWPORT, deviceScaleFactor: scale });
+            await page.goto(url, { waitUntil: "load" });
+            const box = await session.waitFor("Form1 laid out", async () => {
+                const handle = await page.$("#Form1");
+                const found = await handle?.boundingBox();
+                await handle?.dispose();
+                return found && found.width > 0 ? found : undefined;
+            });
+            // The page marks Form1 ready after its first complete frame, or failed when it
+            // shows a message instead of the simulator.
+            const state = await session.waitFor("Form1 ready", () =>
+                page.$eval("#Form1", (form) =>
+                    form instanceof HTMLElement && form.dataset["state"] ? { state: form.dataset["state"], text: form.innerText } : undefined,
+                ),
+            );
+            if (state.state !== READY) throw new Error(`the page shows "${state.text}" (state ${state.state})`);
+            session.origin = { x: box.x, y: box.y };
+            session.formSize = { width: box.width, height: box.height };
+        } catch (error) {
+            await page.close().catch(() => {});
+            throw error;
+        }
+        return session;
+    }
+
+    async #watch() {
+        const page = this.page;
+        page.on("console", (message) => this.console.push(`${message.type()}: ${message.text()}`));
+        page.on("pageerror", (error) => this.errors.push(String(error)));
+        await page.setRequestInterception(true);
+        page.on("request", (request) => {
+            const url = request.url();
+            if (url.split("#")[0] === this.url || INSIDE_THE_FILE.test(url)) {
+                request.continue().catch(() => {});
+            } else {
+                this.foreignRequests.push(url);
+                request.abort().catch(() => {});
+            }
+        });
+    }
+
+    /** Nothing on the console, no error, no request beyond the file. */
+    quietness() {
+        return { console: this.console, errors: this.errors, foreignRequests: this.foreignRequests };
+    }
+
+    /** @param {Point} at in client pixels */
+    #page(at) {
+        return { x: this.origin.x + at.x, y: this.origin.y + at.y };
+    }
+
+    /** @param {Point} at */
+    async move(at) {
+        const p = this.#page(at);
+        await this.page.mouse.move(p.x, p.y);
+    }
+
+    /** A real click with the left button; then the pointer goes to rest. @param {Point} at */
+    async click(at, clickCount = 1) {
+        const p = this.#page(at);
+        await this.page.mouse.move(p.x, p.y);
+        // One input sequence, so that the browser sees the presses of a double click together.
+        await this.page.mouse.click(p.x, p.y, { count: clickCount });
+        await this.move(POINTER_PARK);
+    }
+
+    /** Presses at `from`, moves in steps to `to`, releases there. @param {Point} from @param {Point} to */
+    async drag(from, to, steps = 4) {
+        const start = this.#page(from), end = this.#page(to);
+        await this.page.mouse.move(start.x, start.y);
+        await this.page.mouse.down();
+        for (let i = 1; i <= steps; i++)
+            await this.page.mouse.move(start.x + ((end.x - start.x) * i) / steps, start.y + ((end.y - start.y) * i) / steps);
+        await this.page.mouse.up();
+        await this.move(POINTER_PARK);
+    }
+
+    /** A screenshot of the Form1 area. @returns {Promise<Shot>} */
+    async shot() {
+        const png = await this.page.screenshot({
+            clip: { ...this.origin, ...this.formSize },
+            captureBeyondViewport: false,
+        });
+        return { picture: decodePng(png), scale: this.scale, png };
+    }
+
+    /**
+     * Polls until `probe` returns a value other than undefined and gives it back.
+     * @template T
+     * @param {string} what
+     * @param {() => Promise<T | undefined>} probe
+     * @param {() => string} [lastSeen] describes the last state for the failure message
+     * @returns {Promise<T>}
+     */
+    async waitFor(what, probe, lastSeen) {
+        const deadline = Date.now() + CONDITION_TIMEOUT_MS;
+        for (;;) {
+            const value = await probe();
+            if (value !== undefined) return value;
+            if (Date.now() > deadline)
+                throw new Error(`${what}: not so within ${CONDITION_TIMEOUT_MS} ms${lastSeen ? `; ${lastSeen()}` : ""}`);
+            await new Promise((resolve) => setTimeout(resolve, POLL_INTERVAL_MS));
+        }
+    }
+
+    /**
+     * Polls screenshots until `check` holds for one; on failure the last one is kept on disk.
+     * @param {string} what @param {(shot: Shot) => boolean} check @param {(shot: Shot) => string} describe
+     * @returns {Promise<Shot>}
+     */
+    async waitForShot(what, check, describe) {
+        /** @type {Shot | undefined} */
+        let last;
+        try {
+            return await this.waitFor(what, async () => {
+                last = await this.shot();
+                return check(last) ? last : undefined;
+            }, () => (last ? describe(last) : "no screenshot"));
+        } catch (error) {
+            if (last) throw new Error(`${/** @type {Error} */ (error).message} (screenshot ${this.keep(last, what)})`);
+            throw error;
+        }
+    }
+
+    /** Writes a screenshot for a person to look at. @param {Shot} shot @param {string} name */
+    keep(shot, name) {
+        fs.mkdirSync(OUTPUT_DIR, { recursive: true });
+        const file = path.join(OUTPUT_DIR, `${name.replace(/[^\w-]+/g, "-")}.png`);
+        if (shot.png) fs.writeFileSync(file, shot.png);
+        return file;
+    }
+
+    async close() {
+        await this.page.close().catch(() => {});
+    }
+}

@@ -1,0 +1,249 @@
+// @ts-check
+// The real page in a real browser (TALMUN_BROWSER: chromium or firefox), opened from disk and
+// from a web server, operated with real pointer and key input at the places the Xvfb test uses
+// and read back from screenshots. The device's logic is the core's tests' business: each test
+// here shows that the page is wired to it and draws it right.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { pathToFileURL } from "node:url";
+import { browserFromEnvironment, launch, VIEWPORT } from "./harness/browsers.mjs";
+import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
+import { PAGE_FILE } from "./harness/paths.mjs";
+import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
+import { PageSession, POINTER_PARK } from "./harness/session.mjs";
+import { serveFolder } from "./harness/server.mjs";
+
+/** @typedef {import("./harness/pixels.mjs").Shot} Shot */
+/** @typedef {import("./harness/panel.mjs").Panel} Panel */
+
+// The places the Xvfb test clicks, in client pixels.
+const FORWARD_KEY = { x: 522, y: 329 };
+const DISPLAY = { x: 473, y: 234 };
+const UNIT_LABEL = { x: 470, y: 150 };
+const SLIDER_THUMB = { x: 476, y: 408 };
+const SLIDER_BEYOND_END = { x: 640, y: 408 };
+// The white window of the unit label on the front plate, and the label's first columns, where
+// "Einheit" has ink and the two leading blanks of "  bar" have none.
+const LABEL_WINDOW = { x: 410, y: 128, width: 128, height: 44 };
+const LABEL_LEAD = { x: 428, y: 136, width: 12, height: 32 };
+
+const TEST_TIMEOUT_MS = 60_000;
+
+const browserName = browserFromEnvironment();
+
+describe(`the page in ${browserName}`, () => {
+    /** @type {import("puppeteer-core").Browser} */
+    let browser;
+    /** @type {() => Promise<void>} */
+    let closeBrowser = async () => {};
+    /** @type {Awaited<ReturnType<typeof serveFolder>> | undefined} */
+    let server;
+    /** @type {Panel} */
+    let panel;
+    let folder = "";
+    let fileUrl = "";
+
+    before(async () => {
+        assert.ok(fs.existsSync(PAGE_FILE), `${PAGE_FILE} is missing: run make web`);
+        // The file alone in a folder of its own: whatever it needed beside it would be missing.
+        folder = fs.mkdtempSync(path.join(os.tmpdir(), "talmun-page-"));
+        fs.copyFileSync(PAGE_FILE, path.join(folder, path.basename(PAGE_FILE)));
+        fileUrl = pathToFileURL(path.join(folder, path.basename(PAGE_FILE))).href;
+        panel = await loadPanel();
+        server = await serveFolder(folder);
+        ({ browser, close: closeBrowser } = await launch(browserName));
+    });
+
+    after(async () => {
+        await closeBrowser();
+        await server?.stop();
+        if (folder) fs.rmSync(folder, { recursive: true, force: true });
+    });
+
+    /**
+     * Runs `body` on a fresh page and then checks that the page stayed quiet: nothing on the
+     * console, no error, no request beyond the file.
+     * @param {string} url @param {(session: PageSession) => Promise<void>} body @param {{ scale?: number }} [options]
+     */
+    async function onPage(url, body, options) {
+        const session = await PageSession.open(browser, url, options);
+        try {
+            await body(session);
+            assert.deepEqual(session.quietness(), { console: [], errors: [], foreignRequests: [] });
+        } finally {
+            await session.close();
+        }
+    }
+
+    /** @param {PageSession} session @param {string} text @param {string} what */
+    function displayShows(session, text, what) {
+        const want = expectedReading(text);
+        return session.waitForShot(
+            `${what}: the display shows "${text}" = ${want}`,
+            (shot) => readDisplay(shot, panel) === want,
+            (shot) => `it reads ${readDisplay(shot, panel)}`,
+        );
+    }
+
+    /** @param {Shot} shot @param {boolean} led1 @param {boolean} led2 */
+    function ledsLit(shot, led1, led2) {
+        const green = count(shot, boxOf(panel, "LED1"), CLASSES.green);
+        const yellow = count(shot, boxOf(panel, "LED2"), CLASSES.yellow);
+        const olive = count(shot, boxOf(panel, "LED2"), CLASSES.olive);
+        return (led1 ? green >= 30 : green <= 8) && (led2 ? yellow >= 30 : yellow <= 8 && olive >= 30);
+    }
+
+    /** @param {PageSession} session @param {boolean} led1 @param {boolean} led2 @param {string} what */
+    function ledsShow(session, led1, led2, what) {
+        return session.waitForShot(
+            `${what}: LED1 ${led1 ? "lit green" : "dark"}, LED2 ${led2 ? "lit yellow" : "dark olive"}`,
+            (shot) => ledsLit(shot, led1, led2),
+            (shot) =>
+                `LED1 has ${count(shot, boxOf(panel, "LED1"), CLASSES.green)} green pixels, LED2 ` +
+                `${count(shot, boxOf(panel, "LED2"), CLASSES.yellow)} yellow and ${count(shot, boxOf(panel, "LED2"), CLASSES.olive)} olive`,
+        );
+    }
+
+    /** @param {PageSession} session */
+    async function startUpShown(session) {
+        await displayShows(session, "12.00", "start-up");
+        await ledsShow(session, true, false, "start-up");
+    }
+
+    it("opened from disk: centred, titled, the start-up frame, the slider focused", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            const { width, height } = panel.client;
+            assert.deepEqual(session.formSize, { width, height });
+            assert.deepEqual(session.origin, { x: (VIEWPORT.width - width) / 2, y: (VIEWPORT.height - height) / 2 });
+            assert.equal(await session.page.title(), panel.caption);
+            await startUpShown(session);
+            assert.equal(await session.page.evaluate(() => document.activeElement?.id), "TrackBar1");
+        }));
+
+    it("served over HTTP: the start-up frame from one request", { timeout: TEST_TIMEOUT_MS }, async () => {
+        assert.ok(server);
+        server.requests.length = 0;
+        await onPage(`${server.origin}/${path.basename(PAGE_FILE)}`, startUpShown);
+        assert.deepEqual(server.requests, [`/${path.basename(PAGE_FILE)}`]);
+    });
+
+    it("clicks on the forward key, the display and the unit label", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            const start = await displayShows(session, "12.00", "start-up");
+            assert.ok(count(start, LABEL_LEAD, CLASSES.dark) >= 20, "start-up: the unit label's text begins at its left edge");
+            await session.move(POINTER_PARK);
+            await session.click(FORWARD_KEY);
+            await displayShows(session, "PAOf", "forward key, 1st click");
+            await session.click(FORWARD_KEY);
+            await displayShows(session, "dP  ", "forward key, 2nd click");
+            await session.click(DISPLAY);
+            const both = await displayShows(session, "--.--", "display click");
+
+            await session.click(UNIT_LABEL);
+            const label = await session.waitForShot(
+                "unit label click: the label's window changes",
+                (shot) => digest(shot, LABEL_WINDOW) !== digest(both, LABEL_WINDOW),
+                () => "unchanged",
+            );
+            const lcd = boxOf(panel, "LCD991");
+            assert.equal(count(label, LABEL_LEAD, CLASSES.dark), 0, "unit label click: two leading blanks now");
+            assert.ok(count(label, LABEL_WINDOW, CLASSES.dark) >= 40, "unit label click: a unit text is shown");
+            assert.equal(digest(label, lcd), digest(both, lcd), "unit label click: the display is left alone");
+            assert.equal(await session.page.$eval("#Label2", (element) => element.textContent), "  bar");
+        }));
+
+    it("double clicks: a key counts twice, the display once", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await displayShows(session, "12.00", "start-up");
+            await session.click(FORWARD_KEY, 2);
+            await displayShows(session, "dP  ", "double click on the forward key");
+            await session.click(DISPLAY, 2);
+            await displayShows(session, "--.--", "double click on the display");
+        }));
+
+    it("the slider's thumb dragged beyond its right end", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            await session.drag(SLIDER_THUMB, SLIDER_BEYOND_END);
+            await displayShows(session, "20.00", "slider dragged to 100");
+            await ledsShow(session, true, true, "slider dragged to 100");
+        }));
+
+    it("keys on the slider, which has the focus from the start", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            // Each step moves to the other of two values, so every key shows its effect.
+            const steps = /** @type {const} */ ([
+                ["ArrowRight", "12.16"], // 51
+                ["ArrowUp", "12.00"], // 50
+                ["ArrowDown", "12.16"],
+                ["ArrowLeft", "12.00"],
+                ["PageDown", "12.16"],
+                ["PageUp", "12.00"],
+                ["Home", " 4.00"], // 0
+                ["End", "20.00"], // 100
+            ]);
+            for (const [key, text] of steps) {
+                await session.page.keyboard.press(key);
+                await displayShows(session, text, `${key} on the slider`);
+            }
+            await ledsShow(session, true, true, "End on the slider");
+        }));
+
+    it("a hint after hovering", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            const hint = panel.controls.get("LED1")?.hint ?? "";
+            assert.notEqual(hint, "");
+            const hintShown = () => session.page.evaluate(visibleText, hint);
+            assert.equal(await hintShown(), false, "no hint before hovering");
+            await session.move(centre(boxOf(panel, "LED1")));
+            await session.waitFor(`hovering over LED1: the hint "${hint}" shows`, async () => ((await hintShown()) ? true : undefined));
+            await session.move(POINTER_PARK);
+            await session.waitFor("off LED1: the hint goes", async () => ((await hintShown()) ? undefined : true));
+        }));
+
+    it("at a device pixel ratio of 2 the display is drawn at twice the size", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(
+            fileUrl,
+            async (session) => {
+                const shot = await displayShows(session, "12.00", "start-up at 2x");
+                assert.equal(shot.picture.width, 2 * panel.client.width);
+                const canvas = await session.page.evaluate(() => {
+                    const found = document.querySelector("canvas#LCD991, #LCD991 canvas");
+                    return found instanceof HTMLCanvasElement ? { width: found.width, height: found.height } : undefined;
+                });
+                const lcd = boxOf(panel, "LCD991");
+                assert.deepEqual(canvas, { width: 2 * lcd.width, height: 2 * lcd.height }, "the display's canvas");
+                // The lit decimal point of "12.00" is a square on whole pixels: drawn at 2x it has
+                // sharp edges, every pixel round it either lit or ground, nothing blended.
+                // The point sits on the display's bottom edge, so the ring stops there.
+                const point = panel.cells[2].pointBox;
+                const around = { x: point.x - 1, y: point.y - 1, width: point.width + 2, height: lcd.y + lcd.height - point.y + 1 };
+                const lit = near(panel.onColor, 8), ground = near(panel.color, 8);
+                const blended = [...pixelsIn(shot, around)].filter(([r, g, b]) => !lit(r, g, b) && !ground(r, g, b));
+                assert.equal(blended.length, 0, `pixels round the decimal point neither lit nor ground: ${JSON.stringify(blended.slice(0, 4))}...`);
+                assert.equal(count(shot, point, lit), 4 * point.width * point.height, "the decimal point, fully lit");
+            },
+            { scale: 2 },
+        ));
+});
+
+/**
+ * Whether some element shows exactly this text: visible, with a size, on top of the page.
+ * Runs in the page.
+ * @param {string} text
+ */
+function visibleText(text) {
+    for (const element of document.querySelectorAll("body *")) {
+        if (!(element instanceof HTMLElement) || element.textContent?.trim() !== text) continue;
+        const style = getComputedStyle(element);
+        const box = element.getBoundingClientRect();
+        if (style.display !== "none" && style.visibility === "visible" && Number(style.opacity) > 0 && box.width > 0 && box.height > 0)
+            return true;
+    }
+    return false;
+}
