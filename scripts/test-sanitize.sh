@@ -38,9 +38,10 @@ cmake -S "$root" -B "$build_dir" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
     -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
 cmake --build "$build_dir" -j "$jobs"
-# The web build that the tests compare the native replay driver with (not instrumented: the
-# sanitizers watch the native side).
+# The web build that the tests compare the native replay driver with, and the page that the
+# browser tests open (not instrumented: the sanitizers watch the native side).
 JOBS=$jobs "$root/scripts/build-web.sh" "$build_dir"
+"$root/scripts/build-web-page.sh" "$build_dir"
 
 status=0
 (
