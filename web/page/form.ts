@@ -173,7 +173,7 @@ export class Form {
         const canvas = document.createElement("canvas");
         const shown = picture(this.pictures, pictureName(control));
         const drawn = pictureFor(shown, pictureScale());
-        const glyph = keyedGlyph(await decodedImage(drawn.url), drawn.scale);
+        const glyph = await keyedGlyph(await decodedImage(drawn.url), drawn.scale);
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()
