@@ -1,8 +1,8 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
-// script of the WebAssembly module with its embedded binary and the page's code (compiled by
-// tsc into BUILD/web/page), the pictures (at twice the size where the artwork has them), the LED
-// sprite sheet as a PNG with the sheet's exact pixels, the Liberation Sans fonts as WOFF2
-// with their licence, and the program icon.
+// script of the WebAssembly module's code and the page's code (compiled by tsc into
+// BUILD/web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts
+// as WOFF2 (their licence in a comment) and the pictures (at twice the size where the artwork
+// has them, the LED sprite sheet as a PNG with the sheet's exact pixels); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
