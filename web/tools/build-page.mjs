@@ -65,7 +65,10 @@ function woff2(font) {
 
 // The fonts as base64 in a data block: the page makes its font faces from their bytes.
 function fonts(family) {
-    const faces = kFonts.map((font) => ({ weight: font.weight, data: woff2(font).toString("base64") }));
+    const faces = kFonts.map((font) => ({
+        weight: font.weight,
+        data: woff2(font).toString("base64"),
+    }));
     return JSON.stringify({ family, faces });
 }
 
@@ -92,7 +95,9 @@ function splitWasm(code, file) {
     const found = kWasmDataUrl.exec(code);
     if (found === null) throw new Error(`${file} carries no embedded WebAssembly`);
     const rest = code.slice(found.index + found[0].length);
-    if (kWasmDataUrl.test(rest)) throw new Error(`${file} carries more than one WebAssembly binary`);
+    if (kWasmDataUrl.test(rest)) {
+        throw new Error(`${file} carries more than one WebAssembly binary`);
+    }
     const quote = found[1];
     const emptied = `${quote}data:application/octet-stream;base64,${quote}`;
     return { code: code.slice(0, found.index) + emptied + rest, wasm: found[2] };
