@@ -136,12 +136,14 @@ export class Form {
 
     private async createImage(control: Control): Promise<HTMLElement> {
         const box = sized(document.createElement("div"), control);
-        const image = document.createElement("img");
+        const shown = picture(this.pictures, pictureName(control));
+        const drawn = pictureFor(shown, pictureScale());
+        // The picture decoded at start is the element shown.
+        const image = await decodedImage(drawn.url);
         image.alt = "";
         image.draggable = false;
-        const shown = picture(this.pictures, pictureName(control));
+        sizePicture(image, drawn.scale);
         this.images.push({ element: image, picture: shown });
-        await showPicture(image, shown);
         box.append(image);
         return box;
     }
@@ -171,7 +173,7 @@ export class Form {
         const canvas = document.createElement("canvas");
         const shown = picture(this.pictures, pictureName(control));
         const drawn = pictureFor(shown, pictureScale());
-        const glyph = keyedGlyph(await decodedImage(drawn.url), drawn.scale);
+        const glyph = await keyedGlyph(await decodedImage(drawn.url), drawn.scale);
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()
@@ -260,8 +262,12 @@ async function showPicture(image: HTMLImageElement, shown: Picture): Promise<voi
     if (image.src === drawn.url) return;
     image.src = drawn.url;
     await image.decode();
-    image.style.width = `${image.naturalWidth / drawn.scale}px`;
-    image.style.height = `${image.naturalHeight / drawn.scale}px`;
+    sizePicture(image, drawn.scale);
+}
+
+function sizePicture(image: HTMLImageElement, scale: number): void {
+    image.style.width = `${image.naturalWidth / scale}px`;
+    image.style.height = `${image.naturalHeight / scale}px`;
 }
 
 function pictureName(control: Control): string {

@@ -30,14 +30,15 @@ const kPressed: Bevel = {
 const kPressedShift = 1;
 
 // The glyph with its bottom-left pixel's colour made transparent, at the picture's own pixels,
-// and the size it is drawn at in CSS pixels.
+// and the size it is drawn at in CSS pixels. It is kept as a bitmap: drawing from a canvas
+// makes the browser take a copy of that canvas's pixels first, at every press and release.
 export interface Glyph {
-    image: HTMLCanvasElement;
+    image: ImageBitmap;
     width: number;
     height: number;
 }
 
-export function keyedGlyph(picture: HTMLImageElement, scale: number): Glyph {
+export async function keyedGlyph(picture: HTMLImageElement, scale: number): Promise<Glyph> {
     const canvas = document.createElement("canvas");
     canvas.width = picture.naturalWidth;
     canvas.height = picture.naturalHeight;
@@ -51,8 +52,8 @@ export function keyedGlyph(picture: HTMLImageElement, scale: number): Glyph {
         const keyed = [0, 1, 2].every((channel) => data[at + channel] === data[key + channel]);
         if (keyed) data[at + 3] = 0;
     }
-    context.putImageData(pixels, 0, 0);
-    return { image: canvas, width: canvas.width / scale, height: canvas.height / scale };
+    const image = await createImageBitmap(pixels);
+    return { image, width: canvas.width / scale, height: canvas.height / scale };
 }
 
 function frame(

@@ -3,7 +3,15 @@
 // no device logic: the module decides everything the page shows.
 
 import type { Simulator } from "../module/talmun-module.js";
-import { embeddedPictures, moduleFactory } from "./embedded.js";
+import {
+    compiledWasm,
+    decodedImage,
+    embeddedFonts,
+    embeddedPictures,
+    moduleFactory,
+    pictureFor,
+} from "./embedded.js";
+import { loadFonts } from "./fonts.js";
 import { Form } from "./form.js";
 import {
     eventFailure,
@@ -12,6 +20,7 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
+import { pictureScale } from "./pixel_ratio.js";
 
 const kFormId = "Form1";
 
@@ -42,22 +51,39 @@ function reasonOf(error: unknown): string {
     return error instanceof Error ? error.message : String(error);
 }
 
-// The embedded fonts, loaded before anything is drawn with them, so that no text first shows
-// in a stand-in font.
-async function fontsLoaded(): Promise<void> {
-    const faces: FontFace[] = [];
-    document.fonts.forEach((face) => faces.push(face));
-    await Promise.all(faces.map((face) => face.load()));
-}
-
-async function start(root: HTMLElement): Promise<void> {
-    const fonts = fontsLoaded();
-    // Awaited below; until then a failure must not count as unhandled.
-    fonts.catch(() => undefined);
-    const talmun = await moduleFactory()({
+// The module's code, with its WebAssembly compiled beforehand: the module hands over what its
+// binary needs from it, and gets the instance back.
+async function startedModule(root: HTMLElement, wasm: Promise<WebAssembly.Module>) {
+    let failed: (error: unknown) => void = () => undefined;
+    const instantiation = new Promise<never>((_resolve, reject) => (failed = reject));
+    const instantiateWasm = (
+        imports: WebAssembly.Imports,
+        receive: (instance: WebAssembly.Instance) => void,
+    ) => {
+        wasm.then((module) => WebAssembly.instantiate(module, imports)).then(receive, failed);
+        return {};
+    };
+    const module = moduleFactory()({
+        instantiateWasm,
         // The module reports its problems here; the page shows them instead of the console.
         printErr: (text: string) => showFailure(root, startFailure(text)),
     });
+    return Promise.race([module, instantiation]);
+}
+
+async function start(root: HTMLElement): Promise<void> {
+    // Everything the first frame needs starts at once and goes on side by side: the
+    // WebAssembly compiles away from the page's thread, the pictures decode, the fonts load.
+    const wasm = compiledWasm();
+    const pictures = embeddedPictures();
+    for (const shown of pictures.values()) {
+        // Awaited where they are shown; until then a failure must not count as unhandled.
+        decodedImage(pictureFor(shown, pictureScale()).url).catch(() => undefined);
+    }
+    const fonts = loadFonts(embeddedFonts());
+    // Awaited below; until then a failure must not count as unhandled.
+    fonts.catch(() => undefined);
+    const talmun = await startedModule(root, wasm);
     await fonts;
     const simulator: Simulator = new talmun.Simulator();
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
@@ -69,7 +95,7 @@ async function start(root: HTMLElement): Promise<void> {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
-    const form: Form = await Form.create(root, talmun, embeddedPictures(), {
+    const form: Form = await Form.create(root, talmun, pictures, {
         TrackBar1Change: (position) => run(() => simulator.slider(position)),
         SpeedButton1Click: () => run(() => simulator.back()),
         SpeedButton2Click: () => run(() => simulator.fwd()),

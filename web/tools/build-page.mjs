@@ -1,8 +1,8 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
-// script of the WebAssembly module with its embedded binary and the page's code (compiled by
-// tsc into BUILD/web/page), the pictures (at twice the size where the artwork has them), the LED
-// sprite sheet as a PNG with the sheet's exact pixels, the Liberation Sans fonts as WOFF2
-// with their licence, and the program icon.
+// script of the WebAssembly module's code and the page's code (compiled by tsc into
+// BUILD/web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts
+// as WOFF2 (their licence in a comment) and the pictures (at twice the size where the artwork
+// has them, the LED sprite sheet as a PNG with the sheet's exact pixels); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -30,7 +30,7 @@ const kModuleFactoryName = "embeddedModuleFactory";
 
 const resources = join(root, "resources");
 const fontDir = process.env.TALMUN_LIBERATION_DIR ?? "/usr/share/fonts/truetype/liberation2";
-const fonts = [
+const kFonts = [
     { file: "LiberationSans-Regular", weight: 400 },
     { file: "LiberationSans-Bold", weight: 700 },
 ];
@@ -63,15 +63,13 @@ function woff2(font) {
     return readFileSync(compressed);
 }
 
-function fontFaces(family) {
-    return fonts
-        .map(
-            (font) =>
-                `@font-face { font-family: "${family}"; font-style: normal; ` +
-                `font-weight: ${font.weight}; font-display: block; ` +
-                `src: url("${dataUrl("font/woff2", woff2(font))}") format("woff2"); }`,
-        )
-        .join("\n");
+// The fonts as base64 in a data block: the page makes its font faces from their bytes.
+function fonts(family) {
+    const faces = kFonts.map((font) => ({
+        weight: font.weight,
+        data: woff2(font).toString("base64"),
+    }));
+    return JSON.stringify({ family, faces });
 }
 
 function pictures() {
@@ -86,6 +84,23 @@ function pictures() {
     const sheetPng = writePng(readBmp(readFileSync(sheet), sheet));
     result.led_pics = { normal: dataUrl("image/png", sheetPng) };
     return result;
+}
+
+// The module's code carries its WebAssembly as a base64 data URL. The page keeps the binary in a
+// data block of its own, decodes it natively and compiles it while everything else starts, and
+// hands the module the instance (its instantiateWasm option): the code keeps an empty URL.
+const kWasmDataUrl = /(["'])data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)\1/;
+
+function splitWasm(code, file) {
+    const found = kWasmDataUrl.exec(code);
+    if (found === null) throw new Error(`${file} carries no embedded WebAssembly`);
+    const rest = code.slice(found.index + found[0].length);
+    if (kWasmDataUrl.test(rest)) {
+        throw new Error(`${file} carries more than one WebAssembly binary`);
+    }
+    const quote = found[1];
+    const emptied = `${quote}data:application/octet-stream;base64,${quote}`;
+    return { code: code.slice(0, found.index) + emptied + rest, wasm: found[2] };
 }
 
 // Inside a <script> element the text must not close the element or open a comment.
@@ -112,15 +127,17 @@ async function main() {
     const licence = readFileSync(join(root, "packaging/LICENSE.LiberationSans-OFL.txt"), "utf8");
     if (licence.includes("--")) throw new Error("the font licence cannot sit in an HTML comment");
     const template = readFileSync(join(root, "web/page/index.html"), "utf8");
+    const module = splitWasm(readFileSync(modulePath, "utf8"), modulePath);
     const parts = {
         licence: `\nThe fonts embedded below:\n\n${licence}`,
         title: htmlText(settings.caption),
         icon: dataUrl("image/png", readFileSync(join(resources, iconFile))),
-        fonts: fontFaces(settings.fontFamily),
         style: readFileSync(join(root, "web/page/page.css"), "utf8"),
+        fonts: scriptText(fonts(settings.fontFamily), "the fonts"),
         pictures: scriptText(JSON.stringify(pictures()), "the pictures"),
+        wasm: scriptText(module.wasm, "the WebAssembly"),
         script: scriptText(
-            bundle(join(out, "page/main.js"), modulePath, kModuleFactoryName),
+            bundle(join(out, "page/main.js"), modulePath, module.code, kModuleFactoryName),
             "the page's script",
         ),
     };

@@ -74,11 +74,12 @@ function embeddedModule(file, source, factoryName) {
     return { text, names: [...others.flatMap(topLevelNames), factoryName] };
 }
 
-export function bundle(entry, modulePath, factoryName) {
+// `moduleCode` is the module's text as it goes into the page.
+export function bundle(entry, modulePath, moduleCode, factoryName) {
     const order = [];
     const seen = new Set();
     const owner = new Map();
-    const module = embeddedModule(modulePath, readFileSync(modulePath, "utf8"), factoryName);
+    const module = embeddedModule(modulePath, moduleCode, factoryName);
     for (const name of module.names) owner.set(name, modulePath);
     const visit = (file, chain) => {
         if (chain.includes(file)) throw new Error(`import cycle: ${[...chain, file].join(" -> ")}`);
