@@ -230,6 +230,51 @@ describe(`the page in ${browserName}`, () => {
             },
             { scale: 2 },
         ));
+
+    // What a browser without WebAssembly or without a canvas shows: a message in German with
+    // English below, in place of the window, and nothing thrown.
+    for (const { missing, takeAway, german, english } of [
+        {
+            missing: "WebAssembly",
+            takeAway: () => {
+                // @ts-ignore: a browser where it is switched off
+                delete globalThis.WebAssembly;
+            },
+            german: "WebAssembly ist nicht verfügbar",
+            english: "WebAssembly is not available",
+        },
+        {
+            missing: "a canvas",
+            takeAway: () => {
+                HTMLCanvasElement.prototype.getContext = () => null;
+            },
+            german: "die Zeichenfläche (Canvas) ist nicht verfügbar",
+            english: "the canvas is not available",
+        },
+    ]) {
+        it(`without ${missing}: a message in German and English instead of the window`, { timeout: TEST_TIMEOUT_MS }, async () => {
+            const page = await browser.newPage();
+            try {
+                /** @type {string[]} */
+                const errors = [];
+                page.on("pageerror", (error) => errors.push(String(error)));
+                await page.evaluateOnNewDocument(takeAway);
+                await page.goto(fileUrl, { waitUntil: "load" });
+                await page.waitForFunction(() => document.getElementById("Form1")?.dataset["state"], { polling: 50 });
+                const shown = await page.$eval("#Form1", (form) => ({
+                    state: form instanceof HTMLElement ? form.dataset["state"] : "",
+                    german: form.querySelector('[lang="de"]')?.textContent ?? "",
+                    english: form.querySelector('[lang="en"]')?.textContent ?? "",
+                }));
+                assert.equal(shown.state, "failed");
+                assert.ok(shown.german.includes(german), `German: ${shown.german}`);
+                assert.ok(shown.english.includes(english), `English: ${shown.english}`);
+                assert.deepEqual(errors, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
 });
 
 /**
