@@ -63,6 +63,23 @@ inline constexpr SliderSettings kTrackBar1Settings{0, 100, kFactorySliderPositio
 // The colours an indicator LED can have; the LEDs' sprite sheet holds a row of cells for each.
 enum class LedColor { red, green, yellow };
 
+// The LEDs' sprite sheet: one cell per look, a row per colour in the order of LedColor, then
+// a row for the disabled look; the unlit look in one column, the lit one in the other.
+struct LedSheetLayout {
+    int cellWidth;
+    int cellHeight;
+    int unlitColumn;
+    int litColumn;
+    int disabledRow;
+};
+
+inline constexpr LedSheetLayout kLedSheet{12, 13, 0, 1, 3};
+
+// The row of a colour's cells in the sprite sheet.
+inline constexpr int ledSheetRow(LedColor color) {
+    return static_cast<int>(color);
+}
+
 // Switch point 1 lights green, switch point 2 yellow.
 inline constexpr LedColor kLED1Color = LedColor::green;
 inline constexpr LedColor kLED2Color = LedColor::yellow;

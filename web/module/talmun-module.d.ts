@@ -135,6 +135,17 @@ export interface LedColors {
     LED2: LedColor;
 }
 
+/** How the LED sprite sheet is laid out: a cell per look, a row per colour and one for the
+ *  disabled look, the unlit look in one column and the lit look in the other. */
+export interface LedSheet {
+    cellWidth: number;
+    cellHeight: number;
+    unlitColumn: number;
+    litColumn: number;
+    disabledRow: number;
+    rows: Record<LedColor, number>;
+}
+
 /** What decides where the display's parts lie, in logical pixels. */
 export interface DisplayMetrics {
     width: number;
@@ -176,6 +187,7 @@ export interface TalmunModule {
     displaySettings(): DisplaySettings;
     sliderSettings(): SliderSettings;
     ledColors(): LedColors;
+    ledSheet(): LedSheet;
     segmentBits(): SegmentBits;
     /** The metrics of a display of width x height drawn with `displaySettings()`. */
     displayMetrics(width: number, height: number): DisplayMetrics;

@@ -221,6 +221,21 @@ val ledColors() {
     return result;
 }
 
+val ledSheet() {
+    val rows = val::object();
+    for (const LedColor color : {LedColor::red, LedColor::green, LedColor::yellow}) {
+        rows.set(nameOf(kLedColorNames, color), ledSheetRow(color));
+    }
+    val result = val::object();
+    result.set("cellWidth", kLedSheet.cellWidth);
+    result.set("cellHeight", kLedSheet.cellHeight);
+    result.set("unlitColumn", kLedSheet.unlitColumn);
+    result.set("litColumn", kLedSheet.litColumn);
+    result.set("disabledRow", kLedSheet.disabledRow);
+    result.set("rows", rows);
+    return result;
+}
+
 val segmentBits() {
     val result = val::object();
     for (const auto& [name, bit] : kSegmentBitNames) result.set(name, bit);
@@ -304,6 +319,7 @@ EMSCRIPTEN_BINDINGS(talmun) {
     emscripten::function("displaySettings", &displaySettings);
     emscripten::function("sliderSettings", &sliderSettings);
     emscripten::function("ledColors", &ledColors);
+    emscripten::function("ledSheet", &ledSheet);
     emscripten::function("segmentBits", &segmentBits);
     emscripten::function("displayMetrics", &displayMetrics);
     emscripten::function("displayGeometry", &displayGeometry);

@@ -70,7 +70,10 @@ export class Form {
         pictures: ReadonlyMap<string, Picture>,
         events: FormEvents,
     ): Promise<Form> {
-        const sheet = new LedSheet(await decodedImage(picture(pictures, kLedSheet).normal));
+        const sheet = new LedSheet(
+            await decodedImage(picture(pictures, kLedSheet).normal),
+            talmun.ledSheet(),
+        );
         const form = new Form(root, talmun, pictures, events, new Hints(document), sheet);
         await form.build();
         onPixelRatioChange(() => form.redraw());

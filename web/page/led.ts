@@ -1,23 +1,19 @@
-// The indicator LEDs, drawn from the one shared sprite sheet: 12 x 13 cells, a row per LED
-// colour (red, green, yellow, then the disabled look), unlit in column 0 and lit in column 1.
-// Pixels of the sheet's key colour (its bottom-left pixel) take the parent's background
+// The indicator LEDs, drawn from the one shared sprite sheet, laid out as the module says: a
+// cell per look, a row per LED colour, the unlit and the lit look side by side. Pixels of the sheet's key colour (its bottom-left pixel) take the parent's background
 // colour. The cells stay pixel art: the canvas holds the cell's own pixels and the browser
 // scales it by whole pixels without smoothing.
 
-import type { LedColor } from "../module/talmun-module.js";
-
-const kCellWidth = 12;
-const kCellHeight = 13;
-const kUnlitColumn = 0;
-const kLitColumn = 1;
-const kSheetRow: Readonly<Record<LedColor, number>> = { red: 0, green: 1, yellow: 2 };
+import type { LedColor, LedSheet as LedSheetLayout } from "../module/talmun-module.js";
 
 type Rgba = readonly [number, number, number, number];
 
 export class LedSheet {
     private readonly pixels: ImageData;
 
-    constructor(sheet: HTMLImageElement) {
+    constructor(
+        sheet: HTMLImageElement,
+        readonly layout: LedSheetLayout,
+    ) {
         const canvas = document.createElement("canvas");
         canvas.width = sheet.naturalWidth;
         canvas.height = sheet.naturalHeight;
@@ -29,13 +25,14 @@ export class LedSheet {
 
     // The cell of the given row and column, its key-colour pixels replaced by `background`.
     cell(row: number, column: number, background: Rgba): ImageData {
-        const cell = new ImageData(kCellWidth, kCellHeight);
+        const { cellWidth, cellHeight } = this.layout;
+        const cell = new ImageData(cellWidth, cellHeight);
         const key = this.pixelAt(0, this.pixels.height - 1);
-        for (let y = 0; y < kCellHeight; ++y) {
-            for (let x = 0; x < kCellWidth; ++x) {
-                const source = this.pixelAt(column * kCellWidth + x, row * kCellHeight + y);
+        for (let y = 0; y < cellHeight; ++y) {
+            for (let x = 0; x < cellWidth; ++x) {
+                const source = this.pixelAt(column * cellWidth + x, row * cellHeight + y);
                 const shown = sameColour(source, key) ? background : source;
-                cell.data.set(shown, (y * kCellWidth + x) * 4);
+                cell.data.set(shown, (y * cellWidth + x) * 4);
             }
         }
         return cell;
@@ -70,8 +67,8 @@ export class LedView {
         private readonly sheet: LedSheet,
         private readonly colour: LedColor,
     ) {
-        canvas.width = kCellWidth;
-        canvas.height = kCellHeight;
+        canvas.width = sheet.layout.cellWidth;
+        canvas.height = sheet.layout.cellHeight;
     }
 
     // Draws at once, and only when the look changes.
@@ -81,11 +78,12 @@ export class LedView {
         const context = this.canvas.getContext("2d");
         if (context === null) throw new Error("the canvas gives no 2D context");
         if (this.looks === undefined) {
-            const row = kSheetRow[this.colour];
+            const layout = this.sheet.layout;
+            const row = layout.rows[this.colour];
             const background = backgroundOf(this.canvas);
             this.looks = [
-                this.sheet.cell(row, kUnlitColumn, background),
-                this.sheet.cell(row, kLitColumn, background),
+                this.sheet.cell(row, layout.unlitColumn, background),
+                this.sheet.cell(row, layout.litColumn, background),
             ];
         }
         context.putImageData(this.looks[lit ? 1 : 0], 0, 0);

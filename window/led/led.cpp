@@ -9,9 +9,9 @@ TLEDBitmap* LEDBitmap = nullptr;
 
 namespace {
 
-constexpr int kUnlitColumn = 0;
-constexpr int kLitColumn = 1;
-constexpr int kDisabledRow = 3;
+// The control's colours are the sheet's rows.
+static_assert(lcRed == ledSheetRow(LedColor::red) && lcGreen == ledSheetRow(LedColor::green) &&
+              lcYellow == ledSheetRow(LedColor::yellow));
 
 void registerLED(TLED* led) {
     if (LEDBitmap == nullptr) {
@@ -102,8 +102,8 @@ void TLED::DrawLED(QPainter& painter) {
 
 // The sheet's cell for the current look, its key-colour pixels turned into the parent's colour.
 QImage TLED::currentCell() const {
-    const int column = isEnabled() && lit_ ? kLitColumn : kUnlitColumn;
-    const int row = isEnabled() ? static_cast<int>(color_) : kDisabledRow;
+    const int column = isEnabled() && lit_ ? kLedSheet.litColumn : kLedSheet.unlitColumn;
+    const int row = isEnabled() ? static_cast<int>(color_) : kLedSheet.disabledRow;
     QImage cell = LEDBitmap->Bitmap.copy(column * kWidth, row * kHeight, kWidth, kHeight);
     const QRgb background = parentBackground().rgb();
     for (int y = 0; y < cell.height(); ++y) {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "panel_settings.h"
+
 class QPainter;
 
 namespace talmun {
@@ -35,8 +37,8 @@ class TLED : public QWidget {
     Q_PROPERTY(talmun::TLEDColor Color READ Color WRITE setColor)
 
   public:
-    static constexpr int kWidth = 12;
-    static constexpr int kHeight = 13;
+    static constexpr int kWidth = kLedSheet.cellWidth;
+    static constexpr int kHeight = kLedSheet.cellHeight;
 
     explicit TLED(QWidget* parent);
     ~TLED() override;
