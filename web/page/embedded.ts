@@ -89,16 +89,21 @@ export function pictureFor(image: Picture, scale: number): { url: string; scale:
 
 // Each picture is decoded once, the first time it is asked for; the page asks for all it shows
 // at start, so that they decode side by side with everything else. Whoever shows the element
-// owns it; the others only draw from it.
+// owns it.
 const decoding = new Map<string, Promise<HTMLImageElement>>();
 
 export function decodedImage(url: string): Promise<HTMLImageElement> {
     let image = decoding.get(url);
     if (image === undefined) {
-        const element = new Image();
-        element.src = url;
-        image = element.decode().then(() => element);
+        image = newDecodedImage(url);
         decoding.set(url, image);
     }
     return image;
+}
+
+// An element of its own for a picture shown more than once (the LED sheet).
+export function newDecodedImage(url: string): Promise<HTMLImageElement> {
+    const element = new Image();
+    element.src = url;
+    return element.decode().then(() => element);
 }

@@ -11,10 +11,16 @@ import type {
     TalmunModule,
 } from "../module/talmun-module.js";
 import { DisplayView } from "./display.js";
-import { decodedImage, picture, pictureFor, type Picture } from "./embedded.js";
+import {
+    decodedImage,
+    newDecodedImage,
+    picture,
+    pictureFor,
+    type Picture,
+} from "./embedded.js";
 import { Hints } from "./hint.js";
-import { KeyView, keyedGlyph } from "./key.js";
-import { LedSheet, LedView } from "./led.js";
+import { KeyView } from "./key.js";
+import { LedView } from "./led.js";
 import { onPixelRatioChange, pictureScale } from "./pixel_ratio.js";
 import { SliderView } from "./slider.js";
 
@@ -42,6 +48,8 @@ const kCursorClass: Readonly<Record<Cursor, string>> = {
     forbidden: "forbidden",
 };
 
+const kShownDescription = "shown";
+
 const kOwnWindow: ReadonlySet<ControlKind> = new Set(["staticText", "display", "slider", "memo"]);
 
 export class Form {
@@ -51,6 +59,10 @@ export class Form {
     private led2: LedView | undefined;
     private label: HTMLElement | undefined;
     private memo: HTMLElement | undefined;
+    // Every description shown so far, laid out once and kept: showing one again only switches
+    // which is visible, so a click back to a page lays nothing out.
+    private readonly descriptions = new Map<string, HTMLElement>();
+    private description: HTMLElement | undefined;
     private readonly keys: KeyView[] = [];
     private readonly images: { element: HTMLImageElement; picture: Picture }[] = [];
     private shown: PanelState | undefined;
@@ -61,7 +73,6 @@ export class Form {
         private readonly pictures: ReadonlyMap<string, Picture>,
         private readonly events: FormEvents,
         private readonly hints: Hints,
-        private readonly ledSheet: LedSheet,
     ) {}
 
     static async create(
@@ -70,26 +81,43 @@ export class Form {
         pictures: ReadonlyMap<string, Picture>,
         events: FormEvents,
     ): Promise<Form> {
-        const sheet = new LedSheet(
-            await decodedImage(picture(pictures, kLedSheet).normal),
-            talmun.ledSheet(),
-        );
-        const form = new Form(root, talmun, pictures, events, new Hints(document), sheet);
-        await form.build();
+        const form = new Form(root, talmun, pictures, events, new Hints(document));
+        const controls = talmun.controls();
+        // Every picture is decoded before the first control is made, so that the whole area
+        // then goes up at once, in the controls' creation order.
+        const shown = await Promise.all(controls.map((control) => form.decodedPicture(control)));
+        form.build(controls, shown);
         onPixelRatioChange(() => form.redraw());
         return form;
     }
 
-    private async build(): Promise<void> {
+    // The decoded picture a control shows, if any: the LEDs each get an element of their own.
+    private decodedPicture(control: Control): Promise<HTMLImageElement> | undefined {
+        switch (control.kind) {
+            case "image":
+            case "key":
+                return decodedImage(this.pictureFor(control).url);
+            case "led":
+                return newDecodedImage(picture(this.pictures, kLedSheet).normal);
+            default:
+                return undefined;
+        }
+    }
+
+    private pictureFor(control: Control): { url: string; scale: number } {
+        return pictureFor(picture(this.pictures, pictureName(control)), pictureScale());
+    }
+
+    private build(controls: readonly Control[], shown: readonly (HTMLImageElement | undefined)[]) {
         const settings = this.talmun.window();
         document.title = settings.caption;
         this.root.style.width = `${settings.clientWidth}px`;
         this.root.style.height = `${settings.clientHeight}px`;
         this.root.style.fontFamily = `"${settings.fontFamily}"`;
         this.root.style.fontSize = `${settings.defaultFontPixels}px`;
-        // The pictures decode side by side; the controls keep their creation order.
-        const controls = this.talmun.controls();
-        const elements = await Promise.all(controls.map((control) => this.placedControl(control)));
+        const elements = controls.map((control, index) =>
+            this.placedControl(control, shown[index]),
+        );
         this.root.replaceChildren(...elements);
         // Only the slider takes the keyboard focus; a press anywhere else leaves it there.
         this.root.addEventListener("mousedown", (event) => {
@@ -99,8 +127,8 @@ export class Form {
         });
     }
 
-    private async placedControl(control: Control): Promise<HTMLElement> {
-        const element = await this.createControl(control);
+    private placedControl(control: Control, image: HTMLImageElement | undefined): HTMLElement {
+        const element = this.createControl(control, image);
         element.id = control.name;
         element.classList.add("control", control.kind);
         if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
@@ -116,16 +144,20 @@ export class Form {
         return element;
     }
 
-    private async createControl(control: Control): Promise<HTMLElement> {
+    private createControl(control: Control, image: HTMLImageElement | undefined): HTMLElement {
+        const decoded = (): HTMLImageElement => {
+            if (image === undefined) throw new Error(`${control.name} has no picture`);
+            return image;
+        };
         switch (control.kind) {
             case "image":
-                return this.createImage(control);
+                return this.createImage(control, decoded());
             case "led":
-                return this.createLed(control);
+                return this.createLed(control, decoded());
             case "unitLabel":
                 return this.createUnitLabel(control);
             case "key":
-                return this.createKey(control);
+                return this.createKey(control, decoded());
             case "staticText":
                 return sized(textElement("div", control.caption), control);
             case "display":
@@ -137,12 +169,10 @@ export class Form {
         }
     }
 
-    private async createImage(control: Control): Promise<HTMLElement> {
+    private createImage(control: Control, image: HTMLImageElement): HTMLElement {
         const box = sized(document.createElement("div"), control);
         const shown = picture(this.pictures, pictureName(control));
-        const drawn = pictureFor(shown, pictureScale());
-        // The picture decoded at start is the element shown.
-        const image = await decodedImage(drawn.url);
+        const drawn = this.pictureFor(control);
         image.alt = "";
         image.draggable = false;
         sizePicture(image, drawn.scale);
@@ -151,14 +181,14 @@ export class Form {
         return box;
     }
 
-    private createLed(control: Control): HTMLElement {
-        const canvas = document.createElement("canvas");
+    private createLed(control: Control, sheet: HTMLImageElement): HTMLElement {
+        const element = document.createElement("div");
         const colours = this.talmun.ledColors();
         const colour = control.name === "LED1" ? colours.LED1 : colours.LED2;
-        const view = new LedView(canvas, this.ledSheet, colour);
+        const view = new LedView(element, sheet, this.talmun.ledSheet(), colour);
         if (control.name === "LED1") this.led1 = view;
         else this.led2 = view;
-        return canvas;
+        return element;
     }
 
     private createUnitLabel(control: Control): HTMLElement {
@@ -172,17 +202,20 @@ export class Form {
         return this.label;
     }
 
-    private async createKey(control: Control): Promise<HTMLElement> {
-        const canvas = document.createElement("canvas");
-        const shown = picture(this.pictures, pictureName(control));
-        const drawn = pictureFor(shown, pictureScale());
-        const glyph = await keyedGlyph(await decodedImage(drawn.url), drawn.scale);
+    private createKey(control: Control, image: HTMLImageElement): HTMLElement {
+        const element = document.createElement("div");
+        const { scale } = this.pictureFor(control);
+        const glyph = {
+            image,
+            width: image.naturalWidth / scale,
+            height: image.naturalHeight / scale,
+        };
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()
                 : () => this.events.SpeedButton2Click();
-        this.keys.push(new KeyView(canvas, control.width, control.height, glyph, onClick));
-        return canvas;
+        this.keys.push(new KeyView(element, control.width, control.height, glyph, onClick));
+        return element;
     }
 
     private createDisplay(control: Control): HTMLElement {
@@ -218,12 +251,24 @@ export class Form {
     }
 
     private createMemo(control: Control): HTMLElement {
-        const panel = sized(document.createElement("div"), control);
-        panel.setAttribute("aria-disabled", "true");
-        this.memo = textElement("div", "");
-        this.memo.className = "memo-text";
-        panel.append(this.memo);
-        return panel;
+        this.memo = sized(document.createElement("div"), control);
+        this.memo.setAttribute("aria-disabled", "true");
+        return this.memo;
+    }
+
+    private showDescription(text: string): void {
+        if (this.memo === undefined) return;
+        let shown = this.descriptions.get(text);
+        if (shown === undefined) {
+            shown = textElement("div", text.replace(/\r\n/g, "\n"));
+            shown.className = "memo-text";
+            this.memo.append(shown);
+            this.descriptions.set(text, shown);
+        }
+        if (shown === this.description) return;
+        this.description?.classList.remove(kShownDescription);
+        shown.classList.add(kShownDescription);
+        this.description = shown;
     }
 
     get sliderPosition(): number {
@@ -241,9 +286,7 @@ export class Form {
         if (before?.value !== state.value) this.display?.show(state.cells);
         this.led1?.setLit(state.led1);
         this.led2?.setLit(state.led2);
-        if (before?.description !== state.description && this.memo !== undefined) {
-            this.memo.textContent = state.description.replace(/\r\n/g, "\n");
-        }
+        if (before?.description !== state.description) this.showDescription(state.description);
         if (before?.unitCaption !== state.unitCaption && this.label !== undefined) {
             this.label.textContent = state.unitCaption;
         }

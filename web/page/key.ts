@@ -3,75 +3,19 @@
 // button, pen or finger is released over it after being pressed on it; moving off cancels,
 // holding does not repeat, and each press of a double click is a click of its own.
 
-import { devicePixelRatio, scaledContext } from "./pixel_ratio.js";
+import { devicePixelRatio } from "./pixel_ratio.js";
 
-const kFace = "rgb(240, 240, 240)";
-
-// A one-pixel bevel, light on the top and left and dark on the bottom and right; pressed, the
-// colours swap and the glyph moves one pixel down and right.
-interface Bevel {
-    outerTopLeft: string;
-    innerTopLeft: string;
-    innerBottomRight: string;
-    outerBottomRight: string;
-}
-const kRaised: Bevel = {
-    outerTopLeft: "rgb(255, 255, 255)",
-    innerTopLeft: "rgb(227, 227, 227)",
-    innerBottomRight: "rgb(160, 160, 160)",
-    outerBottomRight: "rgb(105, 105, 105)",
-};
-const kPressed: Bevel = {
-    outerTopLeft: kRaised.outerBottomRight,
-    innerTopLeft: kRaised.innerBottomRight,
-    innerBottomRight: kRaised.innerTopLeft,
-    outerBottomRight: kRaised.outerTopLeft,
-};
+// The face and its two-pixel bevel, raised and pressed, are the style sheet's (.key, .key.down):
+// the page only says whether the key is down and where the glyph sits.
+const kDown = "down";
 const kPressedShift = 1;
 
-// The glyph with its bottom-left pixel's colour made transparent, at the picture's own pixels,
-// and the size it is drawn at in CSS pixels. It is kept as a bitmap: drawing from a canvas
-// makes the browser take a copy of that canvas's pixels first, at every press and release.
+// The glyph as drawn for the screen, its key colour already transparent, and the size it is
+// shown at in CSS pixels.
 export interface Glyph {
-    image: ImageBitmap;
+    image: HTMLImageElement;
     width: number;
     height: number;
-}
-
-export async function keyedGlyph(picture: HTMLImageElement, scale: number): Promise<Glyph> {
-    const canvas = document.createElement("canvas");
-    canvas.width = picture.naturalWidth;
-    canvas.height = picture.naturalHeight;
-    const context = canvas.getContext("2d", { willReadFrequently: true });
-    if (context === null) throw new Error("the canvas gives no 2D context");
-    context.drawImage(picture, 0, 0);
-    const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
-    const data = pixels.data;
-    const key = (canvas.height - 1) * canvas.width * 4;
-    for (let at = 0; at < data.length; at += 4) {
-        const keyed = [0, 1, 2].every((channel) => data[at + channel] === data[key + channel]);
-        if (keyed) data[at + 3] = 0;
-    }
-    const image = await createImageBitmap(pixels);
-    return { image, width: canvas.width / scale, height: canvas.height / scale };
-}
-
-function frame(
-    context: CanvasRenderingContext2D,
-    left: number,
-    top: number,
-    right: number,
-    bottom: number,
-    topLeft: string,
-    bottomRight: string,
-): void {
-    context.fillStyle = topLeft;
-    context.fillRect(left, top, 1, bottom - top + 1);
-    context.fillRect(left, top, right - left + 1, 1);
-    // Drawn second, the dark edges own the top-right and bottom-left corners.
-    context.fillStyle = bottomRight;
-    context.fillRect(right, top, 1, bottom - top + 1);
-    context.fillRect(left, bottom, right - left + 1, 1);
 }
 
 // Where a glyph of the given size starts on the face, on a whole device pixel.
@@ -83,46 +27,61 @@ function centred(face: number, glyph: number): number {
 export class KeyView {
     private pressedBy: number | undefined;
     private over = false;
+    private shownDown: boolean | undefined;
+    private offset = { left: 0, top: 0 };
 
     constructor(
-        private readonly canvas: HTMLCanvasElement,
+        private readonly element: HTMLElement,
         private readonly width: number,
         private readonly height: number,
         private readonly glyph: Glyph,
         private readonly onClick: () => void,
     ) {
-        canvas.addEventListener("pointerdown", (event) => this.press(event));
-        canvas.addEventListener("pointermove", (event) => this.move(event));
-        canvas.addEventListener("pointerup", (event) => this.release(event));
-        canvas.addEventListener("pointercancel", () => this.cancel());
-        canvas.addEventListener("lostpointercapture", () => this.cancel());
+        element.style.width = `${width}px`;
+        element.style.height = `${height}px`;
+        glyph.image.alt = "";
+        glyph.image.draggable = false;
+        glyph.image.style.width = `${glyph.width}px`;
+        glyph.image.style.height = `${glyph.height}px`;
+        element.append(glyph.image);
+        element.addEventListener("pointerdown", (event) => this.press(event));
+        element.addEventListener("pointermove", (event) => this.move(event));
+        element.addEventListener("pointerup", (event) => this.release(event));
+        element.addEventListener("pointercancel", () => this.cancel());
+        element.addEventListener("lostpointercapture", () => this.cancel());
         this.draw();
     }
 
+    // Centres the glyph on whole device pixels of the current screen and shows the key's look.
     draw(): void {
-        const context = scaledContext(this.canvas, this.width, this.height);
+        this.offset = {
+            left: centred(this.width, this.glyph.width),
+            top: centred(this.height, this.glyph.height),
+        };
+        this.shownDown = undefined;
+        this.showLook();
+    }
+
+    // Up or down, only when that changes. It changes the key's look and the glyph's offset and
+    // nothing else, so that no control is laid out again. The offset is a translation: a
+    // fractional left or top would be rounded to a whole CSS pixel.
+    private showLook(): void {
         const down = this.pressedBy !== undefined && this.over;
-        context.fillStyle = kFace;
-        context.fillRect(0, 0, this.width, this.height);
-        const bevel = down ? kPressed : kRaised;
-        const right = this.width - 1;
-        const bottom = this.height - 1;
-        frame(context, 0, 0, right, bottom, bevel.outerTopLeft, bevel.outerBottomRight);
-        frame(context, 1, 1, right - 1, bottom - 1, bevel.innerTopLeft, bevel.innerBottomRight);
+        if (down === this.shownDown) return;
+        this.shownDown = down;
+        this.element.classList.toggle(kDown, down);
         const shift = down ? kPressedShift : 0;
-        const left = centred(this.width, this.glyph.width) + shift;
-        const top = centred(this.height, this.glyph.height) + shift;
-        context.imageSmoothingEnabled = false;
-        context.drawImage(this.glyph.image, left, top, this.glyph.width, this.glyph.height);
+        const { left, top } = this.offset;
+        this.glyph.image.style.transform = `translate(${left + shift}px, ${top + shift}px)`;
     }
 
     private press(event: PointerEvent): void {
         if (event.button !== 0 || this.pressedBy !== undefined) return;
         event.preventDefault();
-        this.canvas.setPointerCapture(event.pointerId);
+        this.element.setPointerCapture(event.pointerId);
         this.pressedBy = event.pointerId;
         this.over = true;
-        this.draw();
+        this.showLook();
     }
 
     private move(event: PointerEvent): void {
@@ -130,7 +89,7 @@ export class KeyView {
         const over = this.isOver(event);
         if (over === this.over) return;
         this.over = over;
-        this.draw();
+        this.showLook();
     }
 
     private release(event: PointerEvent): void {
@@ -138,7 +97,7 @@ export class KeyView {
         const click = this.isOver(event);
         this.pressedBy = undefined;
         this.over = false;
-        this.draw();
+        this.showLook();
         if (click) this.onClick();
     }
 
@@ -146,11 +105,11 @@ export class KeyView {
         if (this.pressedBy === undefined) return;
         this.pressedBy = undefined;
         this.over = false;
-        this.draw();
+        this.showLook();
     }
 
     private isOver(event: PointerEvent): boolean {
-        const box = this.canvas.getBoundingClientRect();
+        const box = this.element.getBoundingClientRect();
         return (
             event.clientX >= box.left &&
             event.clientX < box.right &&

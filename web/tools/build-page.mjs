@@ -18,7 +18,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { bundle } from "./bundle.mjs";
-import { readBmp, writePng } from "./png.mjs";
+import { keyed, readBmp, readPng, writePng } from "./png.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const build = resolve(process.argv[2] ?? join(root, "build"));
@@ -34,8 +34,12 @@ const kFonts = [
     { file: "LiberationSans-Regular", weight: 400 },
     { file: "LiberationSans-Bold", weight: 700 },
 ];
-// The artwork the page shows, by file name; the LED sheet is converted separately.
+// The artwork the page shows, by file name; the LED sheet is converted separately. The keys'
+// glyphs and the LED sheet have a key colour, that of their bottom-left pixel, which the desktop
+// leaves out of a glyph and draws in the parent's colour in an LED: the page gets those pixels
+// transparent, so that it shows the pictures as they are.
 const pictureNames = ["frontplate", "logo", "key_down", "key_up"];
+const keyedPictures = new Set(["key_down", "key_up"]);
 const iconFile = "icon-32.png";
 const ledSheetFile = "led_pics.bmp";
 
@@ -72,16 +76,21 @@ function fonts(family) {
     return JSON.stringify({ family, faces });
 }
 
+function picturePng(name, file) {
+    const bytes = readFileSync(file);
+    return keyedPictures.has(name) ? writePng(keyed(readPng(bytes, file))) : bytes;
+}
+
 function pictures() {
     const result = {};
     for (const name of pictureNames) {
         const normal = join(resources, `${name}.png`);
         const double = join(resources, `${name}@2x.png`);
-        result[name] = { normal: dataUrl("image/png", readFileSync(normal)) };
-        if (existsSync(double)) result[name].double = dataUrl("image/png", readFileSync(double));
+        result[name] = { normal: dataUrl("image/png", picturePng(name, normal)) };
+        if (existsSync(double)) result[name].double = dataUrl("image/png", picturePng(name, double));
     }
     const sheet = join(resources, ledSheetFile);
-    const sheetPng = writePng(readBmp(readFileSync(sheet), sheet));
+    const sheetPng = writePng(keyed(readBmp(readFileSync(sheet), sheet)));
     result.led_pics = { normal: dataUrl("image/png", sheetPng) };
     return result;
 }

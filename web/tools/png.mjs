@@ -1,13 +1,20 @@
+// @ts-check
 // Pictures for the page: a Windows bitmap (the LED sprite sheet, 4 or 24 bits per pixel,
-// uncompressed) read into RGB pixels and written as a PNG with exactly those pixels, so that
-// no browser has to be trusted with the bitmap format.
-import { deflateSync } from "node:zlib";
+// uncompressed) or an 8-bit PNG (the artwork) read into RGBA pixels, keyed, and written as a PNG
+// with exactly those pixels, so that no browser has to be trusted with the bitmap format and
+// none has to key a picture at start. The browser tests read their screenshots with it too.
+import { deflateSync, inflateSync } from "node:zlib";
 
+/** @typedef {{ width: number, height: number, rgba: Buffer }} Pixels */
+/** @typedef {(left: number, up: number, upLeft: number) => number} Predictor */
+
+/** @param {string} file @param {string} reason @returns {never} */
 function fail(file, reason) {
     throw new Error(`${file}: ${reason}`);
 }
 
-// Returns { width, height, rgb } with rgb holding 3 bytes per pixel, top row first.
+// Returns { width, height, rgba }, every pixel opaque, top row first.
+/** @param {Buffer} bytes @param {string} file @returns {Pixels} */
 export function readBmp(bytes, file) {
     if (bytes.length < 54 || bytes.toString("latin1", 0, 2) !== "BM") fail(file, "not a BMP file");
     const offset = bytes.readUInt32LE(10);
@@ -23,7 +30,7 @@ export function readBmp(bytes, file) {
     const palette = 14 + headerSize;
     const stride = Math.ceil((width * bits) / 32) * 4;
     if (offset + stride * height > bytes.length) fail(file, "pixel data is cut short");
-    const rgb = Buffer.alloc(width * height * 3);
+    const rgba = Buffer.alloc(width * height * 4);
     for (let y = 0; y < height; ++y) {
         // Rows are stored bottom-up unless the height is negative.
         const row = offset + stride * (rawHeight > 0 ? height - 1 - y : y);
@@ -37,10 +44,109 @@ export function readBmp(bytes, file) {
             } else {
                 [blue, green, red] = bytes.subarray(row + x * 3, row + x * 3 + 3);
             }
-            rgb.set([red, green, blue], (y * width + x) * 3);
+            rgba.set([red, green, blue, 255], (y * width + x) * 4);
         }
     }
-    return { width, height, rgb };
+    return { width, height, rgba };
+}
+
+const kPngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+// Bytes per pixel by PNG colour type: RGB and RGB with alpha.
+const kChannels = new Map([
+    [2, 3],
+    [6, 4],
+]);
+
+// Returns { width, height, rgba } of an 8-bit RGB or RGBA PNG without interlacing: the
+// artwork's pictures and the browsers' screenshots.
+/** @param {Uint8Array} png @param {string} file @returns {Pixels} */
+export function readPng(png, file) {
+    const bytes = Buffer.from(png.buffer, png.byteOffset, png.byteLength);
+    if (!bytes.subarray(0, 8).equals(kPngSignature)) fail(file, "not a PNG file");
+    let width = 0;
+    let height = 0;
+    let channels = 0;
+    const data = [];
+    for (let at = 8; at + 8 <= bytes.length; ) {
+        const length = bytes.readUInt32BE(at);
+        const type = bytes.toString("latin1", at + 4, at + 8);
+        if (at + 12 + length > bytes.length) fail(file, `the ${type} chunk is cut short`);
+        const body = bytes.subarray(at + 8, at + 8 + length);
+        if (type === "IHDR") {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            const [depth, colourType, , , interlace] = body.subarray(8, 13);
+            channels = kChannels.get(colourType) ?? 0;
+            if (depth !== 8 || channels === 0 || interlace !== 0) {
+                fail(file, `unsupported PNG (depth ${depth}, colour type ${colourType}, interlace ${interlace})`);
+            }
+        } else if (type === "IDAT") {
+            data.push(body);
+        }
+        at += 12 + length;
+    }
+    if (channels === 0 || data.length === 0) fail(file, "no image header or data");
+    const raw = inflateSync(Buffer.concat(data));
+    if (raw.length < (width * channels + 1) * height) fail(file, "pixel data is cut short");
+    return { width, height, rgba: unfilter(raw, width, height, channels, file) };
+}
+
+// Undoes the per-row filters and widens every pixel to RGBA.
+/**
+ * @param {Buffer} raw @param {number} width @param {number} height @param {number} channels
+ * @param {string} file
+ */
+function unfilter(raw, width, height, channels, file) {
+    const stride = width * channels;
+    let previous = new Uint8Array(stride);
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; y++) {
+        const predictor = kPredictors[raw[y * (stride + 1)]];
+        if (predictor === undefined) fail(file, `unknown filter in row ${y}`);
+        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        const row = new Uint8Array(stride);
+        for (let i = 0; i < stride; i++) {
+            const left = i >= channels ? row[i - channels] : 0;
+            const upLeft = i >= channels ? previous[i - channels] : 0;
+            row[i] = (line[i] + predictor(left, previous[i], upLeft)) & 0xff;
+        }
+        for (let x = 0; x < width; x++) {
+            const to = (y * width + x) * 4;
+            rgba.set(row.subarray(x * channels, x * channels + 3), to);
+            rgba[to + 3] = channels === 4 ? row[x * channels + 3] : 255;
+        }
+        previous = row;
+    }
+    return rgba;
+}
+
+// What a filtered byte was predicted from, by filter type.
+/** @type {Predictor} */
+function paeth(left, up, upLeft) {
+    const estimate = left + up - upLeft;
+    const [a, b, c] = [left, up, upLeft].map((value) => Math.abs(estimate - value));
+    if (a <= b && a <= c) return left;
+    return b <= c ? up : upLeft;
+}
+/** @type {Predictor[]} */
+const kPredictors = [
+    () => 0,
+    (left) => left,
+    (_left, up) => up,
+    (left, up) => (left + up) >> 1,
+    paeth,
+];
+
+// The pixels with those of the colour of the bottom-left pixel, the key colour of a desktop
+// glyph or sprite sheet, made transparent.
+/** @param {Pixels} pixels @returns {Pixels} */
+export function keyed({ width, height, rgba }) {
+    const key = rgba.subarray((height - 1) * width * 4, (height - 1) * width * 4 + 3);
+    const result = Buffer.from(rgba);
+    for (let at = 0; at < result.length; at += 4) {
+        if (result.subarray(at, at + 3).equals(key)) result[at + 3] = 0;
+    }
+    return { width, height, rgba: result };
 }
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
@@ -49,12 +155,14 @@ const crcTable = Array.from({ length: 256 }, (_, n) => {
     return c >>> 0;
 });
 
+/** @param {Buffer} bytes */
 function crc32(bytes) {
     let crc = 0xffffffff;
     for (const byte of bytes) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
     return (crc ^ 0xffffffff) >>> 0;
 }
 
+/** @param {string} type @param {Buffer} data */
 function chunk(type, data) {
     const body = Buffer.concat([Buffer.from(type, "latin1"), data]);
     const length = Buffer.alloc(4);
@@ -64,19 +172,21 @@ function chunk(type, data) {
     return Buffer.concat([length, body, crc]);
 }
 
-// An 8-bit RGB PNG of the pixels.
-export function writePng({ width, height, rgb }) {
+// An 8-bit RGBA PNG of the pixels.
+/** @param {Pixels} pixels */
+export function writePng({ width, height, rgba }) {
+    const stride = width * 4;
     const header = Buffer.alloc(13);
     header.writeUInt32BE(width, 0);
     header.writeUInt32BE(height, 4);
-    header.set([8, 2, 0, 0, 0], 8);
-    const rows = Buffer.alloc((width * 3 + 1) * height);
+    header.set([8, 6, 0, 0, 0], 8);
+    const rows = Buffer.alloc((stride + 1) * height);
     for (let y = 0; y < height; ++y) {
         // Filter type 0 at the start of each row.
-        rgb.copy(rows, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
+        rgba.copy(rows, y * (stride + 1) + 1, y * stride, (y + 1) * stride);
     }
     return Buffer.concat([
-        Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+        kPngSignature,
         chunk("IHDR", header),
         chunk("IDAT", deflateSync(rows, { level: 9 })),
         chunk("IEND", Buffer.alloc(0)),

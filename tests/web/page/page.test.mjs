@@ -21,6 +21,7 @@ import { serveFolder } from "./harness/server.mjs";
 
 // The places the Xvfb test clicks, in client pixels.
 const FORWARD_KEY = { x: 522, y: 329 };
+const BACK_KEY = { x: 426, y: 329 };
 const DISPLAY = { x: 473, y: 234 };
 const UNIT_LABEL = { x: 470, y: 150 };
 const SLIDER_THUMB = { x: 476, y: 408 };
@@ -88,6 +89,24 @@ describe(`the page in ${browserName}`, () => {
         );
     }
 
+    /**
+     * The description panel shows exactly the text the module gives after the same events, and
+     * no other.
+     * @param {PageSession} session @param {("fwd" | "back" | "both" | "unit")[]} events @param {string} what
+     */
+    async function descriptionShows(session, events, what) {
+        const expected = panel.descriptionAfter(events);
+        let shown = "";
+        await session.waitFor(
+            `${what}: the description panel shows ${JSON.stringify(expected.slice(0, 60))}...`,
+            async () => {
+                shown = await session.page.$eval("#Memo1", (memo) => /** @type {HTMLElement} */ (memo).innerText);
+                return shown === expected ? true : undefined;
+            },
+            () => `it shows ${JSON.stringify(shown)}`,
+        );
+    }
+
     /** @param {Shot} shot @param {boolean} led1 @param {boolean} led2 */
     function ledsLit(shot, led1, led2) {
         const green = count(shot, boxOf(panel, "LED1"), CLASSES.green);
@@ -135,8 +154,14 @@ describe(`the page in ${browserName}`, () => {
             const start = await displayShows(session, "12.00", "start-up");
             assert.ok(count(start, LABEL_LEAD, CLASSES.dark) >= 20, "start-up: the unit label's text begins at its left edge");
             await session.move(POINTER_PARK);
+            await descriptionShows(session, [], "start-up");
             await session.click(FORWARD_KEY);
             await displayShows(session, "PAOf", "forward key, 1st click");
+            await descriptionShows(session, ["fwd"], "forward key, 1st click");
+            await session.click(BACK_KEY);
+            await displayShows(session, "12.00", "back key");
+            await descriptionShows(session, ["fwd", "back"], "back key, to a description shown before");
+            await session.click(FORWARD_KEY);
             await session.click(FORWARD_KEY);
             await displayShows(session, "dP  ", "forward key, 2nd click");
             await session.click(DISPLAY);

@@ -18,6 +18,9 @@ import { MODULE_FILE } from "./paths.mjs";
  * @property {Rgb} onColor lit segments
  * @property {Rgb} color the display's ground
  * @property {string} caption the window's caption, the page's title
+ * @property {(events: ("fwd" | "back" | "both" | "unit")[]) => string} descriptionAfter the
+ *     description panel's text after the window's creation at the slider's start position and
+ *     then the given events, its line ends as the page shows them
  * @property {{ width: number, height: number }} client the size of the client area, Form1
  */
 /** @typedef {{ red: number, green: number, blue: number }} Rgb */
@@ -46,6 +49,16 @@ export async function loadPanel() {
         onColor: display.onColor,
         color: display.color,
         caption: window.caption,
+        descriptionAfter: (events) => {
+            const simulator = new talmun.Simulator();
+            try {
+                simulator.create(talmun.sliderSettings().start);
+                for (const event of events) simulator[event]();
+                return simulator.panel().description.replace(/\r\n/g, "\n");
+            } finally {
+                simulator.delete();
+            }
+        },
         client: { width: window.clientWidth, height: window.clientHeight },
     };
 }
