@@ -6,10 +6,10 @@
 // into plain objects and arrays. A binding library such as embind would build those objects
 // itself, but it registers every type and generates a JavaScript function per binding while
 // the module starts, on the page's one thread before the first frame can be drawn, and its
-// glue makes the script that the browser compiles first several times larger. Here nothing
-// runs at start, and JSON.parse builds a whole table in one go. The small wrapper in
-// talmun_module_api.js gives the page its interface (talmun-module.d.ts) and turns a failed
-// call into the JavaScript error it names, so that the page never reads the module's memory.
+// glue about triples the script that the browser compiles first. Here nothing runs at start, and
+// JSON.parse builds a whole table in one go. The small wrapper in talmun_module_api.js gives the
+// page its interface (talmun-module.d.ts) and turns a failed call into the JavaScript error it
+// names, so that the page never reads the module's memory.
 //
 // Every call returns its Outcome; its reply (the JSON text, or a failure's message) is kept
 // here and stays valid until the next call.
