@@ -110,3 +110,28 @@ test("the display geometry follows the settings", () => {
     }
     assert.throws(() => talmun.displayGeometry({ ...talmun.displayMetrics(201, 56), digits: 0 }), RangeError);
 });
+
+test("bad display metrics throw a RangeError naming what is wrong", () => {
+    const metrics = talmun.displayMetrics(201, 56);
+    const cases = [
+        [() => talmun.displayGeometry({ ...metrics, digits: 65 }), /digits must be 1..64/],
+        [() => talmun.displayGeometry({ ...metrics, height: 0 }), /width and height must be positive/],
+        [() => talmun.displayGeometry({ ...metrics, gapX: Infinity }), /gapX must be a finite number/],
+        [() => talmun.displayMetrics(201, NaN), /height must be a finite number/],
+    ];
+    for (const [call, message] of cases) assert.throws(call, { name: "RangeError", message });
+});
+
+test("fractional sizes come back as the same doubles", () => {
+    const metrics = talmun.displayMetrics(0.1 + 0.2, 100 / 3);
+    assert.deepEqual([metrics.width, metrics.height], [0.1 + 0.2, 100 / 3]);
+});
+
+test("a deleted simulator refuses every call", () => {
+    const simulator = new talmun.Simulator();
+    simulator.create(50);
+    simulator.delete();
+    for (const call of [() => simulator.panel(), () => simulator.fwd(), () => simulator.delete()]) {
+        assert.throws(call, { name: "Error", message: /simulator is deleted/ });
+    }
+});

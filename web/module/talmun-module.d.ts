@@ -44,7 +44,7 @@ export interface PanelState {
 /** The simulated device behind one window. Each event runs to completion and the panel then
  *  holds what the window shows. Events throw an Error when they come out of order (anything
  *  before `create`, or `create` twice) and a RangeError for a slider position out of range.
- *  Call `delete()` when the page drops it. */
+ *  Call `delete()` when the page drops it; any call after that throws an Error. */
 export interface Simulator {
     /** The window's creation (FormCreate) with the slider standing at `sliderPosition`. */
     create(sliderPosition: number): void;
@@ -189,10 +189,12 @@ export interface TalmunModule {
     ledColors(): LedColors;
     ledSheet(): LedSheet;
     segmentBits(): SegmentBits;
-    /** The metrics of a display of width x height drawn with `displaySettings()`. */
+    /** The metrics of a display of width x height drawn with `displaySettings()`. Throws a
+     *  RangeError for a size that is not a finite number. */
     displayMetrics(width: number, height: number): DisplayMetrics;
     /** One entry per digit cell, left to right. Throws a RangeError for metrics that give no
-     *  display (no digit cells, or a size that is not positive). */
+     *  display (no digit cells, a width or height that is not positive, or a size that is not
+     *  a finite number). */
     displayGeometry(metrics: DisplayMetrics): CellGeometry[];
 }
 

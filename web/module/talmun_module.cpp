@@ -1,23 +1,32 @@
 // The simulator for a web page: the core behind a headless panel, plus the window's tables,
-// texts and the display's geometry, handed to JavaScript as plain objects and arrays.
+// texts and the display's geometry.
 //
-// The binding uses embind rather than a plain C interface: embind turns the UTF-8 texts into
-// JavaScript strings and builds plain objects and arrays (through emscripten::val), and it
-// gives the simulator a JavaScript class with one method per event. With a C interface the
-// page would read strings and structures out of the module's memory and manage their
-// lifetime itself, which is simulator plumbing that the page should not hold.
+// The boundary to JavaScript is a plain C interface: a handle per simulator, one call per
+// event, and each table or panel state handed over as one JSON text that JavaScript parses
+// into plain objects and arrays. A binding library such as embind would build those objects
+// itself, but it registers every type and generates a JavaScript function per binding while
+// the module starts, on the page's one thread before the first frame can be drawn, and its
+// glue about triples the script that the browser compiles first. Here nothing runs at start, and
+// JSON.parse builds a whole table in one go. The small wrapper in talmun_module_api.js gives the
+// page its interface (talmun-module.d.ts) and turns a failed call into the JavaScript error it
+// names, so that the page never reads the module's memory.
+//
+// Every call returns its Outcome; its reply (the JSON text, or a failure's message) is kept
+// here and stays valid until the next call.
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "control_layout.h"
 #include "display_model.h"
 #include "events.h"
 #include "headless_panel.h"
+#include "json_writer.h"
 #include "lcd_geometry.h"
 #include "panel_settings.h"
 #include "simulator.h"
@@ -27,24 +36,35 @@ namespace talmun {
 
 namespace {
 
-using emscripten::val;
+// How a call ended. JavaScript throws the error of that name with the reply as its message
+// (talmun_module_api.js lists them in this order).
+enum class Outcome { ok, error, rangeError };
 
-val text(std::string_view utf8) {
-    return val(std::string(utf8));
+std::string& reply() {
+    static std::string text;
+    return text;
 }
 
-// Throws a JavaScript error of the given type. The message is a val already, so that no C++
-// object is left behind when the throw leaves through the C++ frames.
-[[noreturn]] void throwError(const char* type, const val& message) {
-    val::global(type).new_(message).throw_();
+// Writes the reply with `write(JsonWriter&)`.
+template <typename Write>
+int answer(const Write& write) {
+    JsonWriter json(reply());
+    write(json);
+    return static_cast<int>(Outcome::ok);
+}
+
+int fail(Outcome outcome, std::string message) {
+    reply() = std::move(message);
+    return static_cast<int>(outcome);
 }
 
 constexpr std::array<std::string_view, 8> kKindNames = {
     "image", "led", "unitLabel", "key", "staticText", "display", "slider", "memo"};
 constexpr std::array<std::string_view, 3> kCursorNames = {"arrow", "pointingHand", "forbidden"};
 constexpr std::array<std::string_view, 3> kLedColorNames = {"red", "green", "yellow"};
+constexpr std::array<LedColor, 3> kLedColors = {LedColor::red, LedColor::green, LedColor::yellow};
 
-constexpr std::array<std::pair<const char*, int>, 8> kSegmentBitNames = {{
+constexpr std::array<std::pair<std::string_view, int>, 8> kSegmentBitNames = {{
     {"a", kSegA},
     {"b", kSegB},
     {"c", kSegC},
@@ -56,273 +76,345 @@ constexpr std::array<std::pair<const char*, int>, 8> kSegmentBitNames = {{
 }};
 
 template <typename Enum, std::size_t N>
-val nameOf(const std::array<std::string_view, N>& names, Enum value) {
-    return text(names.at(static_cast<std::size_t>(value)));
+std::string_view nameOf(const std::array<std::string_view, N>& names, Enum value) {
+    return names.at(static_cast<std::size_t>(value));
 }
 
-val rgb(Rgb colour) {
-    val result = val::object();
-    result.set("red", colour.red);
-    result.set("green", colour.green);
-    result.set("blue", colour.blue);
-    return result;
+void writeRgb(JsonWriter& json, std::string_view name, Rgb colour) {
+    json.key(name).beginObject();
+    json.member("red", colour.red).member("green", colour.green).member("blue", colour.blue);
+    json.end();
 }
 
-val point(LcdPoint p) {
-    val result = val::object();
-    result.set("x", p.x);
-    result.set("y", p.y);
-    return result;
+void writePoint(JsonWriter& json, LcdPoint p) {
+    json.beginObject().member("x", p.x).member("y", p.y).end();
 }
 
-val rect(const LcdRect& r) {
-    val result = val::object();
-    result.set("x", r.x);
-    result.set("y", r.y);
-    result.set("width", r.width);
-    result.set("height", r.height);
-    return result;
+void writeRect(JsonWriter& json, const LcdRect& r) {
+    json.beginObject();
+    json.member("x", r.x).member("y", r.y).member("width", r.width).member("height", r.height);
+    json.end();
 }
 
-val cellsOf(const LcdCells& cells) {
-    val result = val::array();
+void writeCells(JsonWriter& json, const LcdCells& cells) {
+    json.beginArray();
     for (const LcdCell& cell : cells) {
-        val entry = val::object();
-        entry.set("character", std::string(1, cell.character));
-        entry.set("pointBefore", cell.pointBefore);
-        entry.set("segments", int(segmentsOf(cell.character)));
-        result.call<void>("push", entry);
+        json.beginObject();
+        json.member("character", std::string_view(&cell.character, 1));
+        json.member("pointBefore", cell.pointBefore);
+        json.member("segments", int(segmentsOf(cell.character)));
+        json.end();
     }
-    return result;
+    json.end();
 }
 
-bool isSliderPosition(int position) {
+// JavaScript hands over any number. A position is one within the slider's range; a fraction
+// is dropped, as the slider would.
+bool isSliderPosition(double position) {
     return position >= kTrackBar1Settings.minimum && position <= kTrackBar1Settings.maximum;
 }
+
+std::string sliderRangeMessage(double position) {
+    return "slider position " + numberText(position) + " is out of range " +
+           std::to_string(kTrackBar1Settings.minimum) + ".." +
+           std::to_string(kTrackBar1Settings.maximum);
+}
+
+bool movesSlider(Event event) {
+    return event == Event::create || event == Event::slider;
+}
+
+}  // namespace
 
 // The simulated device behind one page, with the panel that the page draws from.
 class WebSimulator {
   public:
     WebSimulator() : simulator_(panel_) {}
 
-    void create(int sliderPosition) {
-        if (created_) throwError("Error", text("the simulator is created only once"));
-        requireSliderPosition(sliderPosition);
-        panel_.slider = sliderPosition;
+    // Runs `event`; create and slider first move the slider to `position`.
+    int run(Event event, double position) {
+        if (event == Event::create && created_) {
+            return fail(Outcome::error, "the simulator is created only once");
+        }
+        if (event != Event::create && !created_) {
+            return fail(Outcome::error, "the first event must be create");
+        }
+        if (movesSlider(event)) {
+            if (!isSliderPosition(position)) {
+                return fail(Outcome::rangeError, sliderRangeMessage(position));
+            }
+            panel_.slider = static_cast<int>(position);
+        }
         created_ = true;
-        apply(simulator_, Event::create);
+        apply(simulator_, event);
+        return static_cast<int>(Outcome::ok);
     }
-    void slider(int position) {
-        requireCreated();
-        requireSliderPosition(position);
-        panel_.slider = position;
-        apply(simulator_, Event::slider);
-    }
-    void back() { run(Event::back); }
-    void fwd() { run(Event::fwd); }
-    void both() { run(Event::both); }
-    void unit() { run(Event::unit); }
 
-    val panel() const {
-        val result = val::object();
-        result.set("value", panel_.display.Value());
-        result.set("cells", cellsOf(panel_.display.cells()));
-        result.set("led1", panel_.led1);
-        result.set("led2", panel_.led2);
-        result.set("description", panel_.memo);
-        result.set("unitCaption", panel_.label);
-        result.set("sliderPosition", panel_.slider);
-        return result;
+    void writePanel(JsonWriter& json) const {
+        json.beginObject();
+        json.member("value", panel_.display.Value());
+        json.key("cells");
+        writeCells(json, panel_.display.cells());
+        json.member("led1", panel_.led1).member("led2", panel_.led2);
+        json.member("description", panel_.memo).member("unitCaption", panel_.label);
+        json.member("sliderPosition", panel_.slider);
+        json.end();
     }
 
   private:
-    void run(Event event) {
-        requireCreated();
-        apply(simulator_, event);
-    }
-    void requireCreated() const {
-        if (!created_) throwError("Error", text("the first event must be create"));
-    }
-    static void requireSliderPosition(int position) {
-        if (isSliderPosition(position)) return;
-        const val message("slider position " + std::to_string(position) + " is out of range " +
-                          std::to_string(kTrackBar1Settings.minimum) + ".." +
-                          std::to_string(kTrackBar1Settings.maximum));
-        throwError("RangeError", message);
-    }
-
     HeadlessPanel panel_;
     Simulator simulator_;
     bool created_ = false;
 };
 
-val window() {
-    val result = val::object();
-    result.set("caption", text(kWindowCaption));
-    result.set("clientWidth", kClientWidth);
-    result.set("clientHeight", kClientHeight);
-    result.set("fontFamily", text(kArial));
-    result.set("defaultFontPixels", kDefaultFontPixels);
-    return result;
+namespace {
+
+void writeWindow(JsonWriter& json) {
+    json.beginObject();
+    json.member("caption", kWindowCaption);
+    json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
+    json.member("fontFamily", kArial).member("defaultFontPixels", kDefaultFontPixels);
+    json.end();
 }
 
-val controls() {
-    val result = val::array();
+void writeControls(JsonWriter& json) {
+    json.beginArray();
     for (const ControlLayout& layout : kControlLayout) {
         const ControlText& texts = controlText(layout.name);
-        val control = val::object();
-        control.set("name", text(layout.name));
-        control.set("kind", nameOf(kKindNames, layout.kind));
-        control.set("x", layout.x);
-        control.set("y", layout.y);
-        control.set("width", layout.width);
-        control.set("height", layout.height);
-        control.set("fontPixels", layout.fontPixels);
-        control.set("bold", layout.bold);
-        control.set("cursor", nameOf(kCursorNames, layout.cursor));
-        control.set("caption", text(texts.caption));
-        control.set("hint", text(texts.hint));
-        result.call<void>("push", control);
+        json.beginObject();
+        json.member("name", layout.name).member("kind", nameOf(kKindNames, layout.kind));
+        json.member("x", layout.x).member("y", layout.y);
+        json.member("width", layout.width).member("height", layout.height);
+        json.member("fontPixels", layout.fontPixels).member("bold", layout.bold);
+        json.member("cursor", nameOf(kCursorNames, layout.cursor));
+        json.member("caption", texts.caption).member("hint", texts.hint);
+        json.end();
     }
-    return result;
+    json.end();
 }
 
-val displaySettings() {
+void writeDisplaySettings(JsonWriter& json) {
     const LcdSettings& settings = kLCD991Settings;
-    val result = val::object();
-    result.set("digitNum", settings.digitNum);
-    result.set("digitSpacing", settings.digitSpacing);
-    result.set("segmentSize", settings.segmentSize);
-    result.set("dotSpacing", settings.dotSpacing);
-    result.set("gapX", settings.gapX);
-    result.set("gapY", settings.gapY);
-    result.set("onColor", rgb(settings.onColor));
-    result.set("offColor", rgb(settings.offColor));
-    result.set("color", rgb(settings.color));
-    return result;
+    json.beginObject();
+    json.member("digitNum", settings.digitNum).member("digitSpacing", settings.digitSpacing);
+    json.member("segmentSize", settings.segmentSize).member("dotSpacing", settings.dotSpacing);
+    json.member("gapX", settings.gapX).member("gapY", settings.gapY);
+    writeRgb(json, "onColor", settings.onColor);
+    writeRgb(json, "offColor", settings.offColor);
+    writeRgb(json, "color", settings.color);
+    json.end();
 }
 
-val sliderSettings() {
+void writeSliderSettings(JsonWriter& json) {
     const SliderSettings& settings = kTrackBar1Settings;
-    val result = val::object();
-    result.set("minimum", settings.minimum);
-    result.set("maximum", settings.maximum);
-    result.set("start", settings.start);
-    result.set("lineSize", settings.lineSize);
-    result.set("pageSize", settings.pageSize);
-    result.set("tickInterval", settings.tickInterval);
-    return result;
+    json.beginObject();
+    json.member("minimum", settings.minimum).member("maximum", settings.maximum);
+    json.member("start", settings.start);
+    json.member("lineSize", settings.lineSize).member("pageSize", settings.pageSize);
+    json.member("tickInterval", settings.tickInterval);
+    json.end();
 }
 
-val ledColors() {
-    val result = val::object();
-    result.set("LED1", nameOf(kLedColorNames, kLED1Color));
-    result.set("LED2", nameOf(kLedColorNames, kLED2Color));
-    return result;
+void writeLedColors(JsonWriter& json) {
+    json.beginObject();
+    json.member("LED1", nameOf(kLedColorNames, kLED1Color));
+    json.member("LED2", nameOf(kLedColorNames, kLED2Color));
+    json.end();
 }
 
-val ledSheet() {
-    val rows = val::object();
-    for (const LedColor color : {LedColor::red, LedColor::green, LedColor::yellow}) {
-        rows.set(nameOf(kLedColorNames, color), ledSheetRow(color));
+void writeLedSheet(JsonWriter& json) {
+    json.beginObject();
+    json.member("cellWidth", kLedSheet.cellWidth).member("cellHeight", kLedSheet.cellHeight);
+    json.member("unlitColumn", kLedSheet.unlitColumn).member("litColumn", kLedSheet.litColumn);
+    json.member("disabledRow", kLedSheet.disabledRow);
+    json.key("rows").beginObject();
+    for (const LedColor color : kLedColors) {
+        json.member(nameOf(kLedColorNames, color), ledSheetRow(color));
     }
-    val result = val::object();
-    result.set("cellWidth", kLedSheet.cellWidth);
-    result.set("cellHeight", kLedSheet.cellHeight);
-    result.set("unlitColumn", kLedSheet.unlitColumn);
-    result.set("litColumn", kLedSheet.litColumn);
-    result.set("disabledRow", kLedSheet.disabledRow);
-    result.set("rows", rows);
-    return result;
+    json.end();
+    json.end();
 }
 
-val segmentBits() {
-    val result = val::object();
-    for (const auto& [name, bit] : kSegmentBitNames) result.set(name, bit);
-    return result;
+void writeSegmentBits(JsonWriter& json) {
+    json.beginObject();
+    for (const auto& [name, bit] : kSegmentBitNames) json.member(name, bit);
+    json.end();
 }
 
-val metricsObject(const LcdMetrics& metrics) {
-    val result = val::object();
-    result.set("width", metrics.width);
-    result.set("height", metrics.height);
-    result.set("digits", metrics.digits);
-    result.set("digitSpacing", metrics.digitSpacing);
-    result.set("segmentSize", metrics.segmentSize);
-    result.set("gapX", metrics.gapX);
-    result.set("gapY", metrics.gapY);
-    return result;
+// The metrics' sizes by name. JSON has no infinite numbers, and a display of such a size
+// could not be drawn anyway.
+struct MetricsSize {
+    std::string_view name;
+    double LcdMetrics::*size;
+};
+
+constexpr std::array<MetricsSize, 6> kMetricsSizes = {{
+    {"width", &LcdMetrics::width},
+    {"height", &LcdMetrics::height},
+    {"digitSpacing", &LcdMetrics::digitSpacing},
+    {"segmentSize", &LcdMetrics::segmentSize},
+    {"gapX", &LcdMetrics::gapX},
+    {"gapY", &LcdMetrics::gapY},
+}};
+
+// What is wrong with the metrics' sizes, or "" when each is a finite number.
+std::string sizeProblem(const LcdMetrics& metrics) {
+    for (const MetricsSize& size : kMetricsSizes) {
+        if (!std::isfinite(metrics.*size.size)) {
+            return "display metrics: " + std::string(size.name) + " must be a finite number";
+        }
+    }
+    return "";
 }
 
-val displayMetrics(double width, double height) {
-    return metricsObject(lcdMetrics(kLCD991Settings, width, height));
+void writeMetrics(JsonWriter& json, const LcdMetrics& metrics) {
+    json.beginObject();
+    json.member("width", metrics.width).member("height", metrics.height);
+    json.member("digits", metrics.digits).member("digitSpacing", metrics.digitSpacing);
+    json.member("segmentSize", metrics.segmentSize);
+    json.member("gapX", metrics.gapX).member("gapY", metrics.gapY);
+    json.end();
 }
 
 // More cells than this would be far too narrow to draw on any screen.
 constexpr int kMostDigits = 64;
 
-LcdMetrics metricsFrom(const val& object) {
-    LcdMetrics metrics{object["width"].as<double>(),       object["height"].as<double>(),
-                       object["digits"].as<int>(),         object["digitSpacing"].as<double>(),
-                       object["segmentSize"].as<double>(), object["gapX"].as<double>(),
-                       object["gapY"].as<double>()};
-    if (metrics.digits < 1 || metrics.digits > kMostDigits) {
-        throwError("RangeError", text("display metrics: digits must be 1..64"));
-    }
-    if (!(metrics.width > 0) || !(metrics.height > 0)) {
-        throwError("RangeError", text("display metrics: width and height must be positive"));
-    }
-    return metrics;
+// JavaScript hands over the number of cells as any number; it becomes the count only once it
+// is known to be one.
+bool isDigitCount(double digits) {
+    return digits >= 1 && digits <= kMostDigits;
 }
 
-val displayGeometry(const val& metricsObject) {
-    const LcdMetrics metrics = metricsFrom(metricsObject);
-    const LcdGeometry geometry(metrics);
-    val result = val::array();
-    for (int cell = 0; cell < metrics.digits; ++cell) {
-        val segments = val::array();
-        for (Segment segment : kSevenSegments) {
-            const LcdPolygon polygon = geometry.segmentShape(cell, segment);
-            val corners = val::array();
-            for (int i = 0; i < polygon.count; ++i)
-                corners.call<void>("push", point(polygon.corners[i]));
-            segments.call<void>("push", corners);
-        }
-        const auto colon = geometry.colonRects(cell);
-        val colonRects = val::array();
-        colonRects.call<void>("push", rect(colon[0]));
-        colonRects.call<void>("push", rect(colon[1]));
-        val entry = val::object();
-        entry.set("rect", rect(geometry.cellRect(cell)));
-        entry.set("segments", segments);
-        entry.set("point", rect(geometry.pointRect(cell)));
-        entry.set("colon", colonRects);
-        result.call<void>("push", entry);
+// What keeps the metrics from giving a display, or "" when they give one.
+std::string displayProblem(const LcdMetrics& metrics) {
+    if (!(metrics.width > 0) || !(metrics.height > 0)) {
+        return "display metrics: width and height must be positive";
     }
-    return result;
+    return sizeProblem(metrics);
+}
+
+void writeCellGeometry(JsonWriter& json, const LcdGeometry& geometry, int cell) {
+    json.beginObject();
+    json.key("rect");
+    writeRect(json, geometry.cellRect(cell));
+    json.key("segments").beginArray();
+    for (Segment segment : kSevenSegments) {
+        const LcdPolygon polygon = geometry.segmentShape(cell, segment);
+        json.beginArray();
+        for (int i = 0; i < polygon.count; ++i) writePoint(json, polygon.corners[i]);
+        json.end();
+    }
+    json.end();
+    json.key("point");
+    writeRect(json, geometry.pointRect(cell));
+    json.key("colon").beginArray();
+    for (const LcdRect& square : geometry.colonRects(cell)) writeRect(json, square);
+    json.end();
+    json.end();
+}
+
+void writeGeometry(JsonWriter& json, const LcdMetrics& metrics) {
+    const LcdGeometry geometry(metrics);
+    json.beginArray();
+    for (int cell = 0; cell < metrics.digits; ++cell) writeCellGeometry(json, geometry, cell);
+    json.end();
 }
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(talmun) {
-    emscripten::class_<WebSimulator>("Simulator")
-        .constructor<>()
-        .function("create", &WebSimulator::create)
-        .function("slider", &WebSimulator::slider)
-        .function("back", &WebSimulator::back)
-        .function("fwd", &WebSimulator::fwd)
-        .function("both", &WebSimulator::both)
-        .function("unit", &WebSimulator::unit)
-        .function("panel", &WebSimulator::panel);
-    emscripten::function("window", &window);
-    emscripten::function("controls", &controls);
-    emscripten::function("displaySettings", &displaySettings);
-    emscripten::function("sliderSettings", &sliderSettings);
-    emscripten::function("ledColors", &ledColors);
-    emscripten::function("ledSheet", &ledSheet);
-    emscripten::function("segmentBits", &segmentBits);
-    emscripten::function("displayMetrics", &displayMetrics);
-    emscripten::function("displayGeometry", &displayGeometry);
+// The calls of talmun_module_api.js. Each returns an Outcome; talmun_reply() then holds its
+// JSON text or its failure's message.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* talmun_reply() {
+    return reply().c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE WebSimulator* talmun_simulator_new() {
+    return new WebSimulator;
+}
+
+EMSCRIPTEN_KEEPALIVE void talmun_simulator_delete(WebSimulator* simulator) {
+    delete simulator;
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_create(WebSimulator* simulator, double position) {
+    return simulator->run(Event::create, position);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_slider(WebSimulator* simulator, double position) {
+    return simulator->run(Event::slider, position);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_back(WebSimulator* simulator) {
+    return simulator->run(Event::back, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_fwd(WebSimulator* simulator) {
+    return simulator->run(Event::fwd, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_both(WebSimulator* simulator) {
+    return simulator->run(Event::both, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_unit(WebSimulator* simulator) {
+    return simulator->run(Event::unit, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_panel(const WebSimulator* simulator) {
+    return answer([simulator](JsonWriter& json) { simulator->writePanel(json); });
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_window() {
+    return answer(writeWindow);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_controls() {
+    return answer(writeControls);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_display_settings() {
+    return answer(writeDisplaySettings);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_slider_settings() {
+    return answer(writeSliderSettings);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {
+    return answer(writeLedColors);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_led_sheet() {
+    return answer(writeLedSheet);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_segment_bits() {
+    return answer(writeSegmentBits);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_display_metrics(double width, double height) {
+    const LcdMetrics metrics = lcdMetrics(kLCD991Settings, width, height);
+    const std::string problem = sizeProblem(metrics);
+    if (!problem.empty()) return fail(Outcome::rangeError, problem);
+    return answer([&metrics](JsonWriter& json) { writeMetrics(json, metrics); });
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_display_geometry(double width, double height, double digits,
+                                                 double digitSpacing, double segmentSize,
+                                                 double gapX, double gapY) {
+    if (!isDigitCount(digits)) {
+        return fail(Outcome::rangeError,
+                    "display metrics: digits must be 1.." + std::to_string(kMostDigits));
+    }
+    const LcdMetrics metrics{width, height, static_cast<int>(digits), digitSpacing, segmentSize,
+                             gapX,  gapY};
+    const std::string problem = displayProblem(metrics);
+    if (!problem.empty()) return fail(Outcome::rangeError, problem);
+    return answer([&metrics](JsonWriter& json) { writeGeometry(json, metrics); });
+}
+
+}  // extern "C"
 
 }  // namespace talmun

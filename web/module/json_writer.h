@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talmun {
+
+// Writes one JSON text into a string, front to back: the module hands its tables to
+// JavaScript this way. The commas between members and items come by themselves.
+class JsonWriter {
+  public:
+    // Starts over in `text`, keeping the string's storage.
+    explicit JsonWriter(std::string& text);
+
+    JsonWriter& beginObject();
+    JsonWriter& beginArray();
+    // Closes the innermost object or array.
+    JsonWriter& end();
+    // The name of the object member whose value comes next.
+    JsonWriter& key(std::string_view name);
+
+    JsonWriter& value(bool flag);
+    JsonWriter& value(int number);
+    // Exact enough to read back the same double; JSON has no infinities or NaN, so those
+    // become null.
+    JsonWriter& value(double number);
+    JsonWriter& value(std::string_view utf8);
+    JsonWriter& value(const char* utf8) { return value(std::string_view(utf8)); }
+
+    template <typename Value>
+    JsonWriter& member(std::string_view name, const Value& member) {
+        return key(name).value(member);
+    }
+
+  private:
+    JsonWriter& begin(char open, char close);
+    void separate();
+
+    std::string& text_;
+    std::string closers_;
+    bool afterValue_ = false;
+};
+
+// A double as JSON writes it: the decimal text that reads back the same number.
+std::string numberText(double number);
+
+}  // namespace talmun

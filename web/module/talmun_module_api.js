@@ -1,0 +1,68 @@
+// The page's interface to the simulator (talmun-module.d.ts), over the plain calls of
+// talmun_module.cpp. This runs inside the module's factory, beside the calls and
+// UTF8ToString. A call returns its outcome; its reply (a JSON text, or a failure's message)
+// then waits in the module's memory until the next call.
+(function () {
+    // The error thrown for each outcome other than success, in the order of Outcome in
+    // talmun_module.cpp.
+    var failures = [null, Error, RangeError];
+
+    function checked(outcome) {
+        if (outcome !== 0) throw new failures[outcome](UTF8ToString(_talmun_reply()));
+    }
+
+    function parsed(outcome) {
+        checked(outcome);
+        return JSON.parse(UTF8ToString(_talmun_reply()));
+    }
+
+    // The simulated device behind one window. Its C++ object lives until delete(); after that
+    // every call fails rather than reach freed memory.
+    class Simulator {
+        constructor() {
+            this.handle = _talmun_simulator_new();
+        }
+        create(sliderPosition) {
+            checked(_talmun_create(this.live(), sliderPosition));
+        }
+        slider(position) {
+            checked(_talmun_slider(this.live(), position));
+        }
+        back() {
+            checked(_talmun_back(this.live()));
+        }
+        fwd() {
+            checked(_talmun_fwd(this.live()));
+        }
+        both() {
+            checked(_talmun_both(this.live()));
+        }
+        unit() {
+            checked(_talmun_unit(this.live()));
+        }
+        panel() {
+            return parsed(_talmun_panel(this.live()));
+        }
+        delete() {
+            _talmun_simulator_delete(this.live());
+            this.handle = 0;
+        }
+        live() {
+            if (this.handle === 0) throw new Error("the simulator is deleted");
+            return this.handle;
+        }
+    }
+
+    Module["Simulator"] = Simulator;
+    Module["window"] = () => parsed(_talmun_window());
+    Module["controls"] = () => parsed(_talmun_controls());
+    Module["displaySettings"] = () => parsed(_talmun_display_settings());
+    Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
+    Module["ledColors"] = () => parsed(_talmun_led_colors());
+    Module["ledSheet"] = () => parsed(_talmun_led_sheet());
+    Module["segmentBits"] = () => parsed(_talmun_segment_bits());
+    Module["displayMetrics"] = (width, height) => parsed(_talmun_display_metrics(width, height));
+    Module["displayGeometry"] = (metrics) =>
+        parsed(_talmun_display_geometry(metrics.width, metrics.height, metrics.digits,
+            metrics.digitSpacing, metrics.segmentSize, metrics.gapX, metrics.gapY));
+})();
