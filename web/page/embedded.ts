@@ -1,27 +1,19 @@
 // What the single-file build puts into the page beside this script: the WebAssembly module,
 // whose code the build hands to the script under the name below and whose binary it keeps as
-// base64 in a data block of its own, the fonts as base64 in another, and the pictures, each at
-// its natural size and, where drawn, at twice it.
+// base64 in a data block of its own; each font face as base64 in a data block of its own; and
+// the pictures as image elements in a hidden store, so that they load while the document is
+// read, each at its natural size and, where drawn at twice it, with that one beside it
+// (data-double).
 
 import type createTalmunModule from "../module/talmun-module.js";
+import { pictureScale } from "./pixel_ratio.js";
 
 export type ModuleFactory = typeof createTalmunModule;
 
-// The pictures by their file name without extension ("frontplate", "key_up", ...).
-export interface Picture {
-    normal: string;
-    double?: string;
-}
-
-// The fonts of one family, each face's file as base64.
-export interface EmbeddedFonts {
-    family: string;
-    faces: { weight: number; data: string }[];
-}
-
-export const kPicturesId = "talmun-pictures";
-export const kFontsId = "talmun-fonts";
 export const kWasmId = "talmun-wasm";
+// The font faces' blocks carry the family and the weight (data-family, data-weight).
+const kFontSelector = "script.talmun-font";
+const kPictureIdPrefix = "talmun-picture-";
 
 // Set by the module's code, which the build places in front of this script in one scope.
 declare const embeddedModuleFactory: ModuleFactory | undefined;
@@ -33,10 +25,13 @@ export function moduleFactory(): ModuleFactory {
     return embeddedModuleFactory;
 }
 
-function embeddedText(id: string): string {
-    const element = document.getElementById(id);
+function lost(part: string): Error {
+    return new Error(`the page has lost its embedded part "${part}"`);
+}
+
+function embeddedText(element: Element | null, part: string): string {
     if (element === null || element.textContent === null || element.textContent === "") {
-        throw new Error(`the page has lost its embedded part "${id}"`);
+        throw lost(part);
     }
     return element.textContent;
 }
@@ -56,54 +51,90 @@ export function bytesOfBase64(text: string): Uint8Array<ArrayBuffer> {
     return bytes;
 }
 
-// The module's WebAssembly, compiled away from the page's thread while the page goes on.
-export function compiledWasm(): Promise<WebAssembly.Module> {
-    try {
-        return WebAssembly.compile(bytesOfBase64(embeddedText(kWasmId)));
-    } catch (error) {
-        return Promise.reject(error);
-    }
+// The module's WebAssembly, compiled here and now: the binary is small and compiled lazily, a
+// function at its first call, so this takes a millisecond or two and no other task can come
+// between it and the module's start.
+export function compiledWasm(): WebAssembly.Module {
+    const text = embeddedText(document.getElementById(kWasmId), kWasmId);
+    return new WebAssembly.Module(bytesOfBase64(text));
 }
 
-export function embeddedFonts(): EmbeddedFonts {
-    return JSON.parse(embeddedText(kFontsId)) as EmbeddedFonts;
+export interface EmbeddedFont {
+    family: string;
+    weight: string;
+    bytes: Uint8Array<ArrayBuffer>;
 }
 
-export function embeddedPictures(): ReadonlyMap<string, Picture> {
-    const parsed = JSON.parse(embeddedText(kPicturesId)) as Record<string, Picture>;
-    return new Map(Object.entries(parsed));
+export function embeddedFonts(): EmbeddedFont[] {
+    const blocks = [...document.querySelectorAll<HTMLElement>(kFontSelector)];
+    if (blocks.length === 0) throw lost("fonts");
+    return blocks.map((block) => {
+        const { family, weight } = block.dataset;
+        if (family === undefined || weight === undefined) throw lost("fonts");
+        return { family, weight, bytes: bytesOfBase64(embeddedText(block, "fonts")) };
+    });
 }
 
-export function picture(pictures: ReadonlyMap<string, Picture>, name: string): Picture {
-    const found = pictures.get(name);
-    if (found === undefined) throw new Error(`the page has no picture "${name}"`);
-    return found;
+// A picture as shown on this screen: its element, its sizes and the scale now shown (1 or 2).
+export interface Picture {
+    image: HTMLImageElement;
+    normal: string;
+    double: string | undefined;
+    scale: number;
 }
 
-// The picture drawn for a screen of the given scale (1 or 2), and the scale it was drawn at.
-export function pictureFor(image: Picture, scale: number): { url: string; scale: number } {
-    return scale >= 2 && image.double !== undefined
-        ? { url: image.double, scale: 2 }
-        : { url: image.normal, scale: 1 };
-}
-
-// Each picture is decoded once, the first time it is asked for; the page asks for all it shows
-// at start, so that they decode side by side with everything else. Whoever shows the element
-// owns it.
-const decoding = new Map<string, Promise<HTMLImageElement>>();
-
-export function decodedImage(url: string): Promise<HTMLImageElement> {
-    let image = decoding.get(url);
-    if (image === undefined) {
-        image = newDecodedImage(url);
-        decoding.set(url, image);
-    }
+function storedPicture(name: string): HTMLImageElement {
+    const image = document.getElementById(kPictureIdPrefix + name);
+    if (!(image instanceof HTMLImageElement)) throw new Error(`the page has no picture "${name}"`);
     return image;
 }
 
-// An element of its own for a picture shown more than once (the LED sheet).
-export function newDecodedImage(url: string): Promise<HTMLImageElement> {
-    const element = new Image();
-    element.src = url;
-    return element.decode().then(() => element);
+function pictureOf(image: HTMLImageElement): Picture {
+    image.removeAttribute("id");
+    return { image, normal: image.src, double: image.dataset["double"], scale: 1 };
+}
+
+// The picture of the given name ("frontplate", "key_up", ... the artwork's file names), taken
+// out of the store: whoever asks for it shows it.
+export function takePicture(name: string): Promise<Picture> {
+    return shownForScreen(pictureOf(storedPicture(name)));
+}
+
+// A copy of a picture that is shown more than once (the LED sheet), left in the store.
+export function copyOfPicture(name: string): Promise<Picture> {
+    return shownForScreen(pictureOf(storedPicture(name).cloneNode() as HTMLImageElement));
+}
+
+// Shows the size drawn for the screen's scale; resolves once it has loaded. The picture as the
+// document loaded it is decoded when the next frame is painted: a promise of decode() would
+// wait for a frame of its own in Chromium. Another size comes in a new element, decoded first,
+// which then takes the old one's place.
+export async function shownForScreen(picture: Picture): Promise<Picture> {
+    const { image, double } = picture;
+    const scale = double !== undefined && pictureScale() >= 2 ? 2 : 1;
+    const url = scale === 2 && double !== undefined ? double : picture.normal;
+    if (image.src === url) {
+        await loaded(image);
+    } else {
+        const shown = new Image();
+        shown.src = url;
+        await shown.decode();
+        shown.alt = image.alt;
+        shown.draggable = image.draggable;
+        image.replaceWith(shown);
+        picture.image = shown;
+    }
+    picture.scale = scale;
+    return picture;
+}
+
+function loaded(image: HTMLImageElement): Promise<void> {
+    const failure = () => new Error("the page cannot show one of its pictures");
+    if (image.complete) {
+        return image.naturalWidth > 0 ? Promise.resolve() : Promise.reject(failure());
+    }
+    return new Promise((resolve, reject) => {
+        image.addEventListener("load", () => resolve(), { once: true });
+        image.addEventListener("error", () => reject(failure()), { once: true });
+    });
 }

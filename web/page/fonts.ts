@@ -2,17 +2,17 @@
 // no style sheet has to ask for them first. They are loaded before anything is drawn with them,
 // so that no text first shows in a stand-in font.
 
-import { bytesOfBase64, type EmbeddedFonts } from "./embedded.js";
+import type { EmbeddedFont } from "./embedded.js";
 
-export function loadFonts(fonts: EmbeddedFonts): Promise<FontFace[]> {
-    const faces = fonts.faces.map((face) => {
-        const font = new FontFace(fonts.family, bytesOfBase64(face.data), {
-            weight: String(face.weight),
+export function loadFonts(fonts: readonly EmbeddedFont[]): Promise<FontFace[]> {
+    const faces = fonts.map((font) => {
+        const face = new FontFace(font.family, font.bytes, {
+            weight: font.weight,
             style: "normal",
             display: "block",
         });
-        document.fonts.add(font);
-        return font;
+        document.fonts.add(face);
+        return face;
     });
     return Promise.all(faces.map((face) => face.load()));
 }

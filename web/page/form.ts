@@ -11,17 +11,11 @@ import type {
     TalmunModule,
 } from "../module/talmun-module.js";
 import { DisplayView } from "./display.js";
-import {
-    decodedImage,
-    newDecodedImage,
-    picture,
-    pictureFor,
-    type Picture,
-} from "./embedded.js";
+import { copyOfPicture, shownForScreen, takePicture, type Picture } from "./embedded.js";
 import { Hints } from "./hint.js";
 import { KeyView } from "./key.js";
 import { LedView } from "./led.js";
-import { onPixelRatioChange, pictureScale } from "./pixel_ratio.js";
+import { onPixelRatioChange } from "./pixel_ratio.js";
 import { SliderView } from "./slider.js";
 
 // What the user does, each forwarded to the simulator as the event of the same name.
@@ -64,13 +58,13 @@ export class Form {
     private readonly descriptions = new Map<string, HTMLElement>();
     private description: HTMLElement | undefined;
     private readonly keys: KeyView[] = [];
-    private readonly images: { element: HTMLImageElement; picture: Picture }[] = [];
+    // The front plate and the logo, shown in the size drawn for the screen.
+    private readonly images: Picture[] = [];
     private shown: PanelState | undefined;
 
     private constructor(
         private readonly root: HTMLElement,
         private readonly talmun: TalmunModule,
-        private readonly pictures: ReadonlyMap<string, Picture>,
         private readonly events: FormEvents,
         private readonly hints: Hints,
     ) {}
@@ -78,37 +72,32 @@ export class Form {
     static async create(
         root: HTMLElement,
         talmun: TalmunModule,
-        pictures: ReadonlyMap<string, Picture>,
         events: FormEvents,
     ): Promise<Form> {
-        const form = new Form(root, talmun, pictures, events, new Hints(document));
+        const form = new Form(root, talmun, events, new Hints(document));
         const controls = talmun.controls();
-        // Every picture is decoded before the first control is made, so that the whole area
+        // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
-        const shown = await Promise.all(controls.map((control) => form.decodedPicture(control)));
+        const shown = await Promise.all(controls.map((control) => form.loadedPicture(control)));
         form.build(controls, shown);
         onPixelRatioChange(() => form.redraw());
         return form;
     }
 
-    // The decoded picture a control shows, if any: the LEDs each get an element of their own.
-    private decodedPicture(control: Control): Promise<HTMLImageElement> | undefined {
+    // The picture a control shows, if any: the LEDs each get a copy of the sprite sheet.
+    private loadedPicture(control: Control): Promise<Picture> | undefined {
         switch (control.kind) {
             case "image":
             case "key":
-                return decodedImage(this.pictureFor(control).url);
+                return takePicture(pictureName(control));
             case "led":
-                return newDecodedImage(picture(this.pictures, kLedSheet).normal);
+                return copyOfPicture(kLedSheet);
             default:
                 return undefined;
         }
     }
 
-    private pictureFor(control: Control): { url: string; scale: number } {
-        return pictureFor(picture(this.pictures, pictureName(control)), pictureScale());
-    }
-
-    private build(controls: readonly Control[], shown: readonly (HTMLImageElement | undefined)[]) {
+    private build(controls: readonly Control[], shown: readonly (Picture | undefined)[]) {
         const settings = this.talmun.window();
         document.title = settings.caption;
         this.root.style.width = `${settings.clientWidth}px`;
@@ -127,7 +116,7 @@ export class Form {
         });
     }
 
-    private placedControl(control: Control, image: HTMLImageElement | undefined): HTMLElement {
+    private placedControl(control: Control, image: Picture | undefined): HTMLElement {
         const element = this.createControl(control, image);
         element.id = control.name;
         element.classList.add("control", control.kind);
@@ -144,8 +133,8 @@ export class Form {
         return element;
     }
 
-    private createControl(control: Control, image: HTMLImageElement | undefined): HTMLElement {
-        const decoded = (): HTMLImageElement => {
+    private createControl(control: Control, image: Picture | undefined): HTMLElement {
+        const decoded = (): Picture => {
             if (image === undefined) throw new Error(`${control.name} has no picture`);
             return image;
         };
@@ -169,19 +158,17 @@ export class Form {
         }
     }
 
-    private createImage(control: Control, image: HTMLImageElement): HTMLElement {
+    private createImage(control: Control, picture: Picture): HTMLElement {
         const box = sized(document.createElement("div"), control);
-        const shown = picture(this.pictures, pictureName(control));
-        const drawn = this.pictureFor(control);
-        image.alt = "";
-        image.draggable = false;
-        sizePicture(image, drawn.scale);
-        this.images.push({ element: image, picture: shown });
-        box.append(image);
+        picture.image.alt = "";
+        picture.image.draggable = false;
+        sizePicture(picture);
+        this.images.push(picture);
+        box.append(picture.image);
         return box;
     }
 
-    private createLed(control: Control, sheet: HTMLImageElement): HTMLElement {
+    private createLed(control: Control, { image: sheet }: Picture): HTMLElement {
         const element = document.createElement("div");
         const colours = this.talmun.ledColors();
         const colour = control.name === "LED1" ? colours.LED1 : colours.LED2;
@@ -202,14 +189,10 @@ export class Form {
         return this.label;
     }
 
-    private createKey(control: Control, image: HTMLImageElement): HTMLElement {
+    private createKey(control: Control, { image, scale }: Picture): HTMLElement {
         const element = document.createElement("div");
-        const { scale } = this.pictureFor(control);
-        const glyph = {
-            image,
-            width: image.naturalWidth / scale,
-            height: image.naturalHeight / scale,
-        };
+        const width = image.naturalWidth / scale;
+        const glyph = { image, width, height: image.naturalHeight / scale };
         const onClick =
             control.name === "SpeedButton1"
                 ? () => this.events.SpeedButton1Click()
@@ -294,24 +277,17 @@ export class Form {
     }
 
     private redraw(): void {
-        for (const { element, picture } of this.images) void showPicture(element, picture);
+        for (const picture of this.images) {
+            void shownForScreen(picture).then(sizePicture, () => undefined);
+        }
         this.display?.draw();
         this.slider?.draw();
         for (const key of this.keys) key.draw();
     }
 }
 
-// Shows the picture drawn for the screen's scale at its natural size in CSS pixels, from the
-// top-left corner of its box.
-async function showPicture(image: HTMLImageElement, shown: Picture): Promise<void> {
-    const drawn = pictureFor(shown, pictureScale());
-    if (image.src === drawn.url) return;
-    image.src = drawn.url;
-    await image.decode();
-    sizePicture(image, drawn.scale);
-}
-
-function sizePicture(image: HTMLImageElement, scale: number): void {
+// Shows the picture at its natural size in CSS pixels, from the top-left corner of its box.
+function sizePicture({ image, scale }: Picture): void {
     image.style.width = `${image.naturalWidth / scale}px`;
     image.style.height = `${image.naturalHeight / scale}px`;
 }

@@ -3,14 +3,7 @@
 // no device logic: the module decides everything the page shows.
 
 import type { Simulator } from "../module/talmun-module.js";
-import {
-    compiledWasm,
-    decodedImage,
-    embeddedFonts,
-    embeddedPictures,
-    moduleFactory,
-    pictureFor,
-} from "./embedded.js";
+import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
 import { Form } from "./form.js";
 import {
@@ -20,7 +13,6 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
-import { pictureScale } from "./pixel_ratio.js";
 
 const kFormId = "Form1";
 
@@ -52,15 +44,21 @@ function reasonOf(error: unknown): string {
 }
 
 // The module's code, with its WebAssembly compiled beforehand: the module hands over what its
-// binary needs from it, and gets the instance back.
-async function startedModule(root: HTMLElement, wasm: Promise<WebAssembly.Module>) {
+// binary needs from it and gets the instance back. The instance is made at once and handed over
+// right after the module's set-up, so that the start never waits behind other tasks.
+async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
     let failed: (error: unknown) => void = () => undefined;
     const instantiation = new Promise<never>((_resolve, reject) => (failed = reject));
     const instantiateWasm = (
         imports: WebAssembly.Imports,
         receive: (instance: WebAssembly.Instance) => void,
     ) => {
-        wasm.then((module) => WebAssembly.instantiate(module, imports)).then(receive, failed);
+        try {
+            const instance = new WebAssembly.Instance(wasm, imports);
+            queueMicrotask(() => receive(instance));
+        } catch (error) {
+            failed(error);
+        }
         return {};
     };
     const module = moduleFactory()({
@@ -72,18 +70,11 @@ async function startedModule(root: HTMLElement, wasm: Promise<WebAssembly.Module
 }
 
 async function start(root: HTMLElement): Promise<void> {
-    // Everything the first frame needs starts at once and goes on side by side: the
-    // WebAssembly compiles away from the page's thread, the pictures decode, the fonts load.
-    const wasm = compiledWasm();
-    const pictures = embeddedPictures();
-    for (const shown of pictures.values()) {
-        // Awaited where they are shown; until then a failure must not count as unhandled.
-        decodedImage(pictureFor(shown, pictureScale()).url).catch(() => undefined);
-    }
+    // The pictures have loaded with the document; the fonts and the module start here.
     const fonts = loadFonts(embeddedFonts());
     // Awaited below; until then a failure must not count as unhandled.
     fonts.catch(() => undefined);
-    const talmun = await startedModule(root, wasm);
+    const talmun = await startedModule(root, compiledWasm());
     await fonts;
     const simulator: Simulator = new talmun.Simulator();
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
@@ -95,7 +86,7 @@ async function start(root: HTMLElement): Promise<void> {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
-    const form: Form = await Form.create(root, talmun, pictures, {
+    const form: Form = await Form.create(root, talmun, {
         TrackBar1Change: (position) => run(() => simulator.slider(position)),
         SpeedButton1Click: () => run(() => simulator.back()),
         SpeedButton2Click: () => run(() => simulator.fwd()),

@@ -67,13 +67,15 @@ function woff2(font) {
     return readFileSync(compressed);
 }
 
-// The fonts as base64 in a data block: the page makes its font faces from their bytes.
+// Each font face as base64 in a data block of its own: the page makes its font faces from their
+// bytes.
 function fonts(family) {
-    const faces = kFonts.map((font) => ({
-        weight: font.weight,
-        data: woff2(font).toString("base64"),
-    }));
-    return JSON.stringify({ family, faces });
+    return kFonts
+        .map((font) => {
+            const data = scriptText(woff2(font).toString("base64"), font.file);
+            return `<script type="application/octet-stream" class="talmun-font" data-family="${htmlText(family)}" data-weight="${font.weight}">${data}</script>`;
+        })
+        .join("\n");
 }
 
 function picturePng(name, file) {
@@ -81,18 +83,23 @@ function picturePng(name, file) {
     return keyedPictures.has(name) ? writePng(keyed(readPng(bytes, file))) : bytes;
 }
 
+// The pictures as image elements of the hidden store, where the page takes them from: each at
+// its natural size and, where the artwork has it, at twice it beside it.
+function pictureElement(name, sources) {
+    return `<img id="talmun-picture-${name}" alt="" ${sources}>`;
+}
+
 function pictures() {
-    const result = {};
-    for (const name of pictureNames) {
-        const normal = join(resources, `${name}.png`);
+    const elements = pictureNames.map((name) => {
+        const normal = dataUrl("image/png", picturePng(name, join(resources, `${name}.png`)));
         const double = join(resources, `${name}@2x.png`);
-        result[name] = { normal: dataUrl("image/png", picturePng(name, normal)) };
-        if (existsSync(double)) result[name].double = dataUrl("image/png", picturePng(name, double));
-    }
+        if (!existsSync(double)) return pictureElement(name, `src="${normal}"`);
+        return pictureElement(name, `src="${normal}" data-double="${dataUrl("image/png", picturePng(name, double))}"`);
+    });
     const sheet = join(resources, ledSheetFile);
     const sheetPng = writePng(keyed(readBmp(readFileSync(sheet), sheet)));
-    result.led_pics = { normal: dataUrl("image/png", sheetPng) };
-    return result;
+    elements.push(pictureElement("led_pics", `src="${dataUrl("image/png", sheetPng)}"`));
+    return elements.join("\n");
 }
 
 // The module's code carries its WebAssembly as a base64 data URL. The page keeps the binary in a
@@ -142,8 +149,8 @@ async function main() {
         title: htmlText(settings.caption),
         icon: dataUrl("image/png", readFileSync(join(resources, iconFile))),
         style: readFileSync(join(root, "web/page/page.css"), "utf8"),
-        fonts: scriptText(fonts(settings.fontFamily), "the fonts"),
-        pictures: scriptText(JSON.stringify(pictures()), "the pictures"),
+        fonts: fonts(settings.fontFamily),
+        pictures: pictures(),
         wasm: scriptText(module.wasm, "the WebAssembly"),
         script: scriptText(
             bundle(join(out, "page/main.js"), modulePath, module.code, kModuleFactoryName),
