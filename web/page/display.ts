@@ -18,15 +18,25 @@ export function cssColor(colour: Rgb): string {
 
 export class DisplayView {
     private cells: readonly Cell[] = [];
+    private readonly colour: string;
+    private readonly on: string;
+    private readonly off: string;
 
     constructor(
         private readonly canvas: HTMLCanvasElement,
         private readonly width: number,
         private readonly height: number,
         private readonly geometry: readonly CellGeometry[],
-        private readonly settings: DisplaySettings,
+        settings: DisplaySettings,
         private readonly bits: SegmentBits,
-    ) {}
+    ) {
+        // The display paints every pixel, so its canvas needs no transparency, which makes it
+        // cheaper to put on the screen at each change.
+        canvas.getContext("2d", { alpha: false });
+        this.colour = cssColor(settings.color);
+        this.on = cssColor(settings.onColor);
+        this.off = cssColor(settings.offColor);
+    }
 
     show(cells: readonly Cell[]): void {
         this.cells = cells;
@@ -35,7 +45,7 @@ export class DisplayView {
 
     draw(): void {
         const context = scaledContext(this.canvas, this.width, this.height);
-        context.fillStyle = cssColor(this.settings.color);
+        context.fillStyle = this.colour;
         context.fillRect(0, 0, this.width, this.height);
         // The value's cells fill the rightmost cells of the display.
         const first = this.geometry.length - this.cells.length;
@@ -46,16 +56,14 @@ export class DisplayView {
 
     private drawCell(context: CanvasRenderingContext2D, shape: CellGeometry, cell?: Cell): void {
         const lit = cell?.segments ?? 0;
-        const on = cssColor(this.settings.onColor);
-        const off = cssColor(this.settings.offColor);
         // Bar i of the geometry is segment bit 1 << i.
         shape.segments.forEach((corners, index) => {
-            fillPolygon(context, corners, (lit & (1 << index)) !== 0 ? on : off);
+            fillPolygon(context, corners, (lit & (1 << index)) !== 0 ? this.on : this.off);
         });
-        fillRect(context, shape.point, cell?.pointBefore === true ? on : off);
+        fillRect(context, shape.point, cell?.pointBefore === true ? this.on : this.off);
         // Most cells have no colon to show, so an unlit one is not drawn at all.
         if ((lit & this.bits.colon) !== 0) {
-            for (const square of shape.colon) fillRect(context, square, on);
+            for (const square of shape.colon) fillRect(context, square, this.on);
         }
     }
 }
