@@ -84,9 +84,10 @@ function picturePng(name, file) {
 }
 
 // The pictures as image elements of the hidden store, where the page takes them from: each at
-// its natural size and, where the artwork has it, at twice it beside it.
+// its natural size and, where the artwork has it, at twice it beside it. They are decoded for
+// the frame that first shows them, never after it.
 function pictureElement(name, sources) {
-    return `<img id="talmun-picture-${name}" alt="" ${sources}>`;
+    return `<img id="talmun-picture-${name}" alt="" decoding="sync" ${sources}>`;
 }
 
 function pictures() {
