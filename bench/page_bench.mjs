@@ -6,6 +6,10 @@
 //   - one click with its repaint, from the pointer event to the frame that shows it (target:
 //     under 2 ms);
 //   - the file's size, raw and gzipped.
+// For comparison only, a third page takes the turns of the load: the bare page with the page's
+// own two font faces (taken from the built file), made and loaded the way the page does it, and
+// a line of text in each, ready in the first animation frame after they have loaded. It shows
+// the floor that any page in those fonts stands on.
 //
 //   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N]      (scripts/bench-web.sh)
 //
@@ -53,6 +57,27 @@ form.addEventListener("click", () => { form.style.background = form.style.backgr
 requestAnimationFrame(() => { form.dataset.state = "${READY}"; });
 </script></body></html>
 `;
+
+/** The page's font blocks, cut from the built file. @param {string} html */
+function fontBlocks(html) {
+    const blocks = html.match(/<script type="application\/octet-stream" class="talmun-font"[^>]*>[^<]*<\/script>/g);
+    if (blocks === null || blocks.length === 0) throw new Error("the page has no font blocks");
+    return blocks.join("\n");
+}
+
+/** The bare page with the page's fonts and a line of text in each. @param {string} html */
+function fontFloorPage(html) {
+    return BARE_PAGE.replace('<div id="Form1"></div>', `<div id="Form1" style="font: 13px 'Liberation Sans'"><div>Korvex / Talmun Simulator</div><div style="font-weight: bold">Messwertsimulator 0-100%</div></div>\n${fontBlocks(html)}`)
+        .replace(
+            'requestAnimationFrame(() => { form.dataset.state = "' + READY + '"; });',
+            `const faces = [...document.querySelectorAll("script.talmun-font")].map((block) => {
+    const face = new FontFace(block.dataset.family, Uint8Array.fromBase64(block.textContent), { weight: block.dataset.weight, display: "block" });
+    document.fonts.add(face);
+    return face.load();
+});
+Promise.all(faces).then(() => requestAnimationFrame(() => { form.dataset.state = "${READY}"; }));`,
+        );
+}
 
 /**
  * Installed before the page's own scripts: resolves with the time of the first animation frame
@@ -156,7 +181,7 @@ async function clickTimes(browser, url, clicks) {
 const ms = (ms) => `${ms.toFixed(2)} ms`;
 
 /**
- * @param {BrowserName} name @param {{ page: string, bare: string }} urls
+ * @param {BrowserName} name @param {{ page: string, bare: string, fonts: string }} urls
  * @param {{ loads: number, clicks: number }} counts
  */
 async function measure(name, urls, counts) {
@@ -164,23 +189,25 @@ async function measure(name, urls, counts) {
     try {
         console.log(`\n== ${name}: ${await browser.version()} (headless) ==`);
         // One untimed load of each first: the browser's own start-up belongs to neither page.
-        await loadTime(browser, urls.bare);
-        await loadTime(browser, urls.page);
-        /** @type {{ page: Awaited<ReturnType<typeof loadTime>>[], bare: Awaited<ReturnType<typeof loadTime>>[] }} */
-        const loads = { page: [], bare: [] };
+        for (const url of Object.values(urls)) await loadTime(browser, url);
+        /** @type {Record<"page" | "bare" | "fonts", Awaited<ReturnType<typeof loadTime>>[]>} */
+        const loads = { page: [], bare: [], fonts: [] };
         for (let run = 0; run < counts.loads; run++) {
-            loads.bare.push(await loadTime(browser, urls.bare));
-            loads.page.push(await loadTime(browser, urls.page));
+            for (const which of /** @type {const} */ (["bare", "fonts", "page"])) loads[which].push(await loadTime(browser, urls[which]));
         }
-        /** @param {"page" | "bare"} which @param {"parsed" | "ready" | "frame"} moment */
+        /** @param {"page" | "bare" | "fonts"} which @param {"parsed" | "ready" | "frame"} moment */
         const at = (which, moment) => median(loads[which].map((load) => load[moment]));
-        const load = { page: at("page", "frame"), bare: at("bare", "frame") };
+        const load = { page: at("page", "frame"), bare: at("bare", "frame"), fonts: at("fonts", "frame") };
         const ratio = load.page / load.bare;
         console.log(
             `load to first complete frame: page ${ms(load.page)}, bare page ${ms(load.bare)}: ` +
                 `${ratio.toFixed(2)} x (target: at most 1.5 x; medians of ${counts.loads} loads)`,
         );
-        for (const which of /** @type {const} */ (["page", "bare"]))
+        console.log(
+            `  for comparison, the bare page with the page's fonts and a line in each: ${ms(load.fonts)}, ` +
+                `${(load.fonts / load.bare).toFixed(2)} x the bare page; the page is ${(load.page / load.fonts).toFixed(2)} x it`,
+        );
+        for (const which of /** @type {const} */ (["page", "bare", "fonts"]))
             console.log(`  ${which}: document parsed ${ms(at(which, "parsed"))}, Form1 ready ${ms(at(which, "ready"))}`);
         const clicks = { page: await clickTimes(browser, urls.page, counts.clicks), bare: await clickTimes(browser, urls.bare, counts.clicks) };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };
@@ -223,7 +250,9 @@ async function main() {
     try {
         fs.copyFileSync(pageFile, path.join(folder, "page.html"));
         fs.writeFileSync(path.join(folder, "bare.html"), BARE_PAGE);
-        const urls = { page: pathToFileURL(path.join(folder, "page.html")).href, bare: pathToFileURL(path.join(folder, "bare.html")).href };
+        fs.writeFileSync(path.join(folder, "fonts.html"), fontFloorPage(bytes.toString("utf8")));
+        const url = (/** @type {string} */ file) => pathToFileURL(path.join(folder, file)).href;
+        const urls = { page: url("page.html"), bare: url("bare.html"), fonts: url("fonts.html") };
         for (const name of /** @type {const} */ (["chromium", "firefox"])) await measure(name, urls, { loads, clicks });
     } finally {
         fs.rmSync(folder, { recursive: true, force: true });

@@ -78,14 +78,14 @@ export class Form {
         const controls = talmun.controls();
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
-        const shown = await Promise.all(controls.map((control) => form.loadedPicture(control)));
+        const shown = await Promise.all(controls.map((control) => form.shownPicture(control)));
         form.build(controls, shown);
         onPixelRatioChange(() => form.redraw());
         return form;
     }
 
     // The picture a control shows, if any: the LEDs each get a copy of the sprite sheet.
-    private loadedPicture(control: Control): Promise<Picture> | undefined {
+    private shownPicture(control: Control): Promise<Picture> | undefined {
         switch (control.kind) {
             case "image":
             case "key":
@@ -116,8 +116,8 @@ export class Form {
         });
     }
 
-    private placedControl(control: Control, image: Picture | undefined): HTMLElement {
-        const element = this.createControl(control, image);
+    private placedControl(control: Control, picture: Picture | undefined): HTMLElement {
+        const element = this.createControl(control, picture);
         element.id = control.name;
         element.classList.add("control", control.kind);
         if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
@@ -133,20 +133,20 @@ export class Form {
         return element;
     }
 
-    private createControl(control: Control, image: Picture | undefined): HTMLElement {
-        const decoded = (): Picture => {
-            if (image === undefined) throw new Error(`${control.name} has no picture`);
-            return image;
+    private createControl(control: Control, picture: Picture | undefined): HTMLElement {
+        const shown = (): Picture => {
+            if (picture === undefined) throw new Error(`${control.name} has no picture`);
+            return picture;
         };
         switch (control.kind) {
             case "image":
-                return this.createImage(control, decoded());
+                return this.createImage(control, shown());
             case "led":
-                return this.createLed(control, decoded());
+                return this.createLed(control, shown());
             case "unitLabel":
                 return this.createUnitLabel(control);
             case "key":
-                return this.createKey(control, decoded());
+                return this.createKey(control, shown());
             case "staticText":
                 return sized(textElement("div", control.caption), control);
             case "display":
