@@ -21,6 +21,8 @@ export class DisplayView {
     private readonly colour: string;
     private readonly on: string;
     private readonly off: string;
+    // Each cell's seven bars as paths, made once: a change of value only fills them again.
+    private readonly bars: readonly (readonly (Path2D | undefined)[])[];
 
     constructor(
         private readonly canvas: HTMLCanvasElement,
@@ -36,6 +38,7 @@ export class DisplayView {
         this.colour = cssColor(settings.color);
         this.on = cssColor(settings.onColor);
         this.off = cssColor(settings.offColor);
+        this.bars = geometry.map((cell) => cell.segments.map(pathOf));
     }
 
     show(cells: readonly Cell[]): void {
@@ -50,15 +53,22 @@ export class DisplayView {
         // The value's cells fill the rightmost cells of the display.
         const first = this.geometry.length - this.cells.length;
         this.geometry.forEach((shape, index) => {
-            this.drawCell(context, shape, this.cells[index - first]);
+            this.drawCell(context, shape, this.bars[index] ?? [], this.cells[index - first]);
         });
     }
 
-    private drawCell(context: CanvasRenderingContext2D, shape: CellGeometry, cell?: Cell): void {
+    private drawCell(
+        context: CanvasRenderingContext2D,
+        shape: CellGeometry,
+        bars: readonly (Path2D | undefined)[],
+        cell?: Cell,
+    ): void {
         const lit = cell?.segments ?? 0;
         // Bar i of the geometry is segment bit 1 << i.
-        shape.segments.forEach((corners, index) => {
-            fillPolygon(context, corners, (lit & (1 << index)) !== 0 ? this.on : this.off);
+        bars.forEach((bar, index) => {
+            if (bar === undefined) return;
+            context.fillStyle = (lit & (1 << index)) !== 0 ? this.on : this.off;
+            context.fill(bar);
         });
         fillRect(context, shape.point, cell?.pointBefore === true ? this.on : this.off);
         // Most cells have no colon to show, so an unlit one is not drawn at all.
@@ -68,16 +78,15 @@ export class DisplayView {
     }
 }
 
-function fillPolygon(context: CanvasRenderingContext2D, corners: readonly Point[], style: string) {
-    if (corners.length === 0) return;
-    context.beginPath();
+function pathOf(corners: readonly Point[]): Path2D | undefined {
+    if (corners.length === 0) return undefined;
+    const path = new Path2D();
     corners.forEach((corner, index) => {
-        if (index === 0) context.moveTo(corner.x, corner.y);
-        else context.lineTo(corner.x, corner.y);
+        if (index === 0) path.moveTo(corner.x, corner.y);
+        else path.lineTo(corner.x, corner.y);
     });
-    context.closePath();
-    context.fillStyle = style;
-    context.fill();
+    path.closePath();
+    return path;
 }
 
 function fillRect(context: CanvasRenderingContext2D, rect: Rect, style: string): void {
