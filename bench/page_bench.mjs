@@ -162,16 +162,28 @@ async function clickTimes(browser, url, clicks) {
         const box = await form?.boundingBox();
         await form?.dispose();
         if (!box) throw new Error(`${url}: no Form1`);
+        // Which clicks brought a description not shown before, read after each click is timed.
+        const seen = new Set([await description(page)]);
+        /** @type {boolean[]} */
+        const firstShown = [];
         for (let n = 1; n <= clicks; n++) {
             await page.mouse.move(box.x + FORWARD_KEY.x, box.y + FORWARD_KEY.y);
             await page.mouse.down();
             await new Promise((resolve) => setTimeout(resolve, PRESS_MS));
             await page.mouse.up();
             await page.waitForFunction((count) => /** @type {any} */ (window).talmunClickTimes.length >= count, {}, n);
+            const shown = await description(page);
+            firstShown.push(!seen.has(shown));
+            seen.add(shown);
         }
         /** @type {{ frame: number, handlers: number }[]} */
         const times = await page.evaluate(() => /** @type {any} */ (window).talmunClickTimes);
-        return { frame: median(times.map((t) => t.frame)), handlers: median(times.map((t) => t.handlers)) };
+        const newText = times.filter((_, n) => firstShown[n]).map((t) => t.frame);
+        return {
+            frame: median(times.map((t) => t.frame)),
+            handlers: median(times.map((t) => t.handlers)),
+            newText: newText.length > 0 ? { count: newText.length, frame: median(newText) } : undefined,
+        };
     } finally {
         await context.close();
     }
@@ -179,6 +191,11 @@ async function clickTimes(browser, url, clicks) {
 
 /** @param {number} ms */
 const ms = (ms) => `${ms.toFixed(2)} ms`;
+
+/** The text of the description panel (none on the bare page). @param {import("puppeteer-core").Page} page */
+function description(page) {
+    return page.evaluate(() => document.getElementById("Memo1")?.innerText ?? "");
+}
 
 /**
  * @param {BrowserName} name @param {{ page: string, bare: string, fonts: string }} urls
@@ -216,6 +233,8 @@ async function measure(name, urls, counts) {
                 `(target: under 2 ms; medians of ${counts.clicks} clicks)`,
         );
         console.log(`  of which handling the release, up to the click event: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`);
+        if (clicks.page.newText !== undefined)
+            console.log(`  the ${clicks.page.newText.count} clicks that brought a description not shown before: page ${ms(clicks.page.newText.frame)}`);
         return { load, ratio, click };
     } finally {
         await close();
