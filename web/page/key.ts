@@ -8,7 +8,6 @@ import { devicePixelRatio } from "./pixel_ratio.js";
 // The face and its two-pixel bevel, raised and pressed, are the style sheet's (.key, .key.down):
 // the page only says whether the key is down and where the glyph sits.
 const kDown = "down";
-const kPressedShift = 1;
 
 // The glyph as drawn for the screen, its key colour already transparent, and the size it is
 // shown at in CSS pixels.
@@ -28,7 +27,6 @@ export class KeyView {
     private pressedBy: number | undefined;
     private over = false;
     private shownDown: boolean | undefined;
-    private offset = { left: 0, top: 0 };
 
     constructor(
         private readonly element: HTMLElement,
@@ -53,26 +51,23 @@ export class KeyView {
     }
 
     // Centres the glyph on whole device pixels of the current screen and shows the key's look.
+    // The offset is a translation: a fractional left or top would be rounded to a whole CSS
+    // pixel.
     draw(): void {
-        this.offset = {
-            left: centred(this.width, this.glyph.width),
-            top: centred(this.height, this.glyph.height),
-        };
+        const left = centred(this.width, this.glyph.width);
+        const top = centred(this.height, this.glyph.height);
+        this.glyph.image.style.transform = `translate(${left}px, ${top}px)`;
         this.shownDown = undefined;
         this.showLook();
     }
 
-    // Up or down, only when that changes. It changes the key's look and the glyph's offset and
-    // nothing else, so that no control is laid out again. The offset is a translation: a
-    // fractional left or top would be rounded to a whole CSS pixel.
+    // Up or down, only when that changes: the style sheet shows the look and moves the glyph, so
+    // that nothing is laid out again.
     private showLook(): void {
         const down = this.pressedBy !== undefined && this.over;
         if (down === this.shownDown) return;
         this.shownDown = down;
         this.element.classList.toggle(kDown, down);
-        const shift = down ? kPressedShift : 0;
-        const { left, top } = this.offset;
-        this.glyph.image.style.transform = `translate(${left + shift}px, ${top + shift}px)`;
     }
 
     private press(event: PointerEvent): void {
