@@ -130,6 +130,15 @@ start_x_server() {
     [[ -s $number_file ]] || fail "X server: Xvfb reported no display within 10 s"
     DISPLAY=":$(head -n1 "$number_file" | tr -dc 0-9)"
     export DISPLAY
+    # The server has named its display; on a loaded machine a client may still be turned away
+    # for a moment, so the program starts only once a client has been let in.
+    for ((i = 0; i < 100; i++)); do
+        timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        is_running "$XVFB_PID" || fail "X server: Xvfb exited at start-up (see $SHOTS/xvfb.log)"
+        sleep 0.1
+    done
+    timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        fail "X server: display $DISPLAY accepts no client within 10 s"
     log "Xvfb pid $XVFB_PID on display $DISPLAY"
 }
 
