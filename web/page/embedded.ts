@@ -13,7 +13,8 @@ export type ModuleFactory = typeof createTalmunModule;
 export const kWasmId = "talmun-wasm";
 // The font faces' blocks carry the family and the weight (data-family, data-weight).
 const kFontSelector = "script.talmun-font";
-const kPictureIdPrefix = "talmun-picture-";
+// A stored picture not yet taken; its file name is in data-name.
+const kStoredPicture = "talmun-picture";
 
 // Set by the module's code, which the build places in front of this script in one scope.
 declare const embeddedModuleFactory: ModuleFactory | undefined;
@@ -83,26 +84,15 @@ export interface Picture {
     scale: number;
 }
 
-function storedPicture(name: string): HTMLImageElement {
-    const image = document.getElementById(kPictureIdPrefix + name);
-    if (!(image instanceof HTMLImageElement)) throw new Error(`the page has no picture "${name}"`);
-    return image;
-}
-
-function pictureOf(image: HTMLImageElement): Picture {
-    image.removeAttribute("id");
-    return { image, normal: image.src, double: image.dataset["double"], scale: 1 };
-}
-
 // The picture of the given name ("frontplate", "key_up", ... the artwork's file names), taken
-// out of the store: whoever asks for it shows it.
+// out of the store: whoever asks for it shows it. A picture shown more than once (the LED
+// sheet) is stored once for each place, so that no copy has to load while the page starts.
 export function takePicture(name: string): Promise<Picture> {
-    return shownForScreen(pictureOf(storedPicture(name)));
-}
-
-// A copy of a picture that is shown more than once (the LED sheet), left in the store.
-export function copyOfPicture(name: string): Promise<Picture> {
-    return shownForScreen(pictureOf(storedPicture(name).cloneNode() as HTMLImageElement));
+    const image = document.querySelector(`img.${kStoredPicture}[data-name="${name}"]`);
+    if (!(image instanceof HTMLImageElement)) throw new Error(`the page has no picture "${name}"`);
+    image.classList.remove(kStoredPicture);
+    const picture = { image, normal: image.src, double: image.dataset["double"], scale: 1 };
+    return shownForScreen(picture);
 }
 
 // Shows the size drawn for the screen's scale; resolves once it has loaded. The picture as the

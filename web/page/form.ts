@@ -11,7 +11,7 @@ import type {
     TalmunModule,
 } from "../module/talmun-module.js";
 import { DisplayView } from "./display.js";
-import { copyOfPicture, shownForScreen, takePicture, type Picture } from "./embedded.js";
+import { shownForScreen, takePicture, type Picture } from "./embedded.js";
 import { Hints } from "./hint.js";
 import { KeyView } from "./key.js";
 import { LedView } from "./led.js";
@@ -84,14 +84,14 @@ export class Form {
         return form;
     }
 
-    // The picture a control shows, if any: the LEDs each get a copy of the sprite sheet.
+    // The picture a control shows, if any: the LEDs each show the sprite sheet.
     private shownPicture(control: Control): Promise<Picture> | undefined {
         switch (control.kind) {
             case "image":
             case "key":
                 return takePicture(pictureName(control));
             case "led":
-                return copyOfPicture(kLedSheet);
+                return takePicture(kLedSheet);
             default:
                 return undefined;
         }

@@ -84,13 +84,13 @@ function picturePng(name, file) {
 }
 
 // The pictures as image elements of the hidden store, where the page takes them from: each at
-// its natural size and, where the artwork has it, at twice it beside it. They are decoded for
-// the frame that first shows them, never after it.
+// its natural size and, where the artwork has it, at twice it beside it; the LED sheet once for
+// each LED. They are decoded for the frame that first shows them, never after it.
 function pictureElement(name, sources) {
-    return `<img id="talmun-picture-${name}" alt="" decoding="sync" ${sources}>`;
+    return `<img class="talmun-picture" data-name="${name}" alt="" decoding="sync" ${sources}>`;
 }
 
-function pictures() {
+function pictures(ledCount) {
     const elements = pictureNames.map((name) => {
         const normal = dataUrl("image/png", picturePng(name, join(resources, `${name}.png`)));
         const double = join(resources, `${name}@2x.png`);
@@ -99,7 +99,8 @@ function pictures() {
     });
     const sheet = join(resources, ledSheetFile);
     const sheetPng = writePng(keyed(readBmp(readFileSync(sheet), sheet)));
-    elements.push(pictureElement("led_pics", `src="${dataUrl("image/png", sheetPng)}"`));
+    const sheetElement = pictureElement("led_pics", `src="${dataUrl("image/png", sheetPng)}"`);
+    for (let led = 0; led < ledCount; ++led) elements.push(sheetElement);
     return elements.join("\n");
 }
 
@@ -131,10 +132,12 @@ function htmlText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
 
+// What the page is built for, from the module: the window and how many LEDs it has.
 async function windowSettings(modulePath) {
     const create = (await import(pathToFileURL(modulePath).href)).default;
     const talmun = await create();
-    return talmun.window();
+    const ledCount = talmun.controls().filter((control) => control.kind === "led").length;
+    return { ...talmun.window(), ledCount };
 }
 
 async function main() {
@@ -151,7 +154,7 @@ async function main() {
         icon: dataUrl("image/png", readFileSync(join(resources, iconFile))),
         style: readFileSync(join(root, "web/page/page.css"), "utf8"),
         fonts: fonts(settings.fontFamily),
-        pictures: pictures(),
+        pictures: pictures(settings.ledCount),
         wasm: scriptText(module.wasm, "the WebAssembly"),
         script: scriptText(
             bundle(join(out, "page/main.js"), modulePath, module.code, kModuleFactoryName),
