@@ -5,8 +5,9 @@
 
 import { devicePixelRatio } from "./pixel_ratio.js";
 
-// The face and its two-pixel bevel, raised and pressed, are the style sheet's (.key, .key.down):
-// the page only says whether the key is down and where the glyph sits.
+// The face and its two-pixel bevel, raised and pressed, and the pressed glyph's shift are the
+// style sheet's (.key, .key.down): the page only says whether the key is down and where the
+// glyph sits on the face.
 const kDown = "down";
 
 // The glyph as drawn for the screen, its key colour already transparent, and the size it is

@@ -9,7 +9,7 @@ import type { LedColor, LedSheet } from "../module/talmun-module.js";
 export class LedView {
     private lit: boolean | undefined;
 
-    // `sheet` is a decoded picture of the whole sheet; the LED shows one cell of it at a time.
+    // `sheet` is a loaded picture of the whole sheet; the LED shows one cell of it at a time.
     constructor(
         element: HTMLElement,
         private readonly sheet: HTMLImageElement,
