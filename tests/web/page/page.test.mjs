@@ -31,6 +31,11 @@ const SLIDER_BEYOND_END = { x: 640, y: 408 };
 const LABEL_WINDOW = { x: 410, y: 128, width: 128, height: 44 };
 const LABEL_LEAD = { x: 428, y: 136, width: 12, height: 32 };
 
+// The outer ring of a key's bevel: light on the top edge while the key is up, dark while it is
+// held down.
+const BEVEL_LIGHT = near({ red: 255, green: 255, blue: 255 }, 8);
+const BEVEL_DARK = near({ red: 105, green: 105, blue: 105 }, 8);
+
 const TEST_TIMEOUT_MS = 60_000;
 
 const browserName = browserFromEnvironment();
@@ -178,6 +183,55 @@ describe(`the page in ${browserName}`, () => {
             assert.ok(count(label, LABEL_WINDOW, CLASSES.dark) >= 40, "unit label click: a unit text is shown");
             assert.equal(digest(label, lcd), digest(both, lcd), "unit label click: the display is left alone");
             assert.equal(await session.page.$eval("#Label2", (element) => element.textContent), "  bar");
+        }));
+
+    /**
+     * Whether the key shows its pressed look: the top edge of its bevel dark, not light.
+     * @param {Shot} shot @param {string} name @param {boolean} down
+     */
+    function keyLooks(shot, name, down) {
+        const box = boxOf(panel, name);
+        // The edge without its corners, which belong to the other side's ring.
+        const topEdge = { x: box.x + 2, y: box.y, width: box.width - 4, height: 1 };
+        return count(shot, topEdge, down ? BEVEL_DARK : BEVEL_LIGHT) === topEdge.width;
+    }
+
+    /**
+     * Waits for a screenshot with the key up or down and the display showing `text`.
+     * @param {PageSession} session @param {boolean} down @param {string} text @param {string} what
+     */
+    function forwardKeyShows(session, down, text, what) {
+        const want = expectedReading(text);
+        return session.waitForShot(
+            `${what}: the forward key ${down ? "pressed" : "up"}, the display "${text}"`,
+            (shot) => keyLooks(shot, "SpeedButton2", down) && readDisplay(shot, panel) === want,
+            (shot) => `the key looks ${keyLooks(shot, "SpeedButton2", true) ? "pressed" : keyLooks(shot, "SpeedButton2", false) ? "up" : "neither"}, the display reads ${readDisplay(shot, panel)}`,
+        );
+    }
+
+    it("a key: pressed while held, one step at the release over it, none after moving off; a finger's tap", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            const mouse = session.page.mouse;
+            await forwardKeyShows(session, false, "12.00", "start-up");
+            await session.move(FORWARD_KEY);
+            await mouse.down();
+            await forwardKeyShows(session, true, "12.00", "held down: pressed, and no step yet");
+            await mouse.up();
+            await forwardKeyShows(session, false, "PAOf", "released over it: up, one step");
+
+            await mouse.down();
+            await session.move(POINTER_PARK);
+            await forwardKeyShows(session, false, "PAOf", "held and moved off: up again");
+            await session.move(FORWARD_KEY);
+            await forwardKeyShows(session, true, "PAOf", "moved back on while held: pressed again");
+            await session.move(POINTER_PARK);
+            await mouse.up();
+            // Had the release off the key counted, one step back would not reach the measured value.
+            await session.click(BACK_KEY);
+            await forwardKeyShows(session, false, "12.00", "released off it, then the back key: no step in between");
+
+            await session.tap(FORWARD_KEY);
+            await forwardKeyShows(session, false, "PAOf", "a finger's tap on the forward key");
         }));
 
     it("double clicks: a key counts twice, the display once", { timeout: TEST_TIMEOUT_MS }, () =>

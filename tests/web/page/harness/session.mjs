@@ -118,6 +118,12 @@ export class PageSession {
         await this.move(POINTER_PARK);
     }
 
+    /** A finger's tap: touch down and up at one place. @param {Point} at */
+    async tap(at) {
+        const p = this.#page(at);
+        await this.page.touchscreen.tap(p.x, p.y);
+    }
+
     /** Presses at `from`, moves in steps to `to`, releases there. @param {Point} from @param {Point} to */
     async drag(from, to, steps = 4) {
         const start = this.#page(from), end = this.#page(to);
