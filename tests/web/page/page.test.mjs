@@ -234,13 +234,24 @@ describe(`the page in ${browserName}`, () => {
             await forwardKeyShows(session, false, "PAOf", "a finger's tap on the forward key");
         }));
 
-    it("double clicks: a key counts twice, the display once", { timeout: TEST_TIMEOUT_MS }, () =>
+    it("double clicks: a key counts twice, the display and the unit label once", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
             await displayShows(session, "12.00", "start-up");
             await session.click(FORWARD_KEY, 2);
             await displayShows(session, "dP  ", "double click on the forward key");
             await session.click(DISPLAY, 2);
             await displayShows(session, "--.--", "double click on the display");
+            await session.click(UNIT_LABEL, 2);
+            await session.waitFor(
+                'double click on the unit label: the next unit, "  bar"',
+                () => session.page.$eval("#Label2", (element) => (element.textContent === "  bar" ? true : undefined)),
+            );
+            // A third press is a click of its own.
+            await session.click(UNIT_LABEL, 3);
+            await session.waitFor(
+                'triple click on the unit label: two units on, "  mWs"',
+                () => session.page.$eval("#Label2", (element) => (element.textContent === "  mWs" ? true : undefined)),
+            );
         }));
 
     it("the slider's thumb dragged beyond its right end", { timeout: TEST_TIMEOUT_MS }, () =>
