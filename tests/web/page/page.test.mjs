@@ -36,6 +36,9 @@ const LABEL_LEAD = { x: 428, y: 136, width: 12, height: 32 };
 const BEVEL_LIGHT = near({ red: 255, green: 255, blue: 255 }, 8);
 const BEVEL_DARK = near({ red: 105, green: 105, blue: 105 }, 8);
 
+// The style sheet's cursor for each of the control table's cursors.
+const CSS_CURSOR = { arrow: "default", pointingHand: "pointer", forbidden: "not-allowed" };
+
 const TEST_TIMEOUT_MS = 60_000;
 
 const browserName = browserFromEnvironment();
@@ -283,17 +286,37 @@ describe(`the page in ${browserName}`, () => {
             await ledsShow(session, true, true, "End on the slider");
         }));
 
-    it("a hint after hovering", { timeout: TEST_TIMEOUT_MS }, () =>
+    it("the cursor over every control, and the hint of each control that has one", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
             await startUpShown(session);
-            const hint = panel.controls.get("LED1")?.hint ?? "";
-            assert.notEqual(hint, "");
-            const hintShown = () => session.page.evaluate(visibleText, hint);
-            assert.equal(await hintShown(), false, "no hint before hovering");
-            await session.move(centre(boxOf(panel, "LED1")));
-            await session.waitFor(`hovering over LED1: the hint "${hint}" shows`, async () => ((await hintShown()) ? true : undefined));
+            const controls = [...panel.controls.values()];
+            const cursors = await session.page.evaluate(
+                (names) => names.map((name) => {
+                    const element = document.getElementById(name);
+                    return element === null ? "missing" : getComputedStyle(element).cursor;
+                }),
+                controls.map((control) => control.name),
+            );
+            assert.deepEqual(
+                Object.fromEntries(controls.map((control, index) => [control.name, cursors[index]])),
+                Object.fromEntries(controls.map((control) => [control.name, CSS_CURSOR[control.cursor]])),
+            );
+
+            const hinted = controls.filter((control) => control.hint !== "");
+            assert.ok(hinted.length > 0);
+            const hintShown = (/** @type {string} */ hint) => session.page.evaluate(visibleText, hint);
+            assert.equal(await hintShown(hinted[0].hint), false, "no hint before hovering");
+            // The first tip comes after a rest; the next ones, moving straight on, at once.
+            for (const control of hinted) {
+                await session.move(centre(boxOf(panel, control.name)));
+                await session.waitFor(`hovering over ${control.name}: the hint "${control.hint}" shows`, async () =>
+                    (await hintShown(control.hint)) ? true : undefined,
+                );
+            }
             await session.move(POINTER_PARK);
-            await session.waitFor("off LED1: the hint goes", async () => ((await hintShown()) ? undefined : true));
+            await session.waitFor("off the controls: the hint goes", async () =>
+                (await hintShown(hinted.at(-1)?.hint ?? "")) ? undefined : true,
+            );
         }));
 
     it("at a device pixel ratio of 2 the display is drawn at twice the size", { timeout: TEST_TIMEOUT_MS }, () =>
