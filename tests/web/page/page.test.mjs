@@ -11,7 +11,7 @@ import { after, before, describe, it } from "node:test";
 import { pathToFileURL } from "node:url";
 import { browserFromEnvironment, launch, VIEWPORT } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
-import { PAGE_FILE } from "./harness/paths.mjs";
+import { PAGE_FILE, SOURCE_ROOT } from "./harness/paths.mjs";
 import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
 import { PageSession, POINTER_PARK } from "./harness/session.mjs";
 import { serveFolder } from "./harness/server.mjs";
@@ -38,6 +38,9 @@ const BEVEL_DARK = near({ red: 105, green: 105, blue: 105 }, 8);
 
 // The style sheet's cursor for each of the control table's cursors.
 const CSS_CURSOR = { arrow: "default", pointingHand: "pointer", forbidden: "not-allowed" };
+
+// The icon the desktop window shows, which the page shows as its favicon.
+const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 
 const TEST_TIMEOUT_MS = 60_000;
 
@@ -140,12 +143,14 @@ describe(`the page in ${browserName}`, () => {
         await ledsShow(session, true, false, "start-up");
     }
 
-    it("opened from disk: centred, titled, the start-up frame, the slider focused", { timeout: TEST_TIMEOUT_MS }, () =>
+    it("opened from disk: centred, titled, with the program icon, the start-up frame, the slider focused", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
             const { width, height } = panel.client;
             assert.deepEqual(session.formSize, { width, height });
             assert.deepEqual(session.origin, { x: (VIEWPORT.width - width) / 2, y: (VIEWPORT.height - height) / 2 });
             assert.equal(await session.page.title(), panel.caption);
+            const icon = await session.page.$eval('link[rel="icon"]', (link) => /** @type {HTMLLinkElement} */ (link).href);
+            assert.equal(icon, `data:image/png;base64,${fs.readFileSync(PROGRAM_ICON).toString("base64")}`, "the favicon is the program icon");
             await startUpShown(session);
             assert.equal(await session.page.evaluate(() => document.activeElement?.id), "TrackBar1");
         }));
