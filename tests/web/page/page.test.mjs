@@ -42,6 +42,9 @@ const CSS_CURSOR = { arrow: "default", pointingHand: "pointer", forbidden: "not-
 // The icon the desktop window shows, which the page shows as its favicon.
 const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 
+// The controls whose pictures are also drawn at twice the size, and the pictures' file names.
+const DOUBLE_SIZE_PICTURES = { Image1: "frontplate", Image2: "logo", SpeedButton1: "key_down", SpeedButton2: "key_up" };
+
 const TEST_TIMEOUT_MS = 60_000;
 
 const browserName = browserFromEnvironment();
@@ -345,6 +348,25 @@ describe(`the page in ${browserName}`, () => {
                 const blended = [...pixelsIn(shot, around)].filter(([r, g, b]) => !lit(r, g, b) && !ground(r, g, b));
                 assert.equal(blended.length, 0, `pixels round the decimal point neither lit nor ground: ${JSON.stringify(blended.slice(0, 4))}...`);
                 assert.equal(count(shot, point, lit), 4 * point.width * point.height, "the decimal point, fully lit");
+                // The front plate, the logo and the key glyphs: their pictures drawn at twice the
+                // size, each shown at half its pixels.
+                const shown = await session.page.evaluate(
+                    (names) =>
+                        names.map((name) => {
+                            const image = document.querySelector(`#${name} img`);
+                            if (!(image instanceof HTMLImageElement)) return { name, missing: true };
+                            const box = image.getBoundingClientRect();
+                            return { name, pixels: [image.naturalWidth, image.naturalHeight], size: [box.width, box.height] };
+                        }),
+                    Object.keys(DOUBLE_SIZE_PICTURES),
+                );
+                assert.deepEqual(
+                    shown,
+                    Object.entries(DOUBLE_SIZE_PICTURES).map(([name, file]) => {
+                        const pixels = pngSize(path.join(SOURCE_ROOT, "resources", `${file}@2x.png`));
+                        return { name, pixels, size: pixels.map((n) => n / 2) };
+                    }),
+                );
             },
             { scale: 2 },
         ));
@@ -409,4 +431,10 @@ function visibleText(text) {
             return true;
     }
     return false;
+}
+
+/** A PNG file's width and height, from its header. @param {string} file */
+function pngSize(file) {
+    const header = fs.readFileSync(file).subarray(16, 24);
+    return [header.readUInt32BE(0), header.readUInt32BE(4)];
 }
