@@ -15,6 +15,7 @@ import { PAGE_FILE, SOURCE_ROOT } from "./harness/paths.mjs";
 import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
 import { PageSession, POINTER_PARK } from "./harness/session.mjs";
 import { serveFolder } from "./harness/server.mjs";
+import { readBmp } from "../../../web/tools/png.mjs";
 
 /** @typedef {import("./harness/pixels.mjs").Shot} Shot */
 /** @typedef {import("./harness/panel.mjs").Panel} Panel */
@@ -44,6 +45,10 @@ const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 
 // The controls whose pictures are also drawn at twice the size, and the pictures' file names.
 const DOUBLE_SIZE_PICTURES = { Image1: "frontplate", Image2: "logo", SpeedButton1: "key_down", SpeedButton2: "key_up" };
+
+// The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's white.
+const LED_SHEET = path.join(SOURCE_ROOT, "resources", "led_pics.bmp");
+const WINDOW_COLOUR = [255, 255, 255];
 
 const TEST_TIMEOUT_MS = 60_000;
 
@@ -140,6 +145,36 @@ describe(`the page in ${browserName}`, () => {
         );
     }
 
+    /**
+     * Where the LED's pixels differ from its cell of the sprite sheet, each sheet pixel a square
+     * of the shot's scale: none for a pixel-exact LED.
+     * @param {Shot} shot @param {"LED1" | "LED2"} name @param {boolean} lit
+     */
+    function ledDifferences(shot, name, lit) {
+        const sheet = readBmp(fs.readFileSync(LED_SHEET), LED_SHEET);
+        const { cellWidth, cellHeight, litColumn, unlitColumn, rows } = panel.ledSheet;
+        const left = (lit ? litColumn : unlitColumn) * cellWidth;
+        const top = rows[panel.ledColors[name]] * cellHeight;
+        const sheetPixel = (/** @type {number} */ x, /** @type {number} */ y) => {
+            const at = (y * sheet.width + x) * 4;
+            return [...sheet.rgba.subarray(at, at + 3)];
+        };
+        const key = sheetPixel(0, sheet.height - 1).join();
+        const { picture, scale } = shot;
+        const box = boxOf(panel, name);
+        /** @type {string[]} */
+        const differences = [];
+        for (let y = 0; y < cellHeight * scale; y++)
+            for (let x = 0; x < cellWidth * scale; x++) {
+                const drawn = sheetPixel(left + Math.floor(x / scale), top + Math.floor(y / scale));
+                const want = drawn.join() === key ? WINDOW_COLOUR : drawn;
+                const at = ((box.y * scale + y) * picture.width + box.x * scale + x) * 4;
+                const got = [...picture.rgba.subarray(at, at + 3)];
+                if (got.join() !== want.join()) differences.push(`${name} (${x}, ${y}): ${got} for ${want}`);
+            }
+        return differences;
+    }
+
     /** @param {PageSession} session */
     async function startUpShown(session) {
         await displayShows(session, "12.00", "start-up");
@@ -155,6 +190,8 @@ describe(`the page in ${browserName}`, () => {
             const icon = await session.page.$eval('link[rel="icon"]', (link) => /** @type {HTMLLinkElement} */ (link).href);
             assert.equal(icon, `data:image/png;base64,${fs.readFileSync(PROGRAM_ICON).toString("base64")}`, "the favicon is the program icon");
             await startUpShown(session);
+            const shot = await session.shot();
+            assert.deepEqual([...ledDifferences(shot, "LED1", true), ...ledDifferences(shot, "LED2", false)], [], "the LEDs, pixel for pixel");
             assert.equal(await session.page.evaluate(() => document.activeElement?.id), "TrackBar1");
         }));
 
@@ -332,6 +369,7 @@ describe(`the page in ${browserName}`, () => {
             fileUrl,
             async (session) => {
                 const shot = await displayShows(session, "12.00", "start-up at 2x");
+                assert.deepEqual([...ledDifferences(shot, "LED1", true), ...ledDifferences(shot, "LED2", false)], [], "the LEDs, each sheet pixel 2 x 2");
                 assert.equal(shot.picture.width, 2 * panel.client.width);
                 const canvas = await session.page.evaluate(() => {
                     const found = document.querySelector("canvas#LCD991, #LCD991 canvas");

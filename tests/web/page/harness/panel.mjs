@@ -7,6 +7,8 @@ import { MODULE_FILE } from "./paths.mjs";
 
 /** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
 /** @typedef {import("../../../../web/module/talmun-module.js").Control} Control */
+/** @typedef {import("../../../../web/module/talmun-module.js").LedSheet} LedSheet */
+/** @typedef {import("../../../../web/module/talmun-module.js").LedColors} LedColors */
 /** @typedef {{ x: number, y: number }} Point */
 /** @typedef {{ x: number, y: number, width: number, height: number }} Box */
 
@@ -18,6 +20,8 @@ import { MODULE_FILE } from "./paths.mjs";
  * @property {Rgb} onColor lit segments
  * @property {Rgb} color the display's ground
  * @property {string} caption the window's caption, the page's title
+ * @property {LedSheet} ledSheet where each look of each LED colour lies in the sprite sheet
+ * @property {LedColors} ledColors each LED's colour
  * @property {(events: ("fwd" | "back" | "both" | "unit")[]) => string} descriptionAfter the
  *     description panel's text after the window's creation at the slider's start position and
  *     then the given events, its line ends as the page shows them
@@ -49,6 +53,8 @@ export async function loadPanel() {
         onColor: display.onColor,
         color: display.color,
         caption: window.caption,
+        ledSheet: talmun.ledSheet(),
+        ledColors: talmun.ledColors(),
         descriptionAfter: (events) => {
             const simulator = new talmun.Simulator();
             try {
