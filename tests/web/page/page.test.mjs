@@ -409,6 +409,28 @@ describe(`the page in ${browserName}`, () => {
             { scale: 2 },
         ));
 
+    it("with scripts switched off: the message that the simulator has not started, in German and English", { timeout: TEST_TIMEOUT_MS }, async () => {
+        // Firefox's WebDriver BiDi cannot switch scripts off for a page: it gets a browser of
+        // its own with them off.
+        const withoutScripts = browserName === "firefox" ? await launch(browserName, { firefoxPrefs: { "javascript.enabled": false } }) : undefined;
+        const page = await (withoutScripts?.browser ?? browser).newPage();
+        try {
+            if (withoutScripts === undefined) await page.setJavaScriptEnabled(false);
+            await page.goto(fileUrl, { waitUntil: "load" });
+            const shown = await page.$eval("#Form1", (form) =>
+                [...form.querySelectorAll("p")]
+                    .filter((paragraph) => paragraph.getBoundingClientRect().height > 0)
+                    .map((paragraph) => `${paragraph.lang}: ${paragraph.textContent}`),
+            );
+            assert.equal(shown.length, 2, JSON.stringify(shown));
+            assert.match(shown[0], /^de: Der Simulator ist nicht gestartet/);
+            assert.match(shown[1], /^en: The simulator has not started/);
+        } finally {
+            await page.close();
+            await withoutScripts?.close();
+        }
+    });
+
     // What a browser without WebAssembly or without a canvas shows: a message in German with
     // English below, in place of the window, and nothing thrown.
     for (const { missing, takeAway, german, english } of [
