@@ -257,7 +257,7 @@ describe(`the page in ${browserName}`, () => {
         );
     }
 
-    it("a key: pressed while held, one step at the release over it, none after moving off; a finger's tap", { timeout: TEST_TIMEOUT_MS }, () =>
+    it("a key: pressed while held, one step at the release over it, none after moving off", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
             const mouse = session.page.mouse;
             await forwardKeyShows(session, false, "12.00", "start-up");
@@ -277,9 +277,20 @@ describe(`the page in ${browserName}`, () => {
             // Had the release off the key counted, one step back would not reach the measured value.
             await session.click(BACK_KEY);
             await forwardKeyShows(session, false, "12.00", "released off it, then the back key: no step in between");
+        }));
 
+    it("a finger: taps on the forward key and the display, the slider's thumb dragged", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
             await session.tap(FORWARD_KEY);
-            await forwardKeyShows(session, false, "PAOf", "a finger's tap on the forward key");
+            await forwardKeyShows(session, false, "PAOf", "a tap on the forward key");
+            await session.tap(FORWARD_KEY);
+            await forwardKeyShows(session, false, "dP  ", "another tap on the forward key");
+            await session.tap(DISPLAY);
+            await displayShows(session, "--.--", "a tap on the display");
+            await session.touchDrag(SLIDER_THUMB, SLIDER_BEYOND_END);
+            await displayShows(session, "20.00", "the slider's thumb dragged to 100");
+            await ledsShow(session, true, true, "the slider's thumb dragged to 100");
         }));
 
     it("double clicks: a key counts twice, the display and the unit label once", { timeout: TEST_TIMEOUT_MS }, () =>

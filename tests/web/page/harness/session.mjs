@@ -124,6 +124,15 @@ export class PageSession {
         await this.page.touchscreen.tap(p.x, p.y);
     }
 
+    /** A finger put down at `from`, moved in steps to `to` and lifted there. @param {Point} from @param {Point} to */
+    async touchDrag(from, to, steps = 4) {
+        const start = this.#page(from), end = this.#page(to);
+        const touch = await this.page.touchscreen.touchStart(start.x, start.y);
+        for (let i = 1; i <= steps; i++)
+            await touch.move(start.x + ((end.x - start.x) * i) / steps, start.y + ((end.y - start.y) * i) / steps);
+        await touch.end();
+    }
+
     /** Presses at `from`, moves in steps to `to`, releases there. @param {Point} from @param {Point} to */
     async drag(from, to, steps = 4) {
         const start = this.#page(from), end = this.#page(to);
