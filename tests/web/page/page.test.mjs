@@ -504,7 +504,7 @@ function visibleText(text) {
     return false;
 }
 
-/** A PNG file's width and height, from its header. @param {string} file */
+/** A PNG file's width and height, from its header (any bit depth). @param {string} file */
 function pngSize(file) {
     const header = fs.readFileSync(file).subarray(16, 24);
     return [header.readUInt32BE(0), header.readUInt32BE(4)];

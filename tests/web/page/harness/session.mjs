@@ -126,22 +126,27 @@ export class PageSession {
 
     /** A finger put down at `from`, moved in steps to `to` and lifted there. @param {Point} from @param {Point} to */
     async touchDrag(from, to, steps = 4) {
-        const start = this.#page(from), end = this.#page(to);
+        const start = this.#page(from);
         const touch = await this.page.touchscreen.touchStart(start.x, start.y);
-        for (let i = 1; i <= steps; i++)
-            await touch.move(start.x + ((end.x - start.x) * i) / steps, start.y + ((end.y - start.y) * i) / steps);
+        for (const p of this.#stepsBetween(from, to, steps)) await touch.move(p.x, p.y);
         await touch.end();
     }
 
     /** Presses at `from`, moves in steps to `to`, releases there. @param {Point} from @param {Point} to */
     async drag(from, to, steps = 4) {
-        const start = this.#page(from), end = this.#page(to);
+        const start = this.#page(from);
         await this.page.mouse.move(start.x, start.y);
         await this.page.mouse.down();
-        for (let i = 1; i <= steps; i++)
-            await this.page.mouse.move(start.x + ((end.x - start.x) * i) / steps, start.y + ((end.y - start.y) * i) / steps);
+        for (const p of this.#stepsBetween(from, to, steps)) await this.page.mouse.move(p.x, p.y);
         await this.page.mouse.up();
         await this.move(POINTER_PARK);
+    }
+
+    /** The page points of `steps` even steps from `from` to `to`, `to` last. @param {Point} from @param {Point} to @param {number} steps */
+    *#stepsBetween(from, to, steps) {
+        const start = this.#page(from), end = this.#page(to);
+        for (let i = 1; i <= steps; i++)
+            yield { x: start.x + ((end.x - start.x) * i) / steps, y: start.y + ((end.y - start.y) * i) / steps };
     }
 
     /** A screenshot of the Form1 area. @returns {Promise<Shot>} */
