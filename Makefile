@@ -56,8 +56,10 @@ fuzz: deps
 bench: build web
 	scripts/bench.sh $(BUILD_DIR)
 
+# C++ with clang-format, TypeScript and JavaScript with the page's pinned formatter; make test
+# checks both.
 format:
-	find core frontpanel headless window web tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	scripts/format.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

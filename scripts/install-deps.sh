@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake make pkg-config git
+    build-essential cmake make pkg-config git clang-format
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2
