@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "led_cell_shape.h"
 
@@ -382,35 +383,75 @@ QGuiApplication& guiApplication() {
     return *app;
 }
 
+// The pictures drawn at both scales: their resource, their file, and whether the window keys
+// them (they are drawn on a key colour).
+struct ScaledPicture {
+    const char* resource;
+    const char* file;
+    bool keyed;
+};
+const ScaledPicture kScaledPictures[] = {
+    {":/images/frontplate.png", "frontplate.png", false},
+    {":/images/frontplate@2x.png", "frontplate@2x.png", false},
+    {":/images/logo.png", "logo.png", false},
+    {":/images/logo@2x.png", "logo@2x.png", false},
+    {":/images/key_down.png", "key_down.png", true},
+    {":/images/key_down@2x.png", "key_down@2x.png", true},
+    {":/images/key_up.png", "key_up.png", true},
+    {":/images/key_up@2x.png", "key_up@2x.png", true},
+};
+
 TEST(Artwork, CommittedPicturesMatchTheGenerator) {
     guiApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(artwork::writeArtwork(dir.path()));
-    const struct {
+    struct Case {
         const char* resource;
         const char* file;
-    } cases[] = {
-        {":/images/frontplate.png", "frontplate.png"},
-        {":/images/frontplate@2x.png", "frontplate@2x.png"},
-        {":/images/logo.png", "logo.png"},
-        {":/images/logo@2x.png", "logo@2x.png"},
-        {":/images/key_down.png", "key_down.png"},
-        {":/images/key_down@2x.png", "key_down@2x.png"},
-        {":/images/key_up.png", "key_up.png"},
-        {":/images/key_up@2x.png", "key_up@2x.png"},
-        {":/LED_PICS", "led_pics.bmp"},
-        {":/icons/icon-32.png", "icon-32.png"},
-        {":/icons/icon-48.png", "icon-48.png"},
-        {":/icons/icon-64.png", "icon-64.png"},
-        {":/icons/icon-128.png", "icon-128.png"},
-        {":/icons/icon-256.png", "icon-256.png"},
     };
+    std::vector<Case> cases = {
+        {":/LED_PICS", "led_pics.bmp"},           {":/icons/icon-32.png", "icon-32.png"},
+        {":/icons/icon-48.png", "icon-48.png"},   {":/icons/icon-64.png", "icon-64.png"},
+        {":/icons/icon-128.png", "icon-128.png"}, {":/icons/icon-256.png", "icon-256.png"},
+    };
+    for (const ScaledPicture& picture : kScaledPictures)
+        cases.push_back({picture.resource, picture.file});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QImage fresh = load(dir.filePath(QString::fromLatin1(c.file)));
         ASSERT_FALSE(fresh.isNull());
         EXPECT_EQ(load(QString::fromLatin1(c.resource)), fresh);
+    }
+}
+
+// The web page's pictures are the window's, with the pixels that the window keys (those of the
+// bottom-left pixel's colour in a key glyph or the LED sheet) transparent and all others opaque.
+TEST(Artwork, PagePicturesAreTheWindowsKeyedAsTheWindowKeysThem) {
+    guiApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(artwork::writePageArtwork(dir.path()));
+    std::vector<ScaledPicture> cases(std::begin(kScaledPictures), std::end(kScaledPictures));
+    cases.push_back({":/LED_PICS", "led_pics.png", true});
+    for (const ScaledPicture& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage window = load(QString::fromLatin1(c.resource));
+        const QImage page = load(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_EQ(page.size(), window.size());
+        const QRgb key = window.pixel(0, window.height() - 1);
+        int keyed = 0;
+        int differing = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb shown = window.pixel(x, y);
+                const bool transparent = c.keyed && shown == key;
+                keyed += transparent;
+                const QRgb expected = transparent ? (shown & RGB_MASK) : shown;
+                differing += page.pixel(x, y) != expected;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(keyed > 0, c.keyed);
     }
 }
 

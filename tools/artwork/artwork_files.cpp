@@ -1,4 +1,5 @@
 #include <QDir>
+#include <optional>
 
 #include "artwork.h"
 
@@ -9,13 +10,14 @@ namespace {
 struct Picture {
     const char* baseName;
     QImage (*make)(int scale);
+    std::optional<QRgb> keyColour;  // the colour the window leaves out or paints over
 };
 
 const Picture kPictures[] = {
-    {"frontplate", makeFrontPlate},
-    {"logo", makeLogo},
-    {"key_down", makeKeyDown},
-    {"key_up", makeKeyUp},
+    {"frontplate", makeFrontPlate, std::nullopt},
+    {"logo", makeLogo, std::nullopt},
+    {"key_down", makeKeyDown, kPlateColour},
+    {"key_up", makeKeyUp, kPlateColour},
 };
 
 QString pictureFileName(const char* baseName, int scale) {
@@ -25,6 +27,19 @@ QString pictureFileName(const char* baseName, int scale) {
 }
 
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+
+// The pictures are small: the smallest files zlib makes are worth their time.
+constexpr int kSmallestPng = 0;
+
+// The picture with its pixels of the key colour transparent, every other pixel as it is.
+QImage keyedOut(const QImage& picture, QRgb keyColour) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = qRgba(qRed(keyColour), qGreen(keyColour), qBlue(keyColour), 0);
+    for (int y = 0; y < keyed.height(); ++y)
+        for (int x = 0; x < keyed.width(); ++x)
+            if (keyed.pixel(x, y) == keyColour) keyed.setPixel(x, y, transparent);
+    return keyed;
+}
 
 }  // namespace
 
@@ -38,6 +53,21 @@ bool writeArtwork(const QString& directory) {
     for (const int size : kIconSizes)
         ok = makeIcon(size).save(dir.filePath(QStringLiteral("icon-%1.png").arg(size))) && ok;
     return writeBmp4(makeLedPics(), dir.filePath(QStringLiteral("led_pics.bmp"))) && ok;
+}
+
+bool writePageArtwork(const QString& directory) {
+    const QDir dir(directory);
+    const auto save = [&dir](const QImage& image, const QString& name) {
+        return image.save(dir.filePath(name), "PNG", kSmallestPng);
+    };
+    bool ok = true;
+    for (const Picture& picture : kPictures)
+        for (const int scale : kPictureScales) {
+            const QImage image = picture.make(scale);
+            const QString name = pictureFileName(picture.baseName, scale);
+            ok = save(picture.keyColour ? keyedOut(image, *picture.keyColour) : image, name) && ok;
+        }
+    return save(keyedOut(makeLedPics(), ledKeyColour()), QStringLiteral("led_pics.png")) && ok;
 }
 
 }  // namespace artwork

@@ -11,7 +11,6 @@ namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kPlateColour = qRgb(223, 216, 223);
 const QRgb kDisplayColour = qRgb(191, 184, 191);
 
 constexpr QSize kSize(290, 291);

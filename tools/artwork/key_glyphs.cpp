@@ -5,16 +5,15 @@ namespace artwork {
 
 namespace {
 
-const QRgb kPlate = qRgb(223, 216, 223);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kDarkBlue = qRgb(47, 48, 144);
 constexpr int kRingWidth = 3;
 
 QImage ringedGlyph(const QSize& size, int scale) {
     QImage image(size * scale, QImage::Format_RGB32);
-    image.fill(kPlate);
+    image.fill(kPlateColour);
     drawFramedShape(image, scale, PixelShape::ellipse(QRect(QPoint(0, 0), size)), kRingWidth,
-                    kBlack, kPlate);
+                    kBlack, kPlateColour);
     return image;
 }
 

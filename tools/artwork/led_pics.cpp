@@ -12,6 +12,7 @@ constexpr int kCellWidth = 12;
 constexpr int kCellHeight = 13;
 constexpr int kColumns = 2;  // unlit, lit
 constexpr int kRows = 4;     // red, green, yellow, disabled
+constexpr Vga kKeyColour = Vga::Teal;
 
 // One round LED in a sunken bezel: K key colour, G grey, B black, W white, b body, h highlight.
 constexpr std::array<std::string_view, kCellHeight> kCellShape = {
@@ -40,13 +41,13 @@ constexpr CellColours kCellColours[kRows][kColumns] = {
     {{Vga::Maroon, Vga::Red}, {Vga::Red, Vga::White}},
     {{Vga::Green, Vga::Lime}, {Vga::Lime, Vga::White}},
     {{Vga::Olive, Vga::Yellow}, {Vga::Yellow, Vga::White}},
-    {{Vga::Teal, Vga::White}, {Vga::Teal, Vga::White}},
+    {{kKeyColour, Vga::White}, {kKeyColour, Vga::White}},
 };
 
 Vga shapeColour(char code, const CellColours& cell) {
     switch (code) {
         case 'K':
-            return Vga::Teal;
+            return kKeyColour;
         case 'G':
             return Vga::Grey;
         case 'B':
@@ -69,6 +70,10 @@ void drawCell(QImage& sheet, int column, int row) {
 }
 
 }  // namespace
+
+QRgb ledKeyColour() {
+    return vgaRgb(kKeyColour);
+}
 
 QImage makeLedPics() {
     QImage sheet(kColumns * kCellWidth, kRows * kCellHeight, QImage::Format_Indexed8);
