@@ -141,6 +141,19 @@ const std::array<ControlText, 24> kControlTexts = {{
     {"StaticText14", "Begleittext zur Erklärung der Funktion:", ""},
 }};
 
+std::vector<std::string_view> everyText() {
+    std::vector<std::string_view> texts;
+    for (const Page& page : kPages) texts.insert(texts.end(), {page.label, page.title, page.body});
+    texts.insert(texts.end(),
+                 {kPasswordSecuredPage.label, kPasswordSecuredPage.title, kPasswordSecuredPage.body,
+                  kDescriptionSeparator, kComparisonLabel1, kComparisonLabel2});
+    texts.insert(texts.end(), kUnitTexts.begin(), kUnitTexts.end());
+    for (const ControlText& control : kControlTexts)
+        texts.insert(texts.end(), {control.caption, control.hint});
+    texts.push_back(kWindowCaption);
+    return texts;
+}
+
 const ControlText& controlText(std::string_view name) {
     static const ControlText none{};
     const auto found = std::find_if(kControlTexts.begin(), kControlTexts.end(),

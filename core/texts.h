@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talmun {
 
@@ -44,5 +45,9 @@ extern const std::array<ControlText, 24> kControlTexts;
 const ControlText& controlText(std::string_view name);
 
 inline constexpr std::string_view kWindowCaption = "Korvex / Talmun Simulator";
+
+// Every text above, for what has to be ready for any of them: the web page's fonts carry only
+// the characters these texts use. A text added here goes into this list too.
+std::vector<std::string_view> everyText();
 
 }  // namespace talmun
