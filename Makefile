@@ -24,9 +24,9 @@ build: configure
 
 # The web edition with emscripten, in $(BUILD_DIR)/web: the replay driver for Node.js, the
 # module for the page and the page itself, talmun-simulator.html.
-web: deps
+web: configure
 	JOBS=$(JOBS) scripts/build-web.sh $(BUILD_DIR)
-	scripts/build-web-page.sh $(BUILD_DIR)
+	JOBS=$(JOBS) scripts/build-web-page.sh $(BUILD_DIR)
 
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator

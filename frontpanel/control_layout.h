@@ -29,6 +29,9 @@ inline constexpr int kWindowTop = 95;
 
 // Liberation Sans stands in for Arial and for the default dialog font.
 inline constexpr const char* kArial = "Liberation Sans";
+// The web page carries Liberation Sans cut down to the characters it shows; cut down, the font
+// must go by another name, and the page sets its texts in it under this one.
+inline constexpr const char* kPageFontFamily = "Talmun Sans";
 inline constexpr int kDefaultFontPixels = 11;
 
 inline constexpr std::array<ControlLayout, 24> kControlLayout = {{

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web edition with Debian's emscripten (the project in web/) into BUILD_DIR/web:
-# talmun-replay.mjs (the replay driver for Node.js), talmun-module.mjs with its declaration
-# talmun-module.d.ts (the module for the page) and the events benchmark.
+# talmun-replay.mjs (the replay driver for Node.js), talmun-module.mjs with its binary
+# talmun-module.wasm and its declaration talmun-module.d.ts (the module for the page) and the
+# events benchmark.
 #
 #   scripts/build-web.sh [BUILD_DIR]      (default: build; make web runs it)
 #

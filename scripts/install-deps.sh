@@ -13,7 +13,7 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
-    woff2 chromium firefox-esr
+    fonttools python3-fonttools python3-brotli chromium firefox-esr
 )
 
 # Tools that may come from elsewhere than Debian, by the command they provide: a Node.js from

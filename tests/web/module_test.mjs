@@ -3,14 +3,14 @@
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { before, test } from "node:test";
+import { loadModule } from "../../web/tools/load-module.mjs";
 
 const modulePath = process.env.TALMUN_MODULE;
 let talmun;
 
 before(async () => {
     assert.ok(modulePath && existsSync(modulePath), `missing ${modulePath}: build it with make web`);
-    const { default: createTalmunModule } = await import(modulePath);
-    talmun = await createTalmunModule();
+    talmun = await loadModule(modulePath);
 });
 
 function withSimulator(body) {

@@ -90,7 +90,8 @@ export interface WindowSettings {
     caption: string;
     clientWidth: number;
     clientHeight: number;
-    /** The font family that stands in for Arial and the default dialog font. */
+    /** The family of the page's embedded font, which stands in for Arial and the default dialog
+     *  font: Liberation Sans cut down to the page's characters and renamed. */
     fontFamily: string;
     defaultFontPixels: number;
 }

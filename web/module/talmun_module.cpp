@@ -173,7 +173,7 @@ void writeWindow(JsonWriter& json) {
     json.beginObject();
     json.member("caption", kWindowCaption);
     json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
-    json.member("fontFamily", kArial).member("defaultFontPixels", kDefaultFontPixels);
+    json.member("fontFamily", kPageFontFamily).member("defaultFontPixels", kDefaultFontPixels);
     json.end();
 }
 

@@ -1,11 +1,11 @@
 // What the single-file build puts into the page beside this script: the WebAssembly module,
-// whose code the build hands to the script under the name below and whose binary it keeps as
-// base64 in a data block of its own; each font face as base64 in a data block of its own; and
+// whose code the bundler joins to this script and whose binary it keeps as base64 in a data
+// block of its own; each font face as base64 in a data block of its own; and
 // the pictures as image elements in a hidden store, so that they load while the document is
 // read, each at its natural size and, where drawn at twice it, with that one beside it
 // (data-double).
 
-import type createTalmunModule from "../module/talmun-module.js";
+import createTalmunModule from "../module/talmun-module.js";
 import { pictureScale } from "./pixel_ratio.js";
 
 export type ModuleFactory = typeof createTalmunModule;
@@ -16,14 +16,8 @@ const kFontSelector = "script.talmun-font";
 // A stored picture not yet taken; its file name is in data-name.
 const kStoredPicture = "talmun-picture";
 
-// Set by the module's code, which the build places in front of this script in one scope.
-declare const embeddedModuleFactory: ModuleFactory | undefined;
-
 export function moduleFactory(): ModuleFactory {
-    if (typeof embeddedModuleFactory !== "function") {
-        throw new Error("the page has lost its WebAssembly module");
-    }
-    return embeddedModuleFactory;
+    return createTalmunModule;
 }
 
 function lost(part: string): Error {

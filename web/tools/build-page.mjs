@@ -1,47 +1,43 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
-// script of the WebAssembly module's code and the page's code (compiled by tsc into
-// BUILD/web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts
-// as WOFF2 (their licence in a comment) and the pictures (at twice the size where the artwork
-// has them, the LED sprite sheet as a PNG with the sheet's exact pixels); and the program icon.
+// script of the WebAssembly module's code and the page's code (bundled by esbuild from
+// web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts cut
+// down to the page's characters and renamed, as WOFF2 (their licence in a comment) and the pictures (at twice the size where the artwork
+// has them, the keyed ones as the artwork generator draws them for the page); and the program
+// icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
-import {
-    copyFileSync,
-    existsSync,
-    mkdirSync,
-    readFileSync,
-    statSync,
-    writeFileSync,
-} from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { bundle } from "./bundle.mjs";
-import { keyed, readBmp, readPng, writePng } from "./png.mjs";
+import { bundlePage } from "./bundle-page.mjs";
+import { loadModule, wasmFileOf } from "./load-module.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const build = resolve(process.argv[2] ?? join(root, "build"));
 const out = join(build, "web");
 const target = join(out, "talmun-simulator.html");
 const kMostBytes = 1024 * 1024;
-// The name under which the page's script finds the module's factory (web/page/embedded.ts).
-const kModuleFactoryName = "embeddedModuleFactory";
 
 const resources = join(root, "resources");
 const fontDir = process.env.TALMUN_LIBERATION_DIR ?? "/usr/share/fonts/truetype/liberation2";
+const subsetScript = join(root, "web/tools/subset-font.py");
+const pageSources = join(root, "web/page");
+const kPageSourceFile = /\.(ts|html)$/;
+const kAsciiStart = 0x20;
+const kAsciiEnd = 0x7f;
 const kFonts = [
     { file: "LiberationSans-Regular", weight: 400 },
     { file: "LiberationSans-Bold", weight: 700 },
 ];
-// The artwork the page shows, by file name; the LED sheet is converted separately. The keys'
-// glyphs and the LED sheet have a key colour, that of their bottom-left pixel, which the desktop
-// leaves out of a glyph and draws in the parent's colour in an LED: the page gets those pixels
-// transparent, so that it shows the pictures as they are.
+// The pictures the page shows, by file name, as the artwork generator draws them for the page
+// into BUILD/web/artwork (the native build's target talmun-page-artwork): those with a key
+// colour have its pixels transparent, and the page shows them as they are.
 const pictureNames = ["frontplate", "logo", "key_down", "key_up"];
-const keyedPictures = new Set(["key_down", "key_up"]);
+const ledSheetName = "led_pics";
 const iconFile = "icon-32.png";
-const ledSheetFile = "led_pics.bmp";
+const pageArtwork = join(out, "artwork");
 
 function dataUrl(type, bytes) {
     return `data:${type};base64,${bytes.toString("base64")}`;
@@ -51,36 +47,71 @@ function newer(a, b) {
     return !existsSync(b) || statSync(a).mtimeMs > statSync(b).mtimeMs;
 }
 
-// woff2_compress compresses the font's tables as they are: every glyph stays as it was.
-function woff2(font) {
-    const source = join(fontDir, `${font.file}.ttf`);
-    if (!existsSync(source)) throw new Error(`${source} missing: install fonts-liberation2`);
+// The characters the page can show: every text of the simulator (talmun-texts prints them from
+// the core), every character of the page's own sources (its messages and its document) and,
+// for whatever a message quotes, the printable ASCII characters. Control characters have no
+// glyph.
+function pageCharacters() {
+    const texts = execFileSync(join(build, "bin", "talmun-texts"), { encoding: "utf8" });
+    const own = readdirSync(pageSources)
+        .filter((file) => kPageSourceFile.test(file))
+        .map((file) => readFileSync(join(pageSources, file), "utf8"));
+    const ascii = Array.from({ length: kAsciiEnd - kAsciiStart }, (_, at) =>
+        String.fromCodePoint(kAsciiStart + at),
+    );
+    const shown = new Set([...texts, ...own.join(""), ...ascii]);
+    return [...shown].filter((character) => character.codePointAt(0) >= kAsciiStart).sort();
+}
+
+// The fonts cut down to the page's characters and renamed (web/tools/subset-font.py, with
+// Debian's fonttools), as WOFF2; made again when the characters, the family or a source change.
+function subsetFonts(family) {
     const dir = join(out, "fonts");
     mkdirSync(dir, { recursive: true });
-    const copy = join(dir, `${font.file}.ttf`);
-    const compressed = join(dir, `${font.file}.woff2`);
-    if (newer(source, compressed)) {
-        copyFileSync(source, copy);
-        // It reports its sizes on success; its messages matter only when it fails.
-        execFileSync("woff2_compress", [copy], { stdio: ["ignore", "ignore", "pipe"] });
+    const request = join(dir, "subset.json");
+    const wanted = JSON.stringify({ family, characters: pageCharacters().join("") });
+    if (!existsSync(request) || readFileSync(request, "utf8") !== wanted) {
+        writeFileSync(request, wanted);
     }
-    return readFileSync(compressed);
+    const textFile = join(dir, "characters.txt");
+    return kFonts.map((font) => {
+        const source = join(fontDir, `${font.file}.ttf`);
+        if (!existsSync(source)) throw new Error(`${source} missing: install fonts-liberation2`);
+        const subset = join(dir, `${font.file}.woff2`);
+        if ([source, request, subsetScript].some((input) => newer(input, subset))) {
+            writeFileSync(textFile, JSON.parse(wanted).characters);
+            execFileSync(subsetScript, ["--family", family, "--text-file", textFile, source, subset], {
+                stdio: ["ignore", "ignore", "inherit"],
+            });
+        }
+        return { ...font, bytes: readFileSync(subset) };
+    });
+}
+
+// The embedded fonts' family, for the style sheet's texts that the page's script does not set.
+function fontStyle(family) {
+    return `:root { --font-family: "${family}"; }\n`;
 }
 
 // Each font face as base64 in a data block of its own: the page makes its font faces from their
 // bytes.
 function fonts(family) {
-    return kFonts
+    return subsetFonts(family)
         .map((font) => {
-            const data = scriptText(woff2(font).toString("base64"), font.file);
+            const data = scriptText(font.bytes.toString("base64"), font.file);
             return `<script type="application/octet-stream" class="talmun-font" data-family="${htmlText(family)}" data-weight="${font.weight}">${data}</script>`;
         })
         .join("\n");
 }
 
-function picturePng(name, file) {
-    const bytes = readFileSync(file);
-    return keyedPictures.has(name) ? writePng(keyed(readPng(bytes, file))) : bytes;
+function pictureFile(file) {
+    const drawn = join(pageArtwork, file);
+    if (!existsSync(drawn)) throw new Error(`${drawn} missing: build talmun-page-artwork first`);
+    return drawn;
+}
+
+function pngDataUrl(file) {
+    return dataUrl("image/png", readFileSync(file));
 }
 
 // The pictures as image elements of the hidden store, where the page takes them from: each at
@@ -92,33 +123,15 @@ function pictureElement(name, sources) {
 
 function pictures(ledCount) {
     const elements = pictureNames.map((name) => {
-        const normal = dataUrl("image/png", picturePng(name, join(resources, `${name}.png`)));
-        const double = join(resources, `${name}@2x.png`);
+        const normal = pngDataUrl(pictureFile(`${name}.png`));
+        const double = join(pageArtwork, `${name}@2x.png`);
         if (!existsSync(double)) return pictureElement(name, `src="${normal}"`);
-        return pictureElement(name, `src="${normal}" data-double="${dataUrl("image/png", picturePng(name, double))}"`);
+        return pictureElement(name, `src="${normal}" data-double="${pngDataUrl(double)}"`);
     });
-    const sheet = join(resources, ledSheetFile);
-    const sheetPng = writePng(keyed(readBmp(readFileSync(sheet), sheet)));
-    const sheetElement = pictureElement("led_pics", `src="${dataUrl("image/png", sheetPng)}"`);
+    const sheetUrl = pngDataUrl(pictureFile(`${ledSheetName}.png`));
+    const sheetElement = pictureElement(ledSheetName, `src="${sheetUrl}"`);
     for (let led = 0; led < ledCount; ++led) elements.push(sheetElement);
     return elements.join("\n");
-}
-
-// The module's code carries its WebAssembly as a base64 data URL. The page keeps the binary in a
-// data block of its own, decodes it natively and compiles it while everything else starts, and
-// hands the module the instance (its instantiateWasm option): the code keeps an empty URL.
-const kWasmDataUrl = /(["'])data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)\1/;
-
-function splitWasm(code, file) {
-    const found = kWasmDataUrl.exec(code);
-    if (found === null) throw new Error(`${file} carries no embedded WebAssembly`);
-    const rest = code.slice(found.index + found[0].length);
-    if (kWasmDataUrl.test(rest)) {
-        throw new Error(`${file} carries more than one WebAssembly binary`);
-    }
-    const quote = found[1];
-    const emptied = `${quote}data:application/octet-stream;base64,${quote}`;
-    return { code: code.slice(0, found.index) + emptied + rest, wasm: found[2] };
 }
 
 // Inside a <script> element the text must not close the element or open a comment.
@@ -134,8 +147,7 @@ function htmlText(text) {
 
 // What the page is built for, from the module: the window and how many LEDs it has.
 async function windowSettings(modulePath) {
-    const create = (await import(pathToFileURL(modulePath).href)).default;
-    const talmun = await create();
+    const talmun = await loadModule(modulePath);
     const ledCount = talmun.controls().filter((control) => control.kind === "led").length;
     return { ...talmun.window(), ledCount };
 }
@@ -147,17 +159,16 @@ async function main() {
     const licence = readFileSync(join(root, "packaging/LICENSE.LiberationSans-OFL.txt"), "utf8");
     if (licence.includes("--")) throw new Error("the font licence cannot sit in an HTML comment");
     const template = readFileSync(join(root, "web/page/index.html"), "utf8");
-    const module = splitWasm(readFileSync(modulePath, "utf8"), modulePath);
     const parts = {
         licence: `\nThe fonts embedded below:\n\n${licence}`,
         title: htmlText(settings.caption),
-        icon: dataUrl("image/png", readFileSync(join(resources, iconFile))),
-        style: readFileSync(join(root, "web/page/page.css"), "utf8"),
+        icon: pngDataUrl(join(resources, iconFile)),
+        style: fontStyle(settings.fontFamily) + readFileSync(join(root, "web/page/page.css"), "utf8"),
         fonts: fonts(settings.fontFamily),
         pictures: pictures(settings.ledCount),
-        wasm: scriptText(module.wasm, "the WebAssembly"),
+        wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),
         script: scriptText(
-            bundle(join(out, "page/main.js"), modulePath, module.code, kModuleFactoryName),
+            await bundlePage(join(root, "web/page/main.ts"), modulePath),
             "the page's script",
         ),
     };

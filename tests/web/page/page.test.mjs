@@ -4,6 +4,7 @@
 // and read back from screenshots. The device's logic is the core's tests' business: each test
 // here shows that the page is wired to it and draws it right.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -15,7 +16,6 @@ import { PAGE_FILE, SOURCE_ROOT } from "./harness/paths.mjs";
 import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
 import { PageSession, POINTER_PARK } from "./harness/session.mjs";
 import { serveFolder } from "./harness/server.mjs";
-import { readBmp } from "../../../web/tools/png.mjs";
 
 /** @typedef {import("./harness/pixels.mjs").Shot} Shot */
 /** @typedef {import("./harness/panel.mjs").Panel} Panel */
@@ -47,6 +47,8 @@ const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 const DOUBLE_SIZE_PICTURES = { Image1: "frontplate", Image2: "logo", SpeedButton1: "key_down", SpeedButton2: "key_up" };
 
 // The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's white.
+// ImageMagick reads it for the tests: nothing of the page's build comes between the file and
+// what the LEDs are compared with.
 const LED_SHEET = path.join(SOURCE_ROOT, "resources", "led_pics.bmp");
 const WINDOW_COLOUR = [255, 255, 255];
 
@@ -151,7 +153,7 @@ describe(`the page in ${browserName}`, () => {
      * @param {Shot} shot @param {"LED1" | "LED2"} name @param {boolean} lit
      */
     function ledDifferences(shot, name, lit) {
-        const sheet = readBmp(fs.readFileSync(LED_SHEET), LED_SHEET);
+        const sheet = readByImageMagick(LED_SHEET);
         const { cellWidth, cellHeight, litColumn, unlitColumn, rows } = panel.ledSheet;
         const left = (lit ? litColumn : unlitColumn) * cellWidth;
         const top = rows[panel.ledColors[name]] * cellHeight;
@@ -502,6 +504,19 @@ function visibleText(text) {
             return true;
     }
     return false;
+}
+
+/**
+ * A picture file's size and RGBA pixels, top row first, as ImageMagick reads them.
+ * @param {string} file @returns {import("./harness/png.mjs").Picture}
+ */
+function readByImageMagick(file) {
+    const size = execFileSync("identify", ["-format", "%w %h", file], { encoding: "utf8" });
+    const [width, height] = size.trim().split(" ").map(Number);
+    assert.ok(width !== undefined && height !== undefined && width > 0 && height > 0, `${file}: size "${size}"`);
+    const rgba = execFileSync("convert", [file, "-depth", "8", "rgba:-"], { maxBuffer: 64 * 1024 * 1024 });
+    assert.equal(rgba.length, width * height * 4, `${file}: ImageMagick's pixels`);
+    return { width, height, rgba };
 }
 
 /** A PNG file's width and height, from its header (any bit depth). @param {string} file */

@@ -2,7 +2,7 @@
 // What the tests know of the front panel, taken from the same WebAssembly module that the page
 // draws from: where the controls lie, their hints, and where each display segment lies. Only
 // the expected readings (which segments a character lights) are the tests' own.
-import { pathToFileURL } from "node:url";
+import { loadModule } from "../../../../web/tools/load-module.mjs";
 import { MODULE_FILE } from "./paths.mjs";
 
 /** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
@@ -33,9 +33,7 @@ export const SEGMENT_NAMES = ["a", "b", "c", "d", "e", "f", "g"];
 
 /** @returns {Promise<Panel>} */
 export async function loadPanel() {
-    /** @type {{ default: () => Promise<TalmunModule> }} */
-    const { default: createModule } = await import(pathToFileURL(MODULE_FILE).href);
-    const talmun = await createModule();
+    const talmun = await loadModule(MODULE_FILE);
     const controls = new Map(talmun.controls().map((control) => [control.name, control]));
     const lcd = controls.get("LCD991");
     if (lcd === undefined) throw new Error("module: the control table has no LCD991");

@@ -1,0 +1,3 @@
+export function joined(text: string): string {
+    return `${text} and run`;
+}
