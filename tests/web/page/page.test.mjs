@@ -195,6 +195,18 @@ describe(`the page in ${browserName}`, () => {
             const shot = await session.shot();
             assert.deepEqual([...ledDifferences(shot, "LED1", true), ...ledDifferences(shot, "LED2", false)], [], "the LEDs, pixel for pixel");
             assert.equal(await session.page.evaluate(() => document.activeElement?.id), "TrackBar1");
+            // The texts are set in the embedded fonts, not in a font of the system's that has the
+            // original's name.
+            const families = await session.page.evaluate(() => ({
+                faces: [...document.fonts].map((face) => face.family),
+                form: getComputedStyle(document.getElementById("Form1") ?? document.body).fontFamily,
+                hint: getComputedStyle(document.getElementById("hint") ?? document.body).fontFamily,
+            }));
+            const first = (/** @type {string} */ list) => (list.split(",")[0] ?? "").replace(/"/g, "").trim();
+            assert.deepEqual(
+                { faces: families.faces.map(first), form: first(families.form), hint: first(families.hint) },
+                { faces: [panel.fontFamily, panel.fontFamily], form: panel.fontFamily, hint: panel.fontFamily },
+            );
         }));
 
     it("served over HTTP: the start-up frame from one request", { timeout: TEST_TIMEOUT_MS }, async () => {

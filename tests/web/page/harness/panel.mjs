@@ -20,6 +20,7 @@ import { MODULE_FILE } from "./paths.mjs";
  * @property {Rgb} onColor lit segments
  * @property {Rgb} color the display's ground
  * @property {string} caption the window's caption, the page's title
+ * @property {string} fontFamily the family of the page's embedded fonts
  * @property {LedSheet} ledSheet where each look of each LED colour lies in the sprite sheet
  * @property {LedColors} ledColors each LED's colour
  * @property {(events: ("fwd" | "back" | "both" | "unit")[]) => string} descriptionAfter the
@@ -51,6 +52,7 @@ export async function loadPanel() {
         onColor: display.onColor,
         color: display.color,
         caption: window.caption,
+        fontFamily: window.fontFamily,
         ledSheet: talmun.ledSheet(),
         ledColors: talmun.ledColors(),
         descriptionAfter: (events) => {
