@@ -77,9 +77,10 @@ echo "WebAssembly: $web"
 awk -v n="$(ns_per_event <<<"$native")" -v w="$(ns_per_event <<<"$web")" \
     'BEGIN { printf "ratio: %.2f x\n", w / n }'
 
-section "The page's module, the WebAssembly embedded"
-module=$build/web/talmun-module.mjs
-echo "talmun-module.mjs: $(stat -c %s "$module") bytes, gzipped (-9) $(gzip -9 -c "$module" | wc -c) bytes"
+section "The page's module: its code and its WebAssembly"
+for file in talmun-module.mjs talmun-module.wasm; do
+    echo "$file: $(stat -c %s "$build/web/$file") bytes, gzipped (-9) $(gzip -9 -c "$build/web/$file" | wc -c) bytes"
+done
 
 section "The web page in headless browsers, beside a bare page (targets: load <= 1.5 x, click < 2 ms)"
 "$root/scripts/bench-web.sh" "$build"
