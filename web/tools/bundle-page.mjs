@@ -1,12 +1,14 @@
 // Bundles the page's TypeScript with esbuild into one ES module script: the page's files and
 // the WebAssembly module's code, which the page imports under the name of its declaration
 // (web/module/talmun-module.d.ts) and which is taken from the web build instead.
+import { readFileSync } from "node:fs";
 import { build } from "esbuild";
 
 // The page's import of the module; the declaration beside the page's sources gives its types.
 const kModuleImport = /(^|\/)module\/talmun-module\.js$/;
-// What the bundle runs on: the language level the page's own type check compiles for.
-const kTarget = "es2020";
+// What the bundle runs on: the language level that the page's type check checks for.
+const pageConfig = new URL("../page/tsconfig.json", import.meta.url);
+const target = JSON.parse(readFileSync(pageConfig, "utf8")).compilerOptions.target.toLowerCase();
 
 /** @param {string} modulePath */
 function moduleFromBuild(modulePath) {
@@ -29,7 +31,7 @@ export async function bundlePage(entry, modulePath) {
         entryPoints: [entry],
         bundle: true,
         format: "esm",
-        target: kTarget,
+        target,
         platform: "browser",
         minify: true,
         legalComments: "none",
