@@ -1,11 +1,16 @@
 // The page module's interface: that events reach the core and the panel reports what it
 // wrote, and that the tables come through whole. The behaviour itself is tested in the core.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { before, test } from "node:test";
 import { loadModule } from "../../web/tools/load-module.mjs";
 
 const modulePath = process.env.TALMUN_MODULE;
+// talmun-texts, which lists every text for the page's fonts.
+const textsProgram = process.env.TALMUN_TEXTS;
+// Far more presses of a key than the menu has pages or the unit label has units.
+const kPressesPastEveryText = 100;
 let talmun;
 
 before(async () => {
@@ -134,4 +139,22 @@ test("a deleted simulator refuses every call", () => {
     for (const call of [() => simulator.panel(), () => simulator.fwd(), () => simulator.delete()]) {
         assert.throws(call, { name: "Error", message: /simulator is deleted/ });
     }
+});
+
+test("every character the module hands over to be shown is in the list of texts that the page's fonts are cut to", () => {
+    assert.ok(textsProgram && existsSync(textsProgram), `missing ${textsProgram}: build talmun-texts`);
+    const listed = new Set(execFileSync(textsProgram, { encoding: "utf8" }));
+    const shown = [talmun.window().caption, ...talmun.controls().flatMap((control) => [control.caption, control.hint])];
+    withSimulator((simulator) => {
+        simulator.create(talmun.sliderSettings().start);
+        for (const event of ["fwd", "unit"]) {
+            for (let press = 0; press < kPressesPastEveryText; ++press) {
+                simulator[event]();
+                const { description, unitCaption } = simulator.panel();
+                shown.push(description, unitCaption);
+            }
+        }
+    });
+    const missing = [...new Set(shown.join(""))].filter((character) => !listed.has(character));
+    assert.deepEqual(missing, []);
 });
