@@ -159,8 +159,9 @@ async function main() {
     const licence = readFileSync(join(root, "packaging/LICENSE.LiberationSans-OFL.txt"), "utf8");
     if (licence.includes("--")) throw new Error("the font licence cannot sit in an HTML comment");
     const template = readFileSync(join(root, "web/page/index.html"), "utf8");
+    const fontsNote = `The fonts embedded below, cut down to the characters of this page and renamed ${settings.fontFamily}:`;
     const parts = {
-        licence: `\nThe fonts embedded below:\n\n${licence}`,
+        licence: `\n${fontsNote}\n\n${licence}`,
         title: htmlText(settings.caption),
         icon: pngDataUrl(join(resources, iconFile)),
         style: fontStyle(settings.fontFamily) + readFileSync(join(root, "web/page/page.css"), "utf8"),
