@@ -1,9 +1,9 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
 // web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts cut
-// down to the page's characters and renamed, as WOFF2 (their licence in a comment) and the pictures (at twice the size where the artwork
-// has them, the keyed ones as the artwork generator draws them for the page); and the program
-// icon.
+// down to the page's characters and renamed, as WOFF2 (their licence in a comment), and the
+// pictures as the artwork generator draws them for the page (at twice the size where it draws
+// them so); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -25,6 +25,7 @@ const fontDir = process.env.TALMUN_LIBERATION_DIR ?? "/usr/share/fonts/truetype/
 const subsetScript = join(root, "web/tools/subset-font.py");
 const pageSources = join(root, "web/page");
 const kPageSourceFile = /\.(ts|html)$/;
+// Printable ASCII, from the space up to the tilde.
 const kAsciiStart = 0x20;
 const kAsciiEnd = 0x7f;
 const kFonts = [
