@@ -2,8 +2,9 @@
 """The page's embedded fonts, read with Debian's fonttools: every character of every text the
 page can show has its glyph, and the fonts, cut down, go by the page's family name alone.
 
-Environment: TALMUN_PAGE (the built page), TALMUN_TEXTS (the talmun-texts program) and
-TALMUN_PAGE_SOURCES (web/page, whose messages and document the page shows as well).
+Environment: TALMUN_PAGE (the built page), TALMUN_TEXTS (the talmun-texts program),
+TALMUN_PAGE_SOURCES (web/page, whose messages and document the page shows as well) and
+TALMUN_LIBERATION_DIR (the original fonts, Debian's fonts-liberation2 by default).
 """
 import base64
 import html
@@ -25,6 +26,19 @@ ORIGINAL_FAMILY = "Liberation"
 # The name records that keep the original's words: copyright, trademark, licence and its address.
 ORIGIN_NAME_IDS = {0, 7, 13, 14}
 FAMILY_NAME_IDS = [1, 16]
+ORIGINALS = {400: "LiberationSans-Regular.ttf", 700: "LiberationSans-Bold.ttf"}
+
+
+def original_font(weight):
+    directory = os.environ.get("TALMUN_LIBERATION_DIR", "/usr/share/fonts/truetype/liberation2")
+    return TTFont(os.path.join(directory, ORIGINALS[weight]))
+
+
+def outline(font, character):
+    """The glyph's points, contour ends and advance: what it draws and how far it moves on."""
+    name = font.getBestCmap()[ord(character)]
+    coordinates, ends, flags = font["glyf"][name].getCoordinates(font["glyf"])
+    return list(coordinates), ends, list(flags), font["hmtx"][name]
 
 
 def embedded_fonts():
@@ -61,6 +75,13 @@ class EmbeddedFonts(unittest.TestCase):
             mapped = font.getBestCmap()
             missing = sorted(c for c in characters if ord(c) not in mapped)
             self.assertEqual(missing, [], f"{family} {weight}")
+
+    def test_every_glyph_kept_draws_as_in_the_original(self):
+        characters = shown_characters()
+        for family, weight, font in self.fonts:
+            original = original_font(weight)
+            changed = [c for c in sorted(characters) if outline(font, c) != outline(original, c)]
+            self.assertEqual(changed, [], f"{family} {weight}")
 
     def test_the_family_is_the_pages_and_the_originals_name_is_gone(self):
         for family, weight, font in self.fonts:
