@@ -1,6 +1,6 @@
 // Draws the simulator's pictures into a directory:
 //   talmun-artwork <output-dir>           the window's pictures, as resources/ holds them
-//   talmun-artwork --page <output-dir>    the web page's keyed pictures
+//   talmun-artwork --page <output-dir>    the web page's, those on a key colour keyed
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
