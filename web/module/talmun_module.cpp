@@ -24,6 +24,7 @@
 
 #include "control_layout.h"
 #include "display_model.h"
+#include "enum_table.h"
 #include "events.h"
 #include "headless_panel.h"
 #include "json_writer.h"
@@ -58,11 +59,31 @@ int fail(Outcome outcome, std::string message) {
     return static_cast<int>(outcome);
 }
 
-constexpr std::array<std::string_view, 8> kKindNames = {
-    "image", "led", "unitLabel", "key", "staticText", "display", "slider", "memo"};
-constexpr std::array<std::string_view, 3> kCursorNames = {"arrow", "pointingHand", "forbidden"};
-constexpr std::array<std::string_view, 3> kLedColorNames = {"red", "green", "yellow"};
-constexpr std::array<LedColor, 3> kLedColors = {LedColor::red, LedColor::green, LedColor::yellow};
+constexpr EnumTable<ControlKind, std::string_view> kKindNames = {{
+    {ControlKind::image, "image"},
+    {ControlKind::led, "led"},
+    {ControlKind::unitLabel, "unitLabel"},
+    {ControlKind::key, "key"},
+    {ControlKind::staticText, "staticText"},
+    {ControlKind::display, "display"},
+    {ControlKind::slider, "slider"},
+    {ControlKind::memo, "memo"},
+}};
+static_assert(coversEachInOrder(kKindNames));
+
+constexpr EnumTable<Cursor, std::string_view> kCursorNames = {{
+    {Cursor::arrow, "arrow"},
+    {Cursor::pointingHand, "pointingHand"},
+    {Cursor::forbidden, "forbidden"},
+}};
+static_assert(coversEachInOrder(kCursorNames));
+
+constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
+    {LedColor::red, "red"},
+    {LedColor::green, "green"},
+    {LedColor::yellow, "yellow"},
+}};
+static_assert(coversEachInOrder(kLedColorNames));
 
 constexpr std::array<std::pair<std::string_view, int>, 8> kSegmentBitNames = {{
     {"a", kSegA},
@@ -75,9 +96,9 @@ constexpr std::array<std::pair<std::string_view, int>, 8> kSegmentBitNames = {{
     {"colon", kColon},
 }};
 
-template <typename Enum, std::size_t N>
-std::string_view nameOf(const std::array<std::string_view, N>& names, Enum value) {
-    return names.at(static_cast<std::size_t>(value));
+template <CountedEnum Enum>
+std::string_view nameOf(const EnumTable<Enum, std::string_view>& names, Enum value) {
+    return entryOf(names, value);
 }
 
 void writeRgb(JsonWriter& json, std::string_view name, Rgb colour) {
@@ -228,9 +249,7 @@ void writeLedSheet(JsonWriter& json) {
     json.member("unlitColumn", kLedSheet.unlitColumn).member("litColumn", kLedSheet.litColumn);
     json.member("disabledRow", kLedSheet.disabledRow);
     json.key("rows").beginObject();
-    for (const LedColor color : kLedColors) {
-        json.member(nameOf(kLedColorNames, color), ledSheetRow(color));
-    }
+    for (const auto& [color, name] : kLedColorNames) json.member(name, ledSheetRow(color));
     json.end();
     json.end();
 }
