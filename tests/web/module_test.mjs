@@ -144,6 +144,74 @@ test("fractional sizes come back as the same doubles", () => {
     assert.equal(point[0].y, height - talmun.displaySettings().segmentSize);
 });
 
+// The shape of a reply: an object's members with the shape of each, an array's one shape that
+// all its items share, or a plain value's type.
+function shapeOf(value, where = "reply") {
+    if (Array.isArray(value)) {
+        const shapes = value.map((item, index) => shapeOf(item, `${where}[${index}]`));
+        for (const shape of shapes.slice(1)) assert.deepEqual(shape, shapes[0], `${where}: items alike`);
+        return shapes.slice(0, 1);
+    }
+    if (value !== null && typeof value === "object") {
+        const keys = Object.keys(value).sort();
+        return Object.fromEntries(keys.map((key) => [key, shapeOf(value[key], `${where}.${key}`)]));
+    }
+    return typeof value;
+}
+
+const [number, string, boolean] = ["number", "string", "boolean"];
+const RGB = { blue: number, green: number, red: number };
+const PANEL = {
+    cells: [{ character: string, lit: [boolean], pointBefore: boolean }],
+    description: string,
+    led1: boolean,
+    led2: boolean,
+    sliderPosition: number,
+    unitCaption: string,
+    value: string,
+};
+
+test("each reply has exactly its keys, nested ones too", () => {
+    const replies = [
+        ["window", () => talmun.window(),
+            { caption: string, clientHeight: number, clientWidth: number, defaultFontPixels: number, fontFamily: string }],
+        ["controls", () => talmun.controls(), [{
+            bold: boolean, caption: string, cursor: string, fontPixels: number, height: number, hint: string,
+            kind: string, name: string, width: number, x: number, y: number,
+        }]],
+        ["displaySettings", () => talmun.displaySettings(), {
+            color: RGB, digitNum: number, digitSpacing: number, dotSpacing: number, gapX: number, gapY: number,
+            offColor: RGB, onColor: RGB, segmentSize: number,
+        }],
+        ["sliderSettings", () => talmun.sliderSettings(),
+            { lineSize: number, maximum: number, minimum: number, pageSize: number, start: number, tickInterval: number }],
+        ["ledColors", () => talmun.ledColors(), { LED1: string, LED2: string }],
+        ["ledSheet", () => talmun.ledSheet(), {
+            cellHeight: number, cellWidth: number, disabledRow: number, litColumn: number,
+            rows: { green: number, red: number, yellow: number }, unlitColumn: number,
+        }],
+        ["displayGeometry", () => talmun.displayGeometry(201, 56),
+            { cells: [[[{ x: number, y: number }]]], parts: [{ drawnUnlit: boolean, name: string }] }],
+    ];
+    for (const [call, reply, shape] of replies) assert.deepEqual(shapeOf(reply(), call), shape, call);
+
+    withSimulator((simulator) => {
+        const events = [
+            ["before create", () => {}],
+            ["create", () => simulator.create(50)],
+            ["slider", () => simulator.slider(75)],
+            ["fwd", () => simulator.fwd()],
+            ["both", () => simulator.both()],
+            ["back", () => simulator.back()],
+            ["unit", () => simulator.unit()],
+        ];
+        for (const [event, run] of events) {
+            run();
+            assert.deepEqual(shapeOf(simulator.panel(), `panel after ${event}`), PANEL, event);
+        }
+    });
+});
+
 test("a deleted simulator refuses every call", () => {
     const simulator = new talmun.Simulator();
     simulator.create(50);
