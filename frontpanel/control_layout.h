@@ -6,12 +6,13 @@
 namespace talmun {
 
 // The window's controls in creation order: where each lies, how big it is, its font and its
-// cursor. Their captions and hints are with the device's other texts (texts.h).
-enum class ControlKind { image, led, unitLabel, key, staticText, display, slider, memo };
+// cursor. Their captions and hints are with the device's other texts (texts.h). `count` counts
+// the kinds (enum_table.h).
+enum class ControlKind { image, led, unitLabel, key, staticText, display, slider, memo, count };
 
 // The mouse cursors a control can show: the arrow, the pointing hand of what can be clicked,
 // and the "not allowed" sign over what only shows something.
-enum class Cursor { arrow, pointingHand, forbidden };
+enum class Cursor { arrow, pointingHand, forbidden, count };
 
 struct ControlLayout {
     std::string_view name;

@@ -57,6 +57,27 @@ constexpr std::array<Glyph, 39> kGlyphs = {{
     {'Z', a | b | d | e | g},
 }};
 
+// What lights each part: a segment bit of the cell's character, or none for the point, which
+// the cell's point lights.
+struct PartLight {
+    std::uint8_t segment;
+    bool drawnUnlit;
+};
+
+constexpr EnumTable<LcdPart, PartLight> kPartLights = {{
+    {LcdPart::a, {a, true}},
+    {LcdPart::b, {b, true}},
+    {LcdPart::c, {c, true}},
+    {LcdPart::d, {d, true}},
+    {LcdPart::e, {e, true}},
+    {LcdPart::f, {f, true}},
+    {LcdPart::g, {g, true}},
+    {LcdPart::point, {0, true}},
+    {LcdPart::colonUpper, {kColon, false}},
+    {LcdPart::colonLower, {kColon, false}},
+}};
+static_assert(coversEachInOrder(kPartLights));
+
 bool accepted(char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || ch == ' ' || ch == '-' ||
            ch == '.' || ch == ':';
@@ -69,6 +90,22 @@ std::uint8_t segmentsOf(char character) {
         if (glyph.character == character) return glyph.segments;
     }
     return 0;
+}
+
+LcdParts litParts(const LcdCell& cell) {
+    const std::uint8_t segments = segmentsOf(cell.character);
+    LcdParts lit{};
+    for (std::size_t i = 0; i < kLcdParts; ++i) {
+        const std::uint8_t segment = kPartLights[i].value.segment;
+        lit[i] = segment == 0 ? cell.pointBefore : (segments & segment) != 0;
+    }
+    return lit;
+}
+
+LcdParts drawnUnlit() {
+    LcdParts drawn{};
+    for (std::size_t i = 0; i < kLcdParts; ++i) drawn[i] = kPartLights[i].value.drawnUnlit;
+    return drawn;
 }
 
 std::string acceptedValue(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "enum_table.h"
+
 namespace talmun {
 
 // What the four-digit seven-segment display makes of a text, without painting anything:
@@ -35,6 +37,20 @@ struct LcdCell {
 
 inline constexpr int kLcdDigits = 4;
 using LcdCells = std::array<LcdCell, kLcdDigits>;
+
+// The parts of a cell that the display draws, in drawing order: the seven bars, the decimal
+// point in the gap on the cell's left and the colon's upper and lower square.
+enum class LcdPart { a, b, c, d, e, f, g, point, colonUpper, colonLower, count };
+
+inline constexpr std::size_t kLcdParts = kEnumCount<LcdPart>;
+using LcdParts = std::array<bool, kLcdParts>;
+
+// Which parts of the cell are lit, in the order of LcdPart.
+LcdParts litParts(const LcdCell& cell);
+
+// Which parts are drawn in the unlit colour while unlit. Most cells never show a colon, so
+// an unlit colon is not drawn at all; every other part is.
+LcdParts drawnUnlit();
 
 // The accepted form of an assigned text: letters upper-cased; empty if any character is
 // none of 0-9, blank, "-", ".", A-Z and ":"; one final "." dropped.

@@ -53,6 +53,17 @@ const SegmentPlace* placeOf(Segment segment) {
     return found == kSegmentPlaces.end() ? nullptr : found;
 }
 
+LcdPolygon outline(const LcdRect& r) {
+    return {{{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}}, 4};
+}
+
+constexpr std::size_t partIndex(LcdPart part) {
+    return static_cast<std::size_t>(part);
+}
+
+// The bars come first among the parts, in the order of kSevenSegments.
+static_assert(partIndex(LcdPart::a) == 0 && partIndex(LcdPart::g) + 1 == kSevenSegments.size());
+
 }  // namespace
 
 LcdRect LcdGeometry::cellRect(int cell) const {
@@ -99,6 +110,18 @@ std::array<LcdRect, 2> LcdGeometry::colonRects(int cell) const {
         return LcdRect{x, std::round(cellArea.y + centreY - side / 2), side, side};
     };
     return {squareAt(quarter), squareAt(3 * quarter)};
+}
+
+std::array<LcdPolygon, kLcdParts> LcdGeometry::partShapes(int cell) const {
+    std::array<LcdPolygon, kLcdParts> shapes{};
+    for (std::size_t i = 0; i < kSevenSegments.size(); ++i) {
+        shapes[i] = segmentShape(cell, kSevenSegments[i]);
+    }
+    shapes[partIndex(LcdPart::point)] = outline(pointRect(cell));
+    const auto colon = colonRects(cell);
+    shapes[partIndex(LcdPart::colonUpper)] = outline(colon[0]);
+    shapes[partIndex(LcdPart::colonLower)] = outline(colon[1]);
+    return shapes;
 }
 
 }  // namespace talmun

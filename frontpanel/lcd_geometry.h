@@ -62,6 +62,10 @@ class LcdGeometry {
     // The two squares of the colon mark, upper and lower, in the middle of the cell.
     std::array<LcdRect, 2> colonRects(int cell) const;
 
+    // The outline of each part of the cell, in the order of LcdPart: the bars, then the point
+    // and the colon's squares as four corners each.
+    std::array<LcdPolygon, kLcdParts> partShapes(int cell) const;
+
   private:
     LcdMetrics m_;
 };

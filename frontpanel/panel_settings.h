@@ -61,7 +61,7 @@ struct SliderSettings {
 inline constexpr SliderSettings kTrackBar1Settings{0, 100, kFactorySliderPosition, 1, 1, 2};
 
 // The colours an indicator LED can have; the LEDs' sprite sheet holds a row of cells for each.
-enum class LedColor { red, green, yellow };
+enum class LedColor { red, green, yellow, count };
 
 // The LEDs' sprite sheet: one cell per look, a row per colour in the order of LedColor, then
 // a row for the disabled look; the unlit look in one column, the lit one in the other.

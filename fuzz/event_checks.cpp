@@ -100,6 +100,8 @@ const char* eventName(Event event) {
             return "both";
         case Event::unit:
             return "unit";
+        case Event::count:
+            break;
     }
     return "?";
 }
@@ -199,6 +201,8 @@ void EventChecker::requireTransition(Event event, const DeviceState& before,
             require(panel_.label == kUnitTexts[static_cast<std::size_t>(after.unitindex)],
                     "the unit label does not show the text of its index");
             requireParametersKept(before, after);
+            return;
+        case Event::count:
             return;
     }
 }

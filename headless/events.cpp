@@ -22,6 +22,8 @@ void apply(Simulator& simulator, Event event) {
         case Event::unit:
             simulator.Label2Click();
             break;
+        case Event::count:
+            break;
     }
 }
 

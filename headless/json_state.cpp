@@ -1,7 +1,8 @@
 #include "json_state.h"
 
 #include <array>
-#include <cstdio>
+
+#include "json_writer.h"
 
 namespace talmun {
 
@@ -38,75 +39,32 @@ constexpr std::array<Field, 21> kStateFields = {{
     {"unitindex", &DeviceState::unitindex, nullptr},
 }};
 
-std::string_view boolText(bool value) {
-    return value ? "true" : "false";
-}
-
 }  // namespace
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        switch (ch) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(ch) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
-                    out += escaped;
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    return out + '"';
-}
 
 std::string jsonState(std::string_view event, const HeadlessPanel& panel,
                       const DeviceState& state) {
-    std::string out = "{\"event\":" + jsonString(event);
-    out += ",\"text\":" + jsonString(panel.written);
-    out += ",\"value\":" + jsonString(panel.display.Value());
-    out += ",\"cells\":[";
-    const auto reading = readingOf(panel.display.cells());
-    for (std::size_t i = 0; i < reading.size(); ++i) {
-        if (i > 0) out += ',';
-        out += jsonString(reading[i]);
-    }
-    out += "],\"led1\":";
-    out += boolText(panel.led1);
-    out += ",\"led2\":";
-    out += boolText(panel.led2);
-    out += ",\"description\":" + jsonString(panel.memo);
-    out += ",\"unit\":" + jsonString(panel.label);
-    out += ",\"state\":{";
-    bool first = true;
+    std::string out;
+    JsonWriter json(out);
+    json.beginObject();
+    json.member("event", event).member("text", panel.written);
+    json.member("value", panel.display.Value());
+    json.key("cells").beginArray();
+    for (const std::string& cell : readingOf(panel.display.cells())) json.value(cell);
+    json.end();
+    json.member("led1", panel.led1).member("led2", panel.led2);
+    json.member("description", panel.memo).member("unit", panel.label);
+    json.key("state").beginObject();
     for (const Field& field : kStateFields) {
-        if (!first) out += ',';
-        first = false;
-        out += jsonString(field.name);
-        out += ':';
+        json.key(field.name);
         if (field.number != nullptr) {
-            out += std::to_string(state.*field.number);
+            json.value(int{state.*field.number});
         } else {
-            out += boolText(state.*field.flag);
+            json.value(state.*field.flag);
         }
     }
-    return out + "}}";
+    json.end();
+    json.end();
+    return out;
 }
 
 }  // namespace talmun

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "enum_table.h"
 #include "excerpt.h"
 #include "factory_state.h"
 #include "headless_panel.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kToolName = "talmun-replay";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
-constexpr std::array<EventSyntax, 6> kEvents = {{
+constexpr std::array<EventSyntax, kEnumCount<Event>> kEvents = {{
     {"create", Event::create, 0, 1, "create [SLIDER]",
      "start-up with the slider at SLIDER (0..100, default 50); first and once"},
     {"slider", Event::slider, 1, 1, "slider N", "the slider moved to N (0..100)"},
@@ -33,6 +34,7 @@ constexpr std::array<EventSyntax, 6> kEvents = {{
     {"both", Event::both, 0, 0, "both", "both keys together (a click on the display)"},
     {"unit", Event::unit, 0, 0, "unit", "a click on the unit label"},
 }};
+static_assert(coversEachInOrder(kEvents, &EventSyntax::event));
 
 std::string_view trimmed(std::string_view line) {
     const auto first = line.find_first_not_of(kBlanks);

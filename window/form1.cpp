@@ -33,6 +33,7 @@ Qt::CursorShape cursorShape(Cursor cursor) {
         case Cursor::forbidden:
             return Qt::ForbiddenCursor;
         case Cursor::arrow:
+        case Cursor::count:
             break;
     }
     return Qt::ArrowCursor;
@@ -56,6 +57,7 @@ TLEDColor ledColor(LedColor color) {
         case LedColor::yellow:
             return lcYellow;
         case LedColor::red:
+        case LedColor::count:
             break;
     }
     return lcRed;
@@ -217,6 +219,8 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
         case ControlKind::memo:
             Memo1 = createMemo(this);
             return Memo1;
+        case ControlKind::count:
+            break;
     }
     return nullptr;
 }

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "lcd_geometry.h"
 
 namespace talmun {
 namespace {
@@ -116,6 +120,65 @@ TEST(DisplayModel, CharacterTable) {
 
 TEST(DisplayModel, EveryAcceptedLetterLightsSomething) {
     for (char letter = 'A'; letter <= 'Z'; ++letter) EXPECT_NE(segmentsOf(letter), 0) << letter;
+}
+
+// The parts as one letter each, in the order of LcdPart: the bars, "." the point, "u" and "l"
+// the colon's upper and lower square.
+std::string partLetters(const LcdParts& parts) {
+    constexpr std::string_view kLetters = "abcdefg.ul";
+    static_assert(kLetters.size() == kLcdParts);
+    std::string letters;
+    for (std::size_t i = 0; i < kLcdParts; ++i) {
+        if (parts[i]) letters += kLetters[i];
+    }
+    return letters;
+}
+
+TEST(DisplayModel, EachPartIsLitByItsSegmentOrByThePoint) {
+    struct Row {
+        LcdCell cell;
+        const char* lit;
+    };
+    const Row rows[] = {
+        {{'1', false}, "bc"}, {{'0', true}, "abcdef."}, {{'8', false}, "abcdefg"},
+        {{'-', true}, "g."},  {{' ', true}, "."},       {{' ', false}, ""},
+        {{':', false}, "ul"}, {{'P', false}, "abefg"},  {{',', true}, "."},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(partLetters(litParts(row.cell)), row.lit)
+            << '"' << row.cell.character << "\" point " << row.cell.pointBefore;
+    }
+}
+
+TEST(DisplayModel, OnlyTheColonIsLeftOutWhileUnlit) {
+    EXPECT_EQ(partLetters(drawnUnlit()), "abcdefg.");
+}
+
+// The bars as the display draws them, and the squares as four corners clockwise from the top
+// left.
+TEST(LcdGeometry, EachPartHasItsOutline) {
+    const LcdGeometry geometry({201, 56, 4, 10, 4, 2, 2});
+    const auto corners = [](const LcdRect& r) {
+        return std::vector<LcdPoint>{
+            {r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    };
+    const auto cornersOf = [](const LcdPolygon& polygon) {
+        return std::vector<LcdPoint>(polygon.corners.begin(),
+                                     polygon.corners.begin() + polygon.count);
+    };
+    for (int cell = 0; cell < 4; ++cell) {
+        const auto shapes = geometry.partShapes(cell);
+        for (std::size_t bar = 0; bar < kSevenSegments.size(); ++bar) {
+            const LcdPolygon expected = geometry.segmentShape(cell, kSevenSegments[bar]);
+            ASSERT_EQ(expected.count, 6);
+            EXPECT_EQ(cornersOf(shapes[bar]), cornersOf(expected)) << cell << " bar " << bar;
+        }
+        const auto part = [&shapes](LcdPart p) { return shapes[static_cast<std::size_t>(p)]; };
+        EXPECT_EQ(cornersOf(part(LcdPart::point)), corners(geometry.pointRect(cell))) << cell;
+        const auto colon = geometry.colonRects(cell);
+        EXPECT_EQ(cornersOf(part(LcdPart::colonUpper)), corners(colon[0])) << cell;
+        EXPECT_EQ(cornersOf(part(LcdPart::colonLower)), corners(colon[1])) << cell;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "json_state.h"
-
 namespace talmun {
 namespace {
 
@@ -122,10 +120,6 @@ TEST(Replay, EmptyInputWritesNothing) {
         EXPECT_TRUE(r.lines.empty());
         EXPECT_TRUE(r.errors.empty());
     }
-}
-
-TEST(Replay, JsonStringsAreEscaped) {
-    EXPECT_EQ(jsonString("a\"b\\c\r\n\t\x01\xc3\xa4"), "\"a\\\"b\\\\c\\r\\n\\t\\u0001\xc3\xa4\"");
 }
 
 TEST(Replay, EveryLineEndCountsAndAByteOrderMarkIsSkipped) {

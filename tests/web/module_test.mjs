@@ -49,15 +49,24 @@ test("each event changes what the panel shows", () => {
     });
 });
 
-test("the cells carry characters, points and lit segments", () => {
+// The names of the parts lit in each cell, in the geometry's order of parts.
+function litNames(cells) {
+    const { parts } = talmun.displayGeometry(201, 56);
+    return cells.map((cell) => {
+        assert.equal(cell.lit.length, parts.length);
+        return parts.filter((_, index) => cell.lit[index]).map((part) => part.name).join(" ");
+    });
+}
+
+test("the cells carry characters, points and lit parts", () => {
     withSimulator((simulator) => {
         simulator.create(50);
         const { cells } = simulator.panel();
         assert.equal(reading(cells), "12.00");
         assert.deepEqual(cells.map((c) => c.pointBefore), [false, false, true, false]);
-        const bits = talmun.segmentBits();
-        assert.equal(cells[0].segments, bits.b | bits.c);
-        assert.equal(cells[2].segments, bits.a | bits.b | bits.c | bits.d | bits.e | bits.f);
+        assert.deepEqual(litNames(cells), ["b c", "a b d e g", "a b c d e f point", "a b c d e f"]);
+        simulator.fwd();
+        assert.deepEqual(litNames(simulator.panel().cells), ["a b e f g", "a b c e f g", "c d e g", "a e f g"]);
     });
 });
 
@@ -100,36 +109,112 @@ test("the control table holds the window's 24 controls with their texts", () => 
     assert.equal(talmun.window().caption, "Korvex / Talmun Simulator");
 });
 
-test("the display geometry follows the settings", () => {
+test("the display geometry has a polygon per part of each cell", () => {
     const settings = talmun.displaySettings();
     assert.deepEqual(settings.onColor, { red: 255, green: 0, blue: 0 });
     assert.deepEqual(settings.offColor, settings.color);
-    const geometry = talmun.displayGeometry(talmun.displayMetrics(201, 56));
-    assert.equal(geometry.length, settings.digitNum);
-    for (const cell of geometry) {
-        assert.equal(cell.segments.length, 7);
-        for (const polygon of cell.segments) assert.equal(polygon.length, 6);
-        assert.equal(cell.point.width, settings.segmentSize);
-        assert.equal(cell.colon.length, 2);
-        assert.ok(cell.rect.x >= 0 && cell.rect.x + cell.rect.width <= 201);
+    const { parts, cells } = talmun.displayGeometry(201, 56);
+    assert.deepEqual(parts, [
+        ...["a", "b", "c", "d", "e", "f", "g", "point"].map((name) => ({ name, drawnUnlit: true })),
+        ...["colonUpper", "colonLower"].map((name) => ({ name, drawnUnlit: false })),
+    ]);
+    assert.equal(cells.length, settings.digitNum);
+    const corners = { a: 6, b: 6, c: 6, d: 6, e: 6, f: 6, g: 6, point: 4, colonUpper: 4, colonLower: 4 };
+    for (const polygons of cells) {
+        assert.deepEqual(polygons.map((polygon) => polygon.length), parts.map((part) => corners[part.name]));
+        for (const { x, y } of polygons.flat()) assert.ok(x >= 0 && x <= 201 && y >= 0 && y <= 56, `${x}, ${y}`);
+        const point = polygons[parts.findIndex((part) => part.name === "point")];
+        assert.equal(point[1].x - point[0].x, settings.segmentSize);
     }
-    assert.throws(() => talmun.displayGeometry({ ...talmun.displayMetrics(201, 56), digits: 0 }), RangeError);
 });
 
-test("bad display metrics throw a RangeError naming what is wrong", () => {
-    const metrics = talmun.displayMetrics(201, 56);
+test("a display size that is not a positive finite number throws a RangeError naming it", () => {
     const cases = [
-        [() => talmun.displayGeometry({ ...metrics, digits: 65 }), /digits must be 1..64/],
-        [() => talmun.displayGeometry({ ...metrics, height: 0 }), /width and height must be positive/],
-        [() => talmun.displayGeometry({ ...metrics, gapX: Infinity }), /gapX must be a finite number/],
-        [() => talmun.displayMetrics(201, NaN), /height must be a finite number/],
+        [0, 56, /width and height must be positive/],
+        [201, -1, /width and height must be positive/],
+        [201, NaN, /width and height must be positive/],
+        [Infinity, 56, /width must be a finite number/],
+        [201, Infinity, /height must be a finite number/],
     ];
-    for (const [call, message] of cases) assert.throws(call, { name: "RangeError", message });
+    for (const [width, height, message] of cases) {
+        assert.throws(() => talmun.displayGeometry(width, height), { name: "RangeError", message });
+    }
 });
 
 test("fractional sizes come back as the same doubles", () => {
-    const metrics = talmun.displayMetrics(0.1 + 0.2, 100 / 3);
-    assert.deepEqual([metrics.width, metrics.height], [0.1 + 0.2, 100 / 3]);
+    const height = 100 / 3;
+    const { parts, cells } = talmun.displayGeometry(0.1 + 0.2 + 200, height);
+    const point = cells[0][parts.findIndex((part) => part.name === "point")];
+    // The point sits on the display's bottom edge.
+    assert.equal(point[0].y, height - talmun.displaySettings().segmentSize);
+});
+
+// The shape of a reply: an object's members with the shape of each, an array's one shape that
+// all its items share, or a plain value's type.
+function shapeOf(value, where = "reply") {
+    if (Array.isArray(value)) {
+        const shapes = value.map((item, index) => shapeOf(item, `${where}[${index}]`));
+        for (const shape of shapes.slice(1)) assert.deepEqual(shape, shapes[0], `${where}: items alike`);
+        return shapes.slice(0, 1);
+    }
+    if (value !== null && typeof value === "object") {
+        const keys = Object.keys(value).sort();
+        return Object.fromEntries(keys.map((key) => [key, shapeOf(value[key], `${where}.${key}`)]));
+    }
+    return typeof value;
+}
+
+const [number, string, boolean] = ["number", "string", "boolean"];
+const RGB = { blue: number, green: number, red: number };
+const PANEL = {
+    cells: [{ character: string, lit: [boolean], pointBefore: boolean }],
+    description: string,
+    led1: boolean,
+    led2: boolean,
+    sliderPosition: number,
+    unitCaption: string,
+    value: string,
+};
+
+test("each reply has exactly its keys, nested ones too", () => {
+    const replies = [
+        ["window", () => talmun.window(),
+            { caption: string, clientHeight: number, clientWidth: number, defaultFontPixels: number, fontFamily: string }],
+        ["controls", () => talmun.controls(), [{
+            bold: boolean, caption: string, cursor: string, fontPixels: number, height: number, hint: string,
+            kind: string, name: string, width: number, x: number, y: number,
+        }]],
+        ["displaySettings", () => talmun.displaySettings(), {
+            color: RGB, digitNum: number, digitSpacing: number, dotSpacing: number, gapX: number, gapY: number,
+            offColor: RGB, onColor: RGB, segmentSize: number,
+        }],
+        ["sliderSettings", () => talmun.sliderSettings(),
+            { lineSize: number, maximum: number, minimum: number, pageSize: number, start: number, tickInterval: number }],
+        ["ledColors", () => talmun.ledColors(), { LED1: string, LED2: string }],
+        ["ledSheet", () => talmun.ledSheet(), {
+            cellHeight: number, cellWidth: number, disabledRow: number, litColumn: number,
+            rows: { green: number, red: number, yellow: number }, unlitColumn: number,
+        }],
+        ["displayGeometry", () => talmun.displayGeometry(201, 56),
+            { cells: [[[{ x: number, y: number }]]], parts: [{ drawnUnlit: boolean, name: string }] }],
+    ];
+    for (const [call, reply, shape] of replies) assert.deepEqual(shapeOf(reply(), call), shape, call);
+
+    withSimulator((simulator) => {
+        const events = [
+            ["before create", () => {}],
+            ["create", () => simulator.create(50)],
+            ["slider", () => simulator.slider(75)],
+            ["fwd", () => simulator.fwd()],
+            ["both", () => simulator.both()],
+            ["back", () => simulator.back()],
+            ["unit", () => simulator.unit()],
+        ];
+        for (const [event, run] of events) {
+            run();
+            assert.deepEqual(shapeOf(simulator.panel(), `panel after ${event}`), PANEL, event);
+        }
+    });
 });
 
 test("a deleted simulator refuses every call", () => {

@@ -8,20 +8,14 @@
 //   simulator.create(talmun.sliderSettings().start);
 //   draw(simulator.panel());
 
-/** Segment bits of a display cell, as in `Cell.segments`: a top, b upper right, c lower right,
- *  d bottom, e lower left, f upper left, g middle, and the colon mark. */
-export interface SegmentBits {
-    a: 1; b: 2; c: 4; d: 8; e: 16; f: 32; g: 64; colon: 128;
-}
-
 /** One of the display's four cells, left to right. */
 export interface Cell {
     /** The character shown (upper case), " " for a dark cell. */
     character: string;
     /** The decimal point in the gap on the cell's left (read after the cell before) is lit. */
     pointBefore: boolean;
-    /** The lit segments, a combination of `SegmentBits`. */
-    segments: number;
+    /** Whether each part of the cell is lit, in the order of `DisplayGeometry.parts`. */
+    lit: boolean[];
 }
 
 /** Everything the front panel shows after an event. */
@@ -147,38 +141,30 @@ export interface LedSheet {
     rows: Record<LedColor, number>;
 }
 
-/** What decides where the display's parts lie, in logical pixels. */
-export interface DisplayMetrics {
-    width: number;
-    height: number;
-    digits: number;
-    digitSpacing: number;
-    segmentSize: number;
-    gapX: number;
-    gapY: number;
-}
-
 export interface Point {
     x: number;
     y: number;
 }
 
-export interface Rect {
-    x: number;
-    y: number;
-    width: number;
-    height: number;
+/** The parts of a display cell: the seven bars a top, b upper right, c lower right, d bottom,
+ *  e lower left, f upper left, g middle; the decimal point in front of the cell; the colon's
+ *  upper and lower square. */
+export type DisplayPartName =
+    "a" | "b" | "c" | "d" | "e" | "f" | "g" | "point" | "colonUpper" | "colonLower";
+
+export interface DisplayPart {
+    name: DisplayPartName;
+    /** An unlit part is filled with `DisplaySettings.offColor`; one that is not drawn unlit
+     *  (the colon) is left out until it is lit. */
+    drawnUnlit: boolean;
 }
 
-/** Where one cell's parts lie, in the display's own coordinates. */
-export interface CellGeometry {
-    rect: Rect;
-    /** The seven segment bars a to g (bit 1 << i of `Cell.segments` is polygon i). */
-    segments: Point[][];
-    /** The decimal point in front of the cell. */
-    point: Rect;
-    /** The colon's upper and lower square. */
-    colon: [Rect, Rect];
+/** Where the display's parts lie, in the display's own logical pixels. */
+export interface DisplayGeometry {
+    /** The parts of every cell in drawing order; each cell's polygons and `Cell.lit` follow it. */
+    parts: DisplayPart[];
+    /** The digit cells left to right, each a polygon (its corners in order) per part. */
+    cells: Point[][][];
 }
 
 export interface TalmunModule {
@@ -189,14 +175,9 @@ export interface TalmunModule {
     sliderSettings(): SliderSettings;
     ledColors(): LedColors;
     ledSheet(): LedSheet;
-    segmentBits(): SegmentBits;
-    /** The metrics of a display of width x height drawn with `displaySettings()`. Throws a
-     *  RangeError for a size that is not a finite number. */
-    displayMetrics(width: number, height: number): DisplayMetrics;
-    /** One entry per digit cell, left to right. Throws a RangeError for metrics that give no
-     *  display (no digit cells, a width or height that is not positive, or a size that is not
-     *  a finite number). */
-    displayGeometry(metrics: DisplayMetrics): CellGeometry[];
+    /** The geometry of a display of width x height drawn with `displaySettings()`. Throws a
+     *  RangeError for a width or height that is not a positive finite number. */
+    displayGeometry(width: number, height: number): DisplayGeometry;
 }
 
 /** Instantiates the embedded WebAssembly; resolves when the module is ready. */

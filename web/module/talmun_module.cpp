@@ -24,6 +24,7 @@
 
 #include "control_layout.h"
 #include "display_model.h"
+#include "enum_table.h"
 #include "events.h"
 #include "headless_panel.h"
 #include "json_writer.h"
@@ -58,26 +59,49 @@ int fail(Outcome outcome, std::string message) {
     return static_cast<int>(outcome);
 }
 
-constexpr std::array<std::string_view, 8> kKindNames = {
-    "image", "led", "unitLabel", "key", "staticText", "display", "slider", "memo"};
-constexpr std::array<std::string_view, 3> kCursorNames = {"arrow", "pointingHand", "forbidden"};
-constexpr std::array<std::string_view, 3> kLedColorNames = {"red", "green", "yellow"};
-constexpr std::array<LedColor, 3> kLedColors = {LedColor::red, LedColor::green, LedColor::yellow};
-
-constexpr std::array<std::pair<std::string_view, int>, 8> kSegmentBitNames = {{
-    {"a", kSegA},
-    {"b", kSegB},
-    {"c", kSegC},
-    {"d", kSegD},
-    {"e", kSegE},
-    {"f", kSegF},
-    {"g", kSegG},
-    {"colon", kColon},
+constexpr EnumTable<ControlKind, std::string_view> kKindNames = {{
+    {ControlKind::image, "image"},
+    {ControlKind::led, "led"},
+    {ControlKind::unitLabel, "unitLabel"},
+    {ControlKind::key, "key"},
+    {ControlKind::staticText, "staticText"},
+    {ControlKind::display, "display"},
+    {ControlKind::slider, "slider"},
+    {ControlKind::memo, "memo"},
 }};
+static_assert(coversEachInOrder(kKindNames));
 
-template <typename Enum, std::size_t N>
-std::string_view nameOf(const std::array<std::string_view, N>& names, Enum value) {
-    return names.at(static_cast<std::size_t>(value));
+constexpr EnumTable<Cursor, std::string_view> kCursorNames = {{
+    {Cursor::arrow, "arrow"},
+    {Cursor::pointingHand, "pointingHand"},
+    {Cursor::forbidden, "forbidden"},
+}};
+static_assert(coversEachInOrder(kCursorNames));
+
+constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
+    {LedColor::red, "red"},
+    {LedColor::green, "green"},
+    {LedColor::yellow, "yellow"},
+}};
+static_assert(coversEachInOrder(kLedColorNames));
+
+constexpr EnumTable<LcdPart, std::string_view> kPartNames = {{
+    {LcdPart::a, "a"},
+    {LcdPart::b, "b"},
+    {LcdPart::c, "c"},
+    {LcdPart::d, "d"},
+    {LcdPart::e, "e"},
+    {LcdPart::f, "f"},
+    {LcdPart::g, "g"},
+    {LcdPart::point, "point"},
+    {LcdPart::colonUpper, "colonUpper"},
+    {LcdPart::colonLower, "colonLower"},
+}};
+static_assert(coversEachInOrder(kPartNames));
+
+template <CountedEnum Enum>
+std::string_view nameOf(const EnumTable<Enum, std::string_view>& names, Enum value) {
+    return entryOf(names, value);
 }
 
 void writeRgb(JsonWriter& json, std::string_view name, Rgb colour) {
@@ -90,19 +114,15 @@ void writePoint(JsonWriter& json, LcdPoint p) {
     json.beginObject().member("x", p.x).member("y", p.y).end();
 }
 
-void writeRect(JsonWriter& json, const LcdRect& r) {
-    json.beginObject();
-    json.member("x", r.x).member("y", r.y).member("width", r.width).member("height", r.height);
-    json.end();
-}
-
 void writeCells(JsonWriter& json, const LcdCells& cells) {
     json.beginArray();
     for (const LcdCell& cell : cells) {
         json.beginObject();
         json.member("character", std::string_view(&cell.character, 1));
         json.member("pointBefore", cell.pointBefore);
-        json.member("segments", int(segmentsOf(cell.character)));
+        json.key("lit").beginArray();
+        for (const bool lit : litParts(cell)) json.value(lit);
+        json.end();
         json.end();
     }
     json.end();
@@ -228,95 +248,49 @@ void writeLedSheet(JsonWriter& json) {
     json.member("unlitColumn", kLedSheet.unlitColumn).member("litColumn", kLedSheet.litColumn);
     json.member("disabledRow", kLedSheet.disabledRow);
     json.key("rows").beginObject();
-    for (const LedColor color : kLedColors) {
-        json.member(nameOf(kLedColorNames, color), ledSheetRow(color));
-    }
+    for (const auto& [color, name] : kLedColorNames) json.member(name, ledSheetRow(color));
     json.end();
     json.end();
 }
 
-void writeSegmentBits(JsonWriter& json) {
-    json.beginObject();
-    for (const auto& [name, bit] : kSegmentBitNames) json.member(name, bit);
-    json.end();
-}
-
-// The metrics' sizes by name. JSON has no infinite numbers, and a display of such a size
-// could not be drawn anyway.
-struct MetricsSize {
+struct DisplaySize {
     std::string_view name;
-    double LcdMetrics::*size;
+    double size;
 };
 
-constexpr std::array<MetricsSize, 6> kMetricsSizes = {{
-    {"width", &LcdMetrics::width},
-    {"height", &LcdMetrics::height},
-    {"digitSpacing", &LcdMetrics::digitSpacing},
-    {"segmentSize", &LcdMetrics::segmentSize},
-    {"gapX", &LcdMetrics::gapX},
-    {"gapY", &LcdMetrics::gapY},
-}};
-
-// What is wrong with the metrics' sizes, or "" when each is a finite number.
-std::string sizeProblem(const LcdMetrics& metrics) {
-    for (const MetricsSize& size : kMetricsSizes) {
-        if (!std::isfinite(metrics.*size.size)) {
-            return "display metrics: " + std::string(size.name) + " must be a finite number";
+// What keeps a display of this size from being drawn, or "" when nothing does. JSON has no
+// infinite numbers, and a display of such a size could not be drawn anyway.
+std::string sizeProblem(double width, double height) {
+    if (!(width > 0) || !(height > 0)) return "display size: width and height must be positive";
+    for (const DisplaySize& size : {DisplaySize{"width", width}, DisplaySize{"height", height}}) {
+        if (!std::isfinite(size.size)) {
+            return "display size: " + std::string(size.name) + " must be a finite number";
         }
     }
     return "";
 }
 
-void writeMetrics(JsonWriter& json, const LcdMetrics& metrics) {
+void writeGeometry(JsonWriter& json, const LcdMetrics& metrics) {
+    const LcdGeometry geometry(metrics);
     json.beginObject();
-    json.member("width", metrics.width).member("height", metrics.height);
-    json.member("digits", metrics.digits).member("digitSpacing", metrics.digitSpacing);
-    json.member("segmentSize", metrics.segmentSize);
-    json.member("gapX", metrics.gapX).member("gapY", metrics.gapY);
-    json.end();
-}
-
-// More cells than this would be far too narrow to draw on any screen.
-constexpr int kMostDigits = 64;
-
-// JavaScript hands over the number of cells as any number; it becomes the count only once it
-// is known to be one.
-bool isDigitCount(double digits) {
-    return digits >= 1 && digits <= kMostDigits;
-}
-
-// What keeps the metrics from giving a display, or "" when they give one.
-std::string displayProblem(const LcdMetrics& metrics) {
-    if (!(metrics.width > 0) || !(metrics.height > 0)) {
-        return "display metrics: width and height must be positive";
+    json.key("parts").beginArray();
+    const LcdParts drawn = drawnUnlit();
+    for (const auto& [part, name] : kPartNames) {
+        json.beginObject().member("name", name);
+        json.member("drawnUnlit", drawn[static_cast<std::size_t>(part)]).end();
     }
-    return sizeProblem(metrics);
-}
-
-void writeCellGeometry(JsonWriter& json, const LcdGeometry& geometry, int cell) {
-    json.beginObject();
-    json.key("rect");
-    writeRect(json, geometry.cellRect(cell));
-    json.key("segments").beginArray();
-    for (Segment segment : kSevenSegments) {
-        const LcdPolygon polygon = geometry.segmentShape(cell, segment);
+    json.end();
+    json.key("cells").beginArray();
+    for (int cell = 0; cell < metrics.digits; ++cell) {
         json.beginArray();
-        for (int i = 0; i < polygon.count; ++i) writePoint(json, polygon.corners[i]);
+        for (const LcdPolygon& polygon : geometry.partShapes(cell)) {
+            json.beginArray();
+            for (int i = 0; i < polygon.count; ++i) writePoint(json, polygon.corners[i]);
+            json.end();
+        }
         json.end();
     }
     json.end();
-    json.key("point");
-    writeRect(json, geometry.pointRect(cell));
-    json.key("colon").beginArray();
-    for (const LcdRect& square : geometry.colonRects(cell)) writeRect(json, square);
-    json.end();
-    json.end();
-}
-
-void writeGeometry(JsonWriter& json, const LcdMetrics& metrics) {
-    const LcdGeometry geometry(metrics);
-    json.beginArray();
-    for (int cell = 0; cell < metrics.digits; ++cell) writeCellGeometry(json, geometry, cell);
     json.end();
 }
 
@@ -390,29 +364,12 @@ EMSCRIPTEN_KEEPALIVE int talmun_led_sheet() {
     return answer(writeLedSheet);
 }
 
-EMSCRIPTEN_KEEPALIVE int talmun_segment_bits() {
-    return answer(writeSegmentBits);
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_display_metrics(double width, double height) {
-    const LcdMetrics metrics = lcdMetrics(kLCD991Settings, width, height);
-    const std::string problem = sizeProblem(metrics);
+EMSCRIPTEN_KEEPALIVE int talmun_display_geometry(double width, double height) {
+    const std::string problem = sizeProblem(width, height);
     if (!problem.empty()) return fail(Outcome::rangeError, problem);
-    return answer([&metrics](JsonWriter& json) { writeMetrics(json, metrics); });
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_display_geometry(double width, double height, double digits,
-                                                 double digitSpacing, double segmentSize,
-                                                 double gapX, double gapY) {
-    if (!isDigitCount(digits)) {
-        return fail(Outcome::rangeError,
-                    "display metrics: digits must be 1.." + std::to_string(kMostDigits));
-    }
-    const LcdMetrics metrics{width, height, static_cast<int>(digits), digitSpacing, segmentSize,
-                             gapX,  gapY};
-    const std::string problem = displayProblem(metrics);
-    if (!problem.empty()) return fail(Outcome::rangeError, problem);
-    return answer([&metrics](JsonWriter& json) { writeGeometry(json, metrics); });
+    return answer([width, height](JsonWriter& json) {
+        writeGeometry(json, lcdMetrics(kLCD991Settings, width, height));
+    });
 }
 
 }  // extern "C"

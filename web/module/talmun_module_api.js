@@ -60,9 +60,5 @@
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
     Module["ledColors"] = () => parsed(_talmun_led_colors());
     Module["ledSheet"] = () => parsed(_talmun_led_sheet());
-    Module["segmentBits"] = () => parsed(_talmun_segment_bits());
-    Module["displayMetrics"] = (width, height) => parsed(_talmun_display_metrics(width, height));
-    Module["displayGeometry"] = (metrics) =>
-        parsed(_talmun_display_geometry(metrics.width, metrics.height, metrics.digits,
-            metrics.digitSpacing, metrics.segmentSize, metrics.gapX, metrics.gapY));
+    Module["displayGeometry"] = (width, height) => parsed(_talmun_display_geometry(width, height));
 })();

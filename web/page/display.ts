@@ -1,14 +1,12 @@
-// The four-digit seven-segment display LCD991, drawn on a canvas from the cell geometry and
-// the colours the module reports; the module also decides which segments each cell lights.
+// The four-digit seven-segment display LCD991, drawn on a canvas from the polygons and colours
+// the module reports; the module also decides which of them each cell lights.
 
 import type {
     Cell,
-    CellGeometry,
+    DisplayGeometry,
     DisplaySettings,
     Point,
-    Rect,
     Rgb,
-    SegmentBits,
 } from "../module/talmun-module.js";
 import { scaledContext } from "./pixel_ratio.js";
 
@@ -21,16 +19,16 @@ export class DisplayView {
     private readonly colour: string;
     private readonly on: string;
     private readonly off: string;
-    // Each cell's seven bars as paths, made once: a change of value only fills them again.
-    private readonly bars: readonly (readonly (Path2D | undefined)[])[];
+    // Each cell's polygons ready to fill, made once: a change of value only fills them again.
+    private readonly fills: readonly (readonly Fill[])[];
+    private readonly drawnUnlit: readonly boolean[];
 
     constructor(
         private readonly canvas: HTMLCanvasElement,
         private readonly width: number,
         private readonly height: number,
-        private readonly geometry: readonly CellGeometry[],
+        geometry: DisplayGeometry,
         settings: DisplaySettings,
-        private readonly bits: SegmentBits,
     ) {
         // The display paints every pixel, so its canvas needs no transparency, which makes it
         // cheaper to put on the screen at each change.
@@ -38,7 +36,8 @@ export class DisplayView {
         this.colour = cssColor(settings.color);
         this.on = cssColor(settings.onColor);
         this.off = cssColor(settings.offColor);
-        this.bars = geometry.map((cell) => cell.segments.map(pathOf));
+        this.fills = geometry.cells.map((polygons) => polygons.map(fillOf));
+        this.drawnUnlit = geometry.parts.map((part) => part.drawnUnlit);
     }
 
     show(cells: readonly Cell[]): void {
@@ -50,36 +49,57 @@ export class DisplayView {
         const context = scaledContext(this.canvas, this.width, this.height);
         context.fillStyle = this.colour;
         context.fillRect(0, 0, this.width, this.height);
-        // The value's cells fill the rightmost cells of the display.
-        const first = this.geometry.length - this.cells.length;
-        this.geometry.forEach((shape, index) => {
-            this.drawCell(context, shape, this.bars[index] ?? [], this.cells[index - first]);
+        // The value's cells fill the rightmost cells of the display; any further left stay dark.
+        const first = this.fills.length - this.cells.length;
+        this.fills.forEach((fills, index) => {
+            const lit = this.cells[index - first]?.lit ?? [];
+            fills.forEach((fill, part) => {
+                const on = lit[part] === true;
+                if (!on && this.drawnUnlit[part] !== true) return;
+                context.fillStyle = on ? this.on : this.off;
+                fill(context);
+            });
         });
-    }
-
-    private drawCell(
-        context: CanvasRenderingContext2D,
-        shape: CellGeometry,
-        bars: readonly (Path2D | undefined)[],
-        cell?: Cell,
-    ): void {
-        const lit = cell?.segments ?? 0;
-        // Bar i of the geometry is segment bit 1 << i.
-        bars.forEach((bar, index) => {
-            if (bar === undefined) return;
-            context.fillStyle = (lit & (1 << index)) !== 0 ? this.on : this.off;
-            context.fill(bar);
-        });
-        fillRect(context, shape.point, cell?.pointBefore === true ? this.on : this.off);
-        // Most cells have no colon to show, so an unlit one is not drawn at all.
-        if ((lit & this.bits.colon) !== 0) {
-            for (const square of shape.colon) fillRect(context, square, this.on);
-        }
     }
 }
 
-function pathOf(corners: readonly Point[]): Path2D | undefined {
-    if (corners.length === 0) return undefined;
+type Fill = (context: CanvasRenderingContext2D) => void;
+
+// At a fractional pixel ratio the canvas covers the edge pixels of a filled rectangle a little
+// differently from those of the same rectangle as a path: the point and the colon's squares
+// keep the rectangle's fill.
+function fillOf(corners: readonly Point[]): Fill {
+    const box = rectangleOf(corners);
+    if (box !== undefined) {
+        return (context) => context.fillRect(box.x, box.y, box.width, box.height);
+    }
+    const path = pathOf(corners);
+    return (context) => context.fill(path);
+}
+
+// The rectangle that the corners go round in turn, or undefined when they outline anything else.
+function rectangleOf(corners: readonly Point[]): Rect | undefined {
+    const [first, second, third, fourth] = corners;
+    if (corners.length !== 4 || !first || !second || !third || !fourth) return undefined;
+    const upright =
+        first.y === second.y &&
+        second.x === third.x &&
+        third.y === fourth.y &&
+        fourth.x === first.x;
+    if (!upright) return undefined;
+    const x = Math.min(first.x, third.x);
+    const y = Math.min(first.y, third.y);
+    return { x, y, width: Math.abs(third.x - first.x), height: Math.abs(third.y - first.y) };
+}
+
+interface Rect {
+    x: number;
+    y: number;
+    width: number;
+    height: number;
+}
+
+function pathOf(corners: readonly Point[]): Path2D {
     const path = new Path2D();
     corners.forEach((corner, index) => {
         if (index === 0) path.moveTo(corner.x, corner.y);
@@ -87,9 +107,4 @@ function pathOf(corners: readonly Point[]): Path2D | undefined {
     });
     path.closePath();
     return path;
-}
-
-function fillRect(context: CanvasRenderingContext2D, rect: Rect, style: string): void {
-    context.fillStyle = style;
-    context.fillRect(rect.x, rect.y, rect.width, rect.height);
 }

@@ -203,14 +203,12 @@ export class Form {
 
     private createDisplay(control: Control): HTMLElement {
         const canvas = document.createElement("canvas");
-        const metrics = this.talmun.displayMetrics(control.width, control.height);
         this.display = new DisplayView(
             canvas,
             control.width,
             control.height,
-            this.talmun.displayGeometry(metrics),
+            this.talmun.displayGeometry(control.width, control.height),
             this.talmun.displaySettings(),
-            this.talmun.segmentBits(),
         );
         canvas.addEventListener("click", (event) => {
             if (isSingleClick(event)) this.events.LCD991Click();

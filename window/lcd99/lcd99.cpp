@@ -127,18 +127,13 @@ void TLCD99::drawDisplay(QPainter& painter) const {
 }
 
 void TLCD99::drawCell(QPainter& painter, const LcdGeometry& shape, int cell) const {
-    const LcdCell shown = shownCell(cell);
-    const std::uint8_t lit = segmentsOf(shown.character);
-    for (const Segment segment : kSevenSegments) {
-        painter.setBrush((lit & segment) != 0 ? onColor_ : offColor_);
-        painter.drawPolygon(toQt(shape.segmentShape(cell, segment)));
-    }
-    painter.setBrush(shown.pointBefore ? onColor_ : offColor_);
-    painter.drawRect(toQt(shape.pointRect(cell)));
-    // Most cells have no colon to show, so an unlit one is not drawn at all.
-    if ((lit & kColon) != 0) {
-        painter.setBrush(onColor_);
-        for (const LcdRect& square : shape.colonRects(cell)) painter.drawRect(toQt(square));
+    const LcdParts lit = litParts(shownCell(cell));
+    const LcdParts drawn = drawnUnlit();
+    const auto polygons = shape.partShapes(cell);
+    for (std::size_t part = 0; part < kLcdParts; ++part) {
+        if (!lit[part] && !drawn[part]) continue;
+        painter.setBrush(lit[part] ? onColor_ : offColor_);
+        painter.drawPolygon(toQt(polygons[part]));
     }
 }
 

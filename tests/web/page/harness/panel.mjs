@@ -39,11 +39,21 @@ export async function loadPanel() {
     const lcd = controls.get("LCD991");
     if (lcd === undefined) throw new Error("module: the control table has no LCD991");
     const inClient = (/** @type {Point} */ p) => ({ x: lcd.x + p.x, y: lcd.y + p.y });
-    const cells = talmun.displayGeometry(talmun.displayMetrics(lcd.width, lcd.height)).map((cell) => ({
-        segments: cell.segments.map((corners) => inClient(centreOf(corners))),
-        point: inClient({ x: cell.point.x + cell.point.width / 2, y: cell.point.y + cell.point.height / 2 }),
-        pointBox: { ...cell.point, ...inClient(cell.point) },
-    }));
+    const geometry = talmun.displayGeometry(lcd.width, lcd.height);
+    const partIndex = (/** @type {string} */ name) => {
+        const index = geometry.parts.findIndex((part) => part.name === name);
+        if (index < 0) throw new Error(`module: the display has no part ${name}`);
+        return index;
+    };
+    const cells = geometry.cells.map((polygons) => {
+        const part = (/** @type {string} */ name) => polygons[partIndex(name)] ?? [];
+        const pointBox = boundsOf(part("point"));
+        return {
+            segments: SEGMENT_NAMES.map((name) => inClient(centreOf(part(name)))),
+            point: inClient(centreOf(part("point"))),
+            pointBox: { ...pointBox, ...inClient(pointBox) },
+        };
+    });
     const display = talmun.displaySettings();
     const window = talmun.window();
     return {
@@ -69,7 +79,15 @@ export async function loadPanel() {
     };
 }
 
-/** The bars are symmetric about their middle, so the mean of the corners is the centre. */
+/** The smallest box around the corners. */
+function boundsOf(/** @type {Point[]} */ corners) {
+    const xs = corners.map((p) => p.x), ys = corners.map((p) => p.y);
+    const x = Math.min(...xs), y = Math.min(...ys);
+    return { x, y, width: Math.max(...xs) - x, height: Math.max(...ys) - y };
+}
+
+/** The bars and squares are symmetric about their middle, so the mean of the corners is the
+ *  centre. */
 function centreOf(/** @type {Point[]} */ corners) {
     const sum = corners.reduce((s, p) => ({ x: s.x + p.x, y: s.y + p.y }), { x: 0, y: 0 });
     return { x: sum.x / corners.length, y: sum.y / corners.length };

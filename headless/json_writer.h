@@ -5,8 +5,9 @@
 
 namespace talmun {
 
-// Writes one JSON text into a string, front to back: the module hands its tables to
-// JavaScript this way. The commas between members and items come by themselves.
+// Writes one JSON text into a string, front to back: the replay driver's state lines and the
+// page module's replies are written this way. The commas between members and items come by
+// themselves.
 class JsonWriter {
   public:
     // Starts over in `text`, keeping the string's storage.
@@ -40,6 +41,9 @@ class JsonWriter {
     std::string closers_;
     bool afterValue_ = false;
 };
+
+// A JSON string literal: quotes, backslashes and control characters escaped; UTF-8 kept.
+std::string jsonString(std::string_view text);
 
 // A double as JSON writes it: the decimal text that reads back the same number.
 std::string numberText(double number);

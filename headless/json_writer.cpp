@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "json_state.h"
-
 namespace talmun {
 
 namespace {
@@ -12,7 +10,45 @@ namespace {
 // Significant digits that read back any double exactly.
 constexpr int kExactDigits = 17;
 
+void appendString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char ch : text) {
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+                    out += escaped;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
 }  // namespace
+
+std::string jsonString(std::string_view text) {
+    std::string out;
+    appendString(out, text);
+    return out;
+}
 
 std::string numberText(double number) {
     char text[32];
@@ -49,7 +85,7 @@ JsonWriter& JsonWriter::end() {
 
 JsonWriter& JsonWriter::key(std::string_view name) {
     separate();
-    text_ += jsonString(name);
+    appendString(text_, name);
     text_ += ':';
     afterValue_ = false;
     return *this;
@@ -75,7 +111,7 @@ JsonWriter& JsonWriter::value(double number) {
 
 JsonWriter& JsonWriter::value(std::string_view utf8) {
     separate();
-    text_ += jsonString(utf8);
+    appendString(text_, utf8);
     return *this;
 }
 
