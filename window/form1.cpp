@@ -61,11 +61,15 @@ TLEDColor ledColor(LedColor color) {
     return lcRed;
 }
 
-QLabel* createImage(QWidget* parent, std::string_view name) {
+// The picture of the artwork file of that name, in the size drawn for the screen.
+QPixmap artwork(std::string_view name, qreal devicePixelRatio) {
+    return picture(":/images/" + qtext(name) + ".png", devicePixelRatio);
+}
+
+QLabel* createImage(QWidget* parent, const ControlLayout& layout) {
     auto* image = new QLabel(parent);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(picture(name == "Image1" ? ":/images/frontplate.png" : ":/images/logo.png",
-                             parent->devicePixelRatio()));
+    image->setPixmap(artwork(layout.picture, parent->devicePixelRatio()));
     return image;
 }
 
@@ -179,10 +183,10 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
     const ControlText& text = controlText(layout.name);
     switch (layout.kind) {
         case ControlKind::image:
-            return createImage(this, layout.name);
+            return createImage(this, layout);
         case ControlKind::led: {
             auto* led = new TLED(this);
-            led->setColor(ledColor(layout.name == "LED1" ? kLED1Color : kLED2Color));
+            led->setColor(ledColor(layout.ledColor.value()));
             (layout.name == "LED1" ? LED1 : LED2) = led;
             return led;
         }
@@ -194,11 +198,8 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return Label2;
         case ControlKind::key: {
             auto* key = new TSpeedButton(this);
-            const bool backward = layout.name == "SpeedButton1";
-            key->setGlyph(picture(backward ? ":/images/key_down.png" : ":/images/key_up.png",
-                                  devicePixelRatio())
-                              .toImage());
-            (backward ? SpeedButton1 : SpeedButton2) = key;
+            key->setGlyph(artwork(layout.picture, devicePixelRatio()).toImage());
+            (layout.name == "SpeedButton1" ? SpeedButton1 : SpeedButton2) = key;
             return key;
         }
         case ControlKind::staticText: {
@@ -221,12 +222,51 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
     return nullptr;
 }
 
+// Each control's event, as the control table gives it, from the signal its kind raises.
 void TForm1::connectHandlers() {
-    connect(TrackBar1, &TTrackBar::OnChange, this, &TForm1::TrackBar1Change);
-    connect(SpeedButton1, &TSpeedButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton2, &TSpeedButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(LCD991, &TLCD99::OnClick, this, &TForm1::LCD991Click);
-    connect(Label2, &TClickLabel::OnClick, this, &TForm1::Label2Click);
+    for (const ControlLayout& layout : kControlLayout) {
+        const Handler handler = handlerOf(layout.event);
+        if (handler == nullptr) continue;
+        QObject* control = findChild<QObject*>(qtext(layout.name), Qt::FindDirectChildrenOnly);
+        switch (layout.kind) {
+            case ControlKind::key:
+                connect(qobject_cast<TSpeedButton*>(control), &TSpeedButton::clicked, this,
+                        handler);
+                break;
+            case ControlKind::display:
+                connect(qobject_cast<TLCD99*>(control), &TLCD99::OnClick, this, handler);
+                break;
+            case ControlKind::unitLabel:
+                connect(qobject_cast<TClickLabel*>(control), &TClickLabel::OnClick, this, handler);
+                break;
+            case ControlKind::slider:
+                connect(qobject_cast<TTrackBar*>(control), &TTrackBar::OnChange, this, handler);
+                break;
+            case ControlKind::image:
+            case ControlKind::led:
+            case ControlKind::staticText:
+            case ControlKind::memo:
+                qFatal("%s cannot send an event", qPrintable(qtext(layout.name)));
+        }
+    }
+}
+
+TForm1::Handler TForm1::handlerOf(ControlEvent event) {
+    switch (event) {
+        case ControlEvent::back:
+            return &TForm1::SpeedButton1Click;
+        case ControlEvent::fwd:
+            return &TForm1::SpeedButton2Click;
+        case ControlEvent::both:
+            return &TForm1::LCD991Click;
+        case ControlEvent::unit:
+            return &TForm1::Label2Click;
+        case ControlEvent::slider:
+            return &TForm1::TrackBar1Change;
+        case ControlEvent::none:
+            break;
+    }
+    return nullptr;
 }
 
 void TForm1::FormCreate() {

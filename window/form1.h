@@ -16,6 +16,7 @@ class TLCD99;
 class TSpeedButton;
 class TClickLabel;
 class TTrackBar;
+enum class ControlEvent;
 
 // The simulator's one window: the front plate with its display, LEDs, unit label and keys,
 // the slider, the introduction and the description panel. It holds no device logic: its
@@ -53,6 +54,8 @@ class TForm1 : public QWidget, private Panel {
     void createControls();
     QWidget* createControl(const struct ControlLayout& layout);
     void connectHandlers();
+    using Handler = void (TForm1::*)();
+    static Handler handlerOf(ControlEvent event);
 
     // Panel
     void setLCD991Value(const std::string& text) override;

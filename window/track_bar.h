@@ -21,6 +21,7 @@ class TTrackBar : public QSlider {
     void sliderChange(SliderChange change) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:

@@ -135,3 +135,35 @@ test("a deleted simulator refuses every call", () => {
         assert.throws(call, { name: "Error", message: /simulator is deleted/ });
     }
 });
+
+test("the slider's keys and wheel: each key's signed step, the ends' keys over the whole range", () => {
+    const { minimum, maximum, lineSize, pageSize } = talmun.sliderSettings();
+    const range = maximum - minimum;
+    const { keys, wheelNotch } = talmun.sliderKeys();
+    assert.deepEqual(Object.fromEntries(keys.map(({ key, step }) => [key, step])), {
+        ArrowLeft: -lineSize, ArrowUp: -lineSize, ArrowRight: lineSize, ArrowDown: lineSize,
+        PageUp: -pageSize, PageDown: pageSize, Home: -range, End: range,
+    });
+    assert.equal(wheelNotch, lineSize);
+});
+
+test("each control's picture, LED colour and event", () => {
+    const shown = Object.fromEntries(talmun.controls()
+        .filter((c) => c.picture !== "" || c.ledColor !== "none" || c.event !== "none")
+        .map((c) => [c.name, [c.picture, c.ledColor, c.event]]));
+    assert.deepEqual(shown, {
+        Image1: ["frontplate", "none", "none"],
+        Image2: ["logo", "none", "none"],
+        LED1: ["led_pics", "green", "none"],
+        LED2: ["led_pics", "yellow", "none"],
+        Label2: ["", "none", "unit"],
+        SpeedButton1: ["key_down", "none", "back"],
+        SpeedButton2: ["key_up", "none", "fwd"],
+        LCD991: ["", "none", "both"],
+        TrackBar1: ["", "none", "slider"],
+    });
+    const colours = talmun.ledColors();
+    for (const led of ["LED1", "LED2"]) {
+        assert.equal(talmun.controls().find((c) => c.name === led).ledColor, colours[led]);
+    }
+});

@@ -30,6 +30,7 @@
 #include "lcd_geometry.h"
 #include "panel_settings.h"
 #include "simulator.h"
+#include "slider_keys.h"
 #include "texts.h"
 
 namespace talmun {
@@ -62,6 +63,8 @@ constexpr std::array<std::string_view, 8> kKindNames = {
     "image", "led", "unitLabel", "key", "staticText", "display", "slider", "memo"};
 constexpr std::array<std::string_view, 3> kCursorNames = {"arrow", "pointingHand", "forbidden"};
 constexpr std::array<std::string_view, 3> kLedColorNames = {"red", "green", "yellow"};
+constexpr std::array<std::string_view, 6> kControlEventNames = {"none", "back", "fwd",
+                                                                "both", "unit", "slider"};
 constexpr std::array<LedColor, 3> kLedColors = {LedColor::red, LedColor::green, LedColor::yellow};
 
 constexpr std::array<std::pair<std::string_view, int>, 8> kSegmentBitNames = {{
@@ -188,6 +191,11 @@ void writeControls(JsonWriter& json) {
         json.member("fontPixels", layout.fontPixels).member("bold", layout.bold);
         json.member("cursor", nameOf(kCursorNames, layout.cursor));
         json.member("caption", texts.caption).member("hint", texts.hint);
+        json.member("picture", layout.picture);
+        json.member("ledColor", layout.ledColor.has_value()
+                                    ? nameOf(kLedColorNames, *layout.ledColor)
+                                    : std::string_view("none"));
+        json.member("event", nameOf(kControlEventNames, layout.event));
         json.end();
     }
     json.end();
@@ -212,6 +220,21 @@ void writeSliderSettings(JsonWriter& json) {
     json.member("start", settings.start);
     json.member("lineSize", settings.lineSize).member("pageSize", settings.pageSize);
     json.member("tickInterval", settings.tickInterval);
+    json.end();
+}
+
+// Each key with the signed step it moves the slider by, the ends' keys by the whole range, and
+// the step of a wheel notch away from the user.
+void writeSliderKeys(JsonWriter& json) {
+    json.beginObject();
+    json.key("keys").beginArray();
+    for (const SliderKey& key : kSliderKeys) {
+        json.beginObject();
+        json.member("key", key.name).member("step", sliderStep(kTrackBar1Settings, key.move));
+        json.end();
+    }
+    json.end();
+    json.member("wheelNotch", sliderStep(kTrackBar1Settings, kSliderWheelNotch));
     json.end();
 }
 
@@ -380,6 +403,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_display_settings() {
 
 EMSCRIPTEN_KEEPALIVE int talmun_slider_settings() {
     return answer(writeSliderSettings);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_slider_keys() {
+    return answer(writeSliderKeys);
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {

@@ -58,6 +58,7 @@
     Module["controls"] = () => parsed(_talmun_controls());
     Module["displaySettings"] = () => parsed(_talmun_display_settings());
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
+    Module["sliderKeys"] = () => parsed(_talmun_slider_keys());
     Module["ledColors"] = () => parsed(_talmun_led_colors());
     Module["ledSheet"] = () => parsed(_talmun_led_sheet());
     Module["segmentBits"] = () => parsed(_talmun_segment_bits());

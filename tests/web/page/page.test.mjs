@@ -342,6 +342,67 @@ describe(`the page in ${browserName}`, () => {
             await ledsShow(session, true, true, "End on the slider");
         }));
 
+    /**
+     * Records, for each event of the type that reaches the window, whether the page kept the
+     * browser from its default action (scrolling, a menu).
+     * @param {PageSession} session @param {string} type
+     */
+    function watchDefaults(session, type) {
+        return session.page.evaluate((watched) => {
+            const kept = /** @type {boolean[]} */ ([]);
+            Object.assign(window, { talmunKeptDefaults: kept });
+            window.addEventListener(watched, (event) => kept.push(event.defaultPrevented));
+        }, type);
+    }
+
+    /**
+     * What watchDefaults recorded, once `events` events have come.
+     * @param {PageSession} session @param {number} events
+     */
+    function keptDefaults(session, events) {
+        return session.waitFor(`${events} events recorded`, () =>
+            session.page.evaluate((wanted) => {
+                const kept = /** @type {{ talmunKeptDefaults: boolean[] }} */ (/** @type {unknown} */ (window)).talmunKeptDefaults;
+                return kept.length === wanted ? kept : undefined;
+            }, events),
+        );
+    }
+
+    it("the mouse wheel over the slider: a step per notch, up or right raises, and the page stays put", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            await watchDefaults(session, "wheel");
+            await session.move(SLIDER_THUMB);
+            const turns = /** @type {const} */ ([
+                [{ deltaY: -100 }, "12.16"], // 51
+                [{ deltaY: 100 }, "12.00"], // 50
+                [{ deltaY: 100 }, "11.84"], // 49
+                [{ deltaX: 100 }, "12.00"], // 50
+                [{ deltaX: -100 }, "11.84"], // 49
+            ]);
+            for (const [delta, text] of turns) {
+                await session.page.mouse.wheel(delta);
+                await displayShows(session, text, `the wheel turned ${JSON.stringify(delta)} over the slider`);
+            }
+            const kept = await keptDefaults(session, turns.length);
+            assert.deepEqual(kept, turns.map(() => true), "every turn kept from scrolling the page");
+        }));
+
+    it("the right mouse button opens no browser menu on the form and sends no event", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            await watchDefaults(session, "contextmenu");
+            const places = [FORWARD_KEY, DISPLAY, UNIT_LABEL, SLIDER_THUMB, POINTER_PARK];
+            for (const place of places) {
+                await session.move(place);
+                await session.page.mouse.click(session.origin.x + place.x, session.origin.y + place.y, { button: "right" });
+            }
+            const kept = await keptDefaults(session, places.length);
+            assert.deepEqual(kept, places.map(() => true), "no browser menu at any press");
+            await displayShows(session, "12.00", "after the right button on every control");
+            assert.equal(await session.page.$eval("#Label2", (element) => element.textContent), "Einheit");
+        }));
+
     it("the cursor over every control, and the hint of each control that has one", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
             await startUpShown(session);
