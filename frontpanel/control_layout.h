@@ -34,6 +34,12 @@ struct ControlLayout {
     ControlEvent event;
 };
 
+// A double click on the display or the unit label counts as one click, as the device's
+// controls take it; each press on a key counts.
+inline constexpr bool doubleClickCountsOnce(ControlKind kind) {
+    return kind == ControlKind::display || kind == ControlKind::unitLabel;
+}
+
 inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 480;
 inline constexpr int kWindowLeft = 232;

@@ -11,6 +11,7 @@
 #include "factory_state.h"
 #include "lcd99.h"
 #include "led.h"
+#include "look.h"
 #include "panel_settings.h"
 #include "pictures.h"
 #include "speed_button.h"
@@ -89,22 +90,10 @@ TLCD99* createDisplay(QWidget* parent) {
     return display;
 }
 
-// A disabled desktop edit control keeps its white ground and shows its text in the desktop's
-// grey-text colour, well readable; the window fixes it like its other system colours.
-const QColor kGreyText(109, 109, 109);
-// A desktop edit control leaves about a pixel between its border and its text, where Qt's text
-// area leaves four; with Qt's, the longer titles would wrap and leave a lone digit behind.
-constexpr qreal kEditTextMargin = 1;
-// The classic desktop draws Arial at this size with whole-pixel advances, narrower than the
-// outlines' own: its edit control fits the longest titles (302.4 pixels by the outlines) on
-// one line of about 299. The panel's text runs one per cent narrower to break its lines where
-// they break there.
-constexpr qreal kEditLetterSpacing = 99;  // per cent of the outlines' advances
-
 QFont controlFont(const ControlLayout& layout) {
     QFont font = arial(layout.fontPixels, layout.bold);
     if (layout.kind == ControlKind::memo) {
-        font.setLetterSpacing(QFont::PercentageSpacing, kEditLetterSpacing);
+        font.setLetterSpacing(QFont::PercentageSpacing, kDescriptionLetterSpacing);
     }
     return font;
 }
@@ -112,10 +101,10 @@ QFont controlFont(const ControlLayout& layout) {
 QPlainTextEdit* createMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     QPalette colours = memo->palette();
-    colours.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Disabled, QPalette::Text, kGreyText);
+    colours.setColor(QPalette::Disabled, QPalette::Base, qcolor(kWindowColour));
+    colours.setColor(QPalette::Disabled, QPalette::Text, qcolor(kDescriptionText));
     memo->setPalette(colours);
-    memo->document()->setDocumentMargin(kEditTextMargin);
+    memo->document()->setDocumentMargin(kDescriptionMargin);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -135,9 +124,9 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(qtext(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
     placeOnScreen();
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, qcolor(kWindowColour));
+    setPalette(ground);
     setAutoFillBackground(true);
 
     createControls();
@@ -176,7 +165,15 @@ void TForm1::createControls() {
         control->setCursor(cursorShape(layout.cursor));
         const ControlText& text = controlText(layout.name);
         if (!text.hint.empty()) control->setToolTip(qtext(text.hint));
+        if (doubleClickCountsOnce(layout.kind)) control->installEventFilter(this);
     }
+}
+
+// Qt turns the second press of a quick pair into a double click; on the controls where a
+// double click counts once it is dropped, so that only the first press clicks.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* TForm1::createControl(const ControlLayout& layout) {

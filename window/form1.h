@@ -49,6 +49,9 @@ class TForm1 : public QWidget, private Panel {
     void LCD991Click();
     void Label2Click();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void placeOnScreen();
     void createControls();

@@ -167,3 +167,23 @@ test("each control's picture, LED colour and event", () => {
         assert.equal(talmun.controls().find((c) => c.name === led).ledColor, colours[led]);
     }
 });
+
+test("the look for the style sheet: colours, pixels and numbers, and the pictures' scale", () => {
+    const look = talmun.look();
+    assert.deepEqual(Object.keys(look), ["colours", "pixels", "numbers"]);
+    for (const colour of Object.values(look.colours)) {
+        assert.deepEqual(Object.keys(colour), ["red", "green", "blue"]);
+    }
+    assert.equal(look.pixels.clientWidth, talmun.window().clientWidth);
+    assert.equal(look.pixels.clientHeight, talmun.window().clientHeight);
+    assert.equal(look.numbers.descriptionLetterSpacing, 0.99);
+    const scales = [[0.5, 1], [1, 1], [1.25, 1], [1.99, 1], [2, 2], [3, 2], [NaN, 1]];
+    for (const [ratio, scale] of scales) assert.equal(talmun.pictureScale(ratio), scale, `ratio ${ratio}`);
+});
+
+test("a double click counts once on the display and the unit label, each press on a key", () => {
+    const counting = Object.fromEntries(talmun.controls()
+        .filter((c) => c.event !== "none" && c.event !== "slider")
+        .map((c) => [c.name, c.doubleClickCountsOnce]));
+    assert.deepEqual(counting, { Label2: true, SpeedButton1: false, SpeedButton2: false, LCD991: true });
+});

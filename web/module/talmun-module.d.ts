@@ -91,6 +91,9 @@ export interface Control {
     /** An LED's colour, the row of its cells in the LED sprite sheet; "none" for others. */
     ledColor: LedColor | "none";
     event: ControlEvent;
+    /** A double click counts as one click (the second press clicks nothing); otherwise each
+     *  press counts. */
+    doubleClickCountsOnce: boolean;
 }
 
 /** The window itself. */
@@ -148,6 +151,14 @@ export interface SliderKeys {
     /** The step of one notch of the wheel turned away from the user or tilted to the right;
      *  the other way moves by as much the other way. */
     wheelNotch: number;
+}
+
+/** The controls' look beyond their places and pictures, for the page's style sheet: each
+ *  group by how its values are written there. */
+export interface Look {
+    colours: Record<string, Rgb>;
+    pixels: Record<string, number>;
+    numbers: Record<string, number>;
 }
 
 export type LedColor = "red" | "green" | "yellow";
@@ -210,6 +221,10 @@ export interface TalmunModule {
     displaySettings(): DisplaySettings;
     sliderSettings(): SliderSettings;
     sliderKeys(): SliderKeys;
+    look(): Look;
+    /** The scale of the pictures shown on a screen of that device pixel ratio: 1 or 2, a
+     *  whole scale they were drawn at. */
+    pictureScale(devicePixelRatio: number): number;
     ledColors(): LedColors;
     ledSheet(): LedSheet;
     segmentBits(): SegmentBits;

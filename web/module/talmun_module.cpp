@@ -28,6 +28,7 @@
 #include "headless_panel.h"
 #include "json_writer.h"
 #include "lcd_geometry.h"
+#include "look.h"
 #include "panel_settings.h"
 #include "simulator.h"
 #include "slider_keys.h"
@@ -176,6 +177,8 @@ void writeWindow(JsonWriter& json) {
     json.beginObject();
     json.member("caption", kWindowCaption);
     json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
+    json.member("keyPressedShift", kKeyPressedShift);
+    json.member("descriptionMargin", kDescriptionMargin);
     json.member("fontFamily", kArial).member("defaultFontPixels", kDefaultFontPixels);
     json.end();
 }
@@ -196,6 +199,7 @@ void writeControls(JsonWriter& json) {
                                     ? nameOf(kLedColorNames, *layout.ledColor)
                                     : std::string_view("none"));
         json.member("event", nameOf(kControlEventNames, layout.event));
+        json.member("doubleClickCountsOnce", doubleClickCountsOnce(layout.kind));
         json.end();
     }
     json.end();
@@ -235,6 +239,30 @@ void writeSliderKeys(JsonWriter& json) {
     }
     json.end();
     json.member("wheelNotch", sliderStep(kTrackBar1Settings, kSliderWheelNotch));
+    json.end();
+}
+
+// The look that the page's style sheet takes at build time, in groups by how each is written
+// there: colours, lengths in pixels and plain numbers.
+void writeLook(JsonWriter& json) {
+    json.beginObject();
+    json.key("colours").beginObject();
+    writeRgb(json, "window", kWindowColour);
+    writeRgb(json, "keyFace", kKeyFace);
+    writeRgb(json, "keyBevelOuterLight", kKeyBevel.outerLight);
+    writeRgb(json, "keyBevelInnerLight", kKeyBevel.innerLight);
+    writeRgb(json, "keyBevelInnerDark", kKeyBevel.innerDark);
+    writeRgb(json, "keyBevelOuterDark", kKeyBevel.outerDark);
+    writeRgb(json, "descriptionText", kDescriptionText);
+    json.end();
+    json.key("pixels").beginObject();
+    json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
+    json.member("keyPressedShift", kKeyPressedShift);
+    json.member("descriptionMargin", kDescriptionMargin);
+    json.end();
+    json.key("numbers").beginObject();
+    json.member("descriptionLetterSpacing", kDescriptionLetterSpacing / 100.0);
+    json.end();
     json.end();
 }
 
@@ -407,6 +435,16 @@ EMSCRIPTEN_KEEPALIVE int talmun_slider_settings() {
 
 EMSCRIPTEN_KEEPALIVE int talmun_slider_keys() {
     return answer(writeSliderKeys);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_look() {
+    return answer(writeLook);
+}
+
+// The scale of the pictures for a screen of that device pixel ratio (a plain number, no
+// reply).
+EMSCRIPTEN_KEEPALIVE int talmun_picture_scale(double devicePixelRatio) {
+    return pictureScale(devicePixelRatio);
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {

@@ -16,7 +16,7 @@ import { shownForScreen, takePicture, type Picture } from "./embedded.js";
 import { Hints } from "./hint.js";
 import { KeyView } from "./key.js";
 import { LedView } from "./led.js";
-import { onPixelRatioChange } from "./pixel_ratio.js";
+import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
 import { SliderView } from "./slider.js";
 
 // What the user does, each forwarded to the simulator as the call the control table names.
@@ -94,6 +94,7 @@ export class Form {
         private readonly keys: readonly KeyView[],
         // The front plate and the logo, shown in the size drawn for the screen.
         private readonly images: readonly Picture[],
+        private readonly pictureScale: () => number,
     ) {}
 
     static async create(
@@ -105,9 +106,12 @@ export class Form {
         const controls = talmun.controls();
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
-        const shown = await Promise.all(controls.map((control) => shownPicture(control)));
+        const pictureScale = (): number => talmun.pictureScale(devicePixelRatio());
+        const scale = pictureScale();
+        const shown = await Promise.all(controls.map((control) => shownPicture(control, scale)));
         builder.build(root, controls, shown);
-        const form = new Form(builder.views.complete(), builder.keys, builder.images);
+        const views = builder.views.complete();
+        const form = new Form(views, builder.keys, builder.images, pictureScale);
         onPixelRatioChange(() => form.redraw());
         return form;
     }
@@ -150,8 +154,9 @@ export class Form {
     }
 
     private redraw(): void {
+        const scale = this.pictureScale();
         for (const picture of this.images) {
-            void shownForScreen(picture).then(sizePicture, () => undefined);
+            void shownForScreen(picture, scale).then(sizePicture, () => undefined);
         }
         this.views.display.draw();
         this.views.slider.draw();
@@ -160,8 +165,8 @@ export class Form {
 }
 
 // The picture a control shows, if any, as the control table names it.
-function shownPicture(control: Control): Promise<Picture> | undefined {
-    return control.picture === "" ? undefined : takePicture(control.picture);
+function shownPicture(control: Control, scale: number): Promise<Picture> | undefined {
+    return control.picture === "" ? undefined : takePicture(control.picture, scale);
 }
 
 // Makes each control of the table with its view.
@@ -277,13 +282,17 @@ class FormBuilder {
         label.style.lineHeight = `${control.height}px`;
         const click = this.clickOf(control);
         label.addEventListener("click", (event) => {
-            if (isSingleClick(event)) click();
+            if (countsAsClick(event, control)) click();
         });
         this.views.label = label;
         return label;
     }
 
     private createKey(control: Control, { image, scale }: Picture): HTMLElement {
+        // A key clicks at each release over it, each press of a double click too.
+        if (control.doubleClickCountsOnce) {
+            throw new Error(`the key ${control.name} cannot count a double click once`);
+        }
         const element = document.createElement("div");
         const width = image.naturalWidth / scale;
         const glyph = { image, width, height: image.naturalHeight / scale };
@@ -305,7 +314,7 @@ class FormBuilder {
         );
         const click = this.clickOf(control);
         canvas.addEventListener("click", (event) => {
-            if (isSingleClick(event)) click();
+            if (countsAsClick(event, control)) click();
         });
         return canvas;
     }
@@ -360,8 +369,10 @@ function textElement(tag: string, text: string): HTMLElement {
     return element;
 }
 
-// The second press of a double click is the double click itself, which clicks nothing; a
-// third press starts a new click.
-function isSingleClick(event: MouseEvent): boolean {
-    return event.button === 0 && event.detail % 2 === 1;
+// The browser counts the presses of a quick run in the click's detail. Where a double click
+// counts once, its second press is the double click itself, which clicks nothing, and a third
+// press starts a new click.
+function countsAsClick(event: MouseEvent, control: Control): boolean {
+    if (event.button !== 0) return false;
+    return !control.doubleClickCountsOnce || event.detail % 2 === 1;
 }

@@ -132,12 +132,44 @@ function htmlText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
 
-// What the page is built for, from the module: the window and how many LEDs it has.
+// What the page is built for, from the module: the window, how many LEDs it has and the look
+// of its controls.
 async function windowSettings(modulePath) {
     const create = (await import(pathToFileURL(modulePath).href)).default;
     const talmun = await create();
     const ledCount = talmun.controls().filter((control) => control.kind === "led").length;
-    return { ...talmun.window(), ledCount };
+    return { ...talmun.window(), ledCount, look: talmun.look() };
+}
+
+// How each group of the module's look is written in CSS.
+const kLookValues = {
+    colours: ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`,
+    pixels: (pixels) => `${pixels}px`,
+    numbers: (number) => String(number),
+};
+
+// The look as custom properties of the style sheet: keyBevelOuterLight is
+// --key-bevel-outer-light.
+function customProperties(look) {
+    const lines = Object.entries(kLookValues).flatMap(([group, write]) => {
+        if (!(group in look)) throw new Error(`the module's look has no ${group}`);
+        return Object.entries(look[group]).map(([name, value]) => {
+            const property = name.replace(/[A-Z]/g, (capital) => `-${capital.toLowerCase()}`);
+            return `    --${property}: ${write(value)};`;
+        });
+    });
+    return `:root {\n${lines.join("\n")}\n}\n`;
+}
+
+// The style sheet after the look's custom properties; a property the sheet uses and the look
+// lacks would leave its rule without effect.
+function styleSheet(look) {
+    const properties = customProperties(look);
+    const sheet = readFileSync(join(root, "web/page/page.css"), "utf8");
+    for (const [, name] of sheet.matchAll(/var\((--[\w-]+)\)/g)) {
+        if (!properties.includes(`${name}:`)) throw new Error(`page.css uses ${name}, which the module's look lacks`);
+    }
+    return properties + sheet;
 }
 
 async function main() {
@@ -152,7 +184,7 @@ async function main() {
         licence: `\nThe fonts embedded below:\n\n${licence}`,
         title: htmlText(settings.caption),
         icon: dataUrl("image/png", readFileSync(join(resources, iconFile))),
-        style: readFileSync(join(root, "web/page/page.css"), "utf8"),
+        style: styleSheet(settings.look),
         fonts: fonts(settings.fontFamily),
         pictures: pictures(settings.ledCount),
         wasm: scriptText(module.wasm, "the WebAssembly"),

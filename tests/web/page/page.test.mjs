@@ -32,11 +32,6 @@ const SLIDER_BEYOND_END = { x: 640, y: 408 };
 const LABEL_WINDOW = { x: 410, y: 128, width: 128, height: 44 };
 const LABEL_LEAD = { x: 428, y: 136, width: 12, height: 32 };
 
-// The outer ring of a key's bevel: light on the top edge while the key is up, dark while it is
-// held down.
-const BEVEL_LIGHT = near({ red: 255, green: 255, blue: 255 }, 8);
-const BEVEL_DARK = near({ red: 105, green: 105, blue: 105 }, 8);
-
 // The style sheet's cursor for each of the control table's cursors.
 const CSS_CURSOR = { arrow: "default", pointingHand: "pointer", forbidden: "not-allowed" };
 
@@ -46,9 +41,8 @@ const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 // The controls whose pictures are also drawn at twice the size, and the pictures' file names.
 const DOUBLE_SIZE_PICTURES = { Image1: "frontplate", Image2: "logo", SpeedButton1: "key_down", SpeedButton2: "key_up" };
 
-// The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's white.
+// The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's ground.
 const LED_SHEET = path.join(SOURCE_ROOT, "resources", "led_pics.bmp");
-const WINDOW_COLOUR = [255, 255, 255];
 
 const TEST_TIMEOUT_MS = 60_000;
 
@@ -160,6 +154,9 @@ describe(`the page in ${browserName}`, () => {
             return [...sheet.rgba.subarray(at, at + 3)];
         };
         const key = sheetPixel(0, sheet.height - 1).join();
+        const windowColour = panel.look.colours["window"];
+        assert.ok(windowColour, "the module's look has the window's ground");
+        const ground = [windowColour.red, windowColour.green, windowColour.blue];
         const { picture, scale } = shot;
         const box = boxOf(panel, name);
         /** @type {string[]} */
@@ -167,7 +164,7 @@ describe(`the page in ${browserName}`, () => {
         for (let y = 0; y < cellHeight * scale; y++)
             for (let x = 0; x < cellWidth * scale; x++) {
                 const drawn = sheetPixel(left + Math.floor(x / scale), top + Math.floor(y / scale));
-                const want = drawn.join() === key ? WINDOW_COLOUR : drawn;
+                const want = drawn.join() === key ? ground : drawn;
                 const at = ((box.y * scale + y) * picture.width + box.x * scale + x) * 4;
                 const got = [...picture.rgba.subarray(at, at + 3)];
                 if (got.join() !== want.join()) differences.push(`${name} (${x}, ${y}): ${got} for ${want}`);
@@ -241,7 +238,10 @@ describe(`the page in ${browserName}`, () => {
         const box = boxOf(panel, name);
         // The edge without its corners, which belong to the other side's ring.
         const topEdge = { x: box.x + 2, y: box.y, width: box.width - 4, height: 1 };
-        return count(shot, topEdge, down ? BEVEL_DARK : BEVEL_LIGHT) === topEdge.width;
+        // The outer ring: light on the top edge while the key is up, dark while it is held down.
+        const ring = panel.look.colours[down ? "keyBevelOuterDark" : "keyBevelOuterLight"];
+        assert.ok(ring, "the module's look has the key's outer ring");
+        return count(shot, topEdge, near(ring, 8)) === topEdge.width;
     }
 
     /**
