@@ -35,15 +35,17 @@ export function readBmp(bytes, file) {
         // Rows are stored bottom-up unless the height is negative.
         const row = offset + stride * (rawHeight > 0 ? height - 1 - y : y);
         for (let x = 0; x < width; ++x) {
-            let blue, green, red;
+            let colour = row + x * 3;
             if (bits === 4) {
-                const byte = bytes[row + (x >> 1)];
+                const byte = bytes.readUInt8(row + (x >> 1));
                 const index = x % 2 === 0 ? byte >> 4 : byte & 15;
                 if (index >= colours) fail(file, `colour index ${index} outside the palette`);
-                [blue, green, red] = bytes.subarray(palette + index * 4, palette + index * 4 + 3);
-            } else {
-                [blue, green, red] = bytes.subarray(row + x * 3, row + x * 3 + 3);
+                colour = palette + index * 4;
             }
+            // Stored blue, green, red; readUInt8 throws a RangeError outside the file.
+            const blue = bytes.readUInt8(colour);
+            const green = bytes.readUInt8(colour + 1);
+            const red = bytes.readUInt8(colour + 2);
             rgba.set([red, green, blue, 255], (y * width + x) * 4);
         }
     }
@@ -75,7 +77,9 @@ export function readPng(png, file) {
         if (type === "IHDR") {
             width = body.readUInt32BE(0);
             height = body.readUInt32BE(4);
-            const [depth, colourType, , , interlace] = body.subarray(8, 13);
+            const depth = body.readUInt8(8);
+            const colourType = body.readUInt8(9);
+            const interlace = body.readUInt8(12);
             channels = kChannels.get(colourType) ?? 0;
             if (depth !== 8 || channels === 0 || interlace !== 0) {
                 fail(file, `unsupported PNG (depth ${depth}, colour type ${colourType}, interlace ${interlace})`);
@@ -98,22 +102,23 @@ export function readPng(png, file) {
  */
 function unfilter(raw, width, height, channels, file) {
     const stride = width * channels;
-    let previous = new Uint8Array(stride);
+    // Buffers, whose readUInt8 throws a RangeError outside them.
+    let previous = Buffer.alloc(stride);
     const rgba = Buffer.alloc(width * height * 4);
     for (let y = 0; y < height; y++) {
-        const predictor = kPredictors[raw[y * (stride + 1)]];
+        const predictor = kPredictors[raw.readUInt8(y * (stride + 1))];
         if (predictor === undefined) fail(file, `unknown filter in row ${y}`);
         const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-        const row = new Uint8Array(stride);
+        const row = Buffer.alloc(stride);
         for (let i = 0; i < stride; i++) {
-            const left = i >= channels ? row[i - channels] : 0;
-            const upLeft = i >= channels ? previous[i - channels] : 0;
-            row[i] = (line[i] + predictor(left, previous[i], upLeft)) & 0xff;
+            const left = i >= channels ? row.readUInt8(i - channels) : 0;
+            const upLeft = i >= channels ? previous.readUInt8(i - channels) : 0;
+            row[i] = (line.readUInt8(i) + predictor(left, previous.readUInt8(i), upLeft)) & 0xff;
         }
         for (let x = 0; x < width; x++) {
             const to = (y * width + x) * 4;
             rgba.set(row.subarray(x * channels, x * channels + 3), to);
-            rgba[to + 3] = channels === 4 ? row[x * channels + 3] : 255;
+            rgba[to + 3] = channels === 4 ? row.readUInt8(x * channels + 3) : 255;
         }
         previous = row;
     }
@@ -124,7 +129,9 @@ function unfilter(raw, width, height, channels, file) {
 /** @type {Predictor} */
 function paeth(left, up, upLeft) {
     const estimate = left + up - upLeft;
-    const [a, b, c] = [left, up, upLeft].map((value) => Math.abs(estimate - value));
+    const a = Math.abs(estimate - left);
+    const b = Math.abs(estimate - up);
+    const c = Math.abs(estimate - upLeft);
     if (a <= b && a <= c) return left;
     return b <= c ? up : upLeft;
 }
@@ -149,16 +156,18 @@ export function keyed({ width, height, rgba }) {
     return { width, height, rgba: result };
 }
 
-const crcTable = Array.from({ length: 256 }, (_, n) => {
+// The CRC of each byte value; a Buffer's readUInt32LE throws a RangeError outside it.
+const crcTable = Buffer.alloc(256 * 4);
+for (let n = 0; n < 256; ++n) {
     let c = n;
     for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-});
+    crcTable.writeUInt32LE(c >>> 0, n * 4);
+}
 
 /** @param {Buffer} bytes */
 function crc32(bytes) {
     let crc = 0xffffffff;
-    for (const byte of bytes) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+    for (const byte of bytes) crc = crcTable.readUInt32LE(((crc ^ byte) & 0xff) * 4) ^ (crc >>> 8);
     return (crc ^ 0xffffffff) >>> 0;
 }
 

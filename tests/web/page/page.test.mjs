@@ -420,9 +420,10 @@ describe(`the page in ${browserName}`, () => {
             );
 
             const hinted = controls.filter((control) => control.hint !== "");
-            assert.ok(hinted.length > 0);
+            const [first] = hinted;
+            assert.ok(first, "some control has a hint");
             const hintShown = (/** @type {string} */ hint) => session.page.evaluate(visibleText, hint);
-            assert.equal(await hintShown(hinted[0].hint), false, "no hint before hovering");
+            assert.equal(await hintShown(first.hint), false, "no hint before hovering");
             // The first tip comes after a rest; the next ones, moving straight on, at once.
             for (const control of hinted) {
                 await session.move(centre(boxOf(panel, control.name)));
@@ -452,7 +453,9 @@ describe(`the page in ${browserName}`, () => {
                 // The lit decimal point of "12.00" is a square on whole pixels: drawn at 2x it has
                 // sharp edges, every pixel round it either lit or ground, nothing blended.
                 // The point sits on the display's bottom edge, so the ring stops there.
-                const point = panel.cells[2].pointBox;
+                const third = panel.cells[2];
+                assert.ok(third, "the display has a third cell");
+                const point = third.pointBox;
                 const around = { x: point.x - 1, y: point.y - 1, width: point.width + 2, height: lcd.y + lcd.height - point.y + 1 };
                 const lit = near(panel.onColor, 8), ground = near(panel.color, 8);
                 const blended = [...pixelsIn(shot, around)].filter(([r, g, b]) => !lit(r, g, b) && !ground(r, g, b));
@@ -494,9 +497,10 @@ describe(`the page in ${browserName}`, () => {
                     .filter((paragraph) => paragraph.getBoundingClientRect().height > 0)
                     .map((paragraph) => `${paragraph.lang}: ${paragraph.textContent}`),
             );
+            const [german, english] = shown;
             assert.equal(shown.length, 2, JSON.stringify(shown));
-            assert.match(shown[0], /^de: Der Simulator ist nicht gestartet/);
-            assert.match(shown[1], /^en: The simulator has not started/);
+            assert.match(german ?? "", /^de: Der Simulator ist nicht gestartet/);
+            assert.match(english ?? "", /^en: The simulator has not started/);
         } finally {
             await page.close();
             await withoutScripts?.close();
