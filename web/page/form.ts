@@ -14,7 +14,7 @@ import type {
 import { DisplayView } from "./display.js";
 import { shownForScreen, takePicture, type Picture } from "./embedded.js";
 import { Hints } from "./hint.js";
-import { KeyView } from "./key.js";
+import { KeyView, type Glyph } from "./key.js";
 import { LedView } from "./led.js";
 import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
 import { SliderView } from "./slider.js";
@@ -44,6 +44,12 @@ const kCursorClass: Readonly<Record<Cursor, string>> = {
 const kShownDescription = "shown";
 
 const kOwnWindow: ReadonlySet<ControlKind> = new Set(["staticText", "display", "slider", "memo"]);
+
+// A key and the picture of its glyph, shown again for another screen.
+interface ShownKey {
+    view: KeyView;
+    picture: Picture;
+}
 
 // The views the form updates, each made while its control is built.
 interface Views {
@@ -91,7 +97,7 @@ export class Form {
 
     private constructor(
         private readonly views: Views,
-        private readonly keys: readonly KeyView[],
+        private readonly keys: readonly ShownKey[],
         // The front plate and the logo, shown in the size drawn for the screen.
         private readonly images: readonly Picture[],
         private readonly pictureScale: () => number,
@@ -160,7 +166,14 @@ export class Form {
         }
         this.views.display.draw();
         this.views.slider.draw();
-        for (const key of this.keys) key.draw();
+        for (const { view, picture } of this.keys) {
+            // Centred for the new ratio at once, and again once the glyph for it has come.
+            view.draw();
+            void shownForScreen(picture, scale).then(
+                (shown) => view.showGlyph(glyphOf(shown)),
+                () => undefined,
+            );
+        }
     }
 }
 
@@ -172,7 +185,7 @@ function shownPicture(control: Control, scale: number): Promise<Picture> | undef
 // Makes each control of the table with its view.
 class FormBuilder {
     readonly views = new ViewsBeingBuilt();
-    readonly keys: KeyView[] = [];
+    readonly keys: ShownKey[] = [];
     readonly images: Picture[] = [];
 
     constructor(
@@ -288,16 +301,16 @@ class FormBuilder {
         return label;
     }
 
-    private createKey(control: Control, { image, scale }: Picture): HTMLElement {
+    private createKey(control: Control, picture: Picture): HTMLElement {
         // A key clicks at each release over it, each press of a double click too.
         if (control.doubleClickCountsOnce) {
             throw new Error(`the key ${control.name} cannot count a double click once`);
         }
         const element = document.createElement("div");
-        const width = image.naturalWidth / scale;
-        const glyph = { image, width, height: image.naturalHeight / scale };
         const click = this.clickOf(control);
-        this.keys.push(new KeyView(element, control.width, control.height, glyph, click));
+        const glyph = glyphOf(picture);
+        const view = new KeyView(element, control.width, control.height, glyph, click);
+        this.keys.push({ view, picture });
         return element;
     }
 
@@ -349,6 +362,11 @@ class FormBuilder {
 function ledColourOf(control: Control): LedColor {
     if (control.ledColor === "none") throw new Error(`the LED ${control.name} has no colour`);
     return control.ledColor;
+}
+
+// A key's glyph as the picture shows it, in CSS pixels.
+function glyphOf({ image, scale }: Picture): Glyph {
+    return { image, width: image.naturalWidth / scale, height: image.naturalHeight / scale };
 }
 
 // Shows the picture at its natural size in CSS pixels, from the top-left corner of its box.

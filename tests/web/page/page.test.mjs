@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import util from "node:util";
 import { after, before, describe, it } from "node:test";
 import { pathToFileURL } from "node:url";
 import { browserFromEnvironment, launch, VIEWPORT } from "./harness/browsers.mjs";
@@ -437,6 +438,72 @@ describe(`the page in ${browserName}`, () => {
             );
         }));
 
+    /**
+     * The pictures of the front plate, the logo and the key glyphs as the page shows them: their
+     * pixels and their size in CSS pixels; and the pixel sizes of the display's and the slider's
+     * canvases.
+     * @param {PageSession} session
+     */
+    function picturesShown(session) {
+        return session.page.evaluate(
+            (names) => ({
+                pictures: names.map((name) => {
+                    const image = document.querySelector(`#${name} img`);
+                    if (!(image instanceof HTMLImageElement)) return { name, missing: true };
+                    const box = image.getBoundingClientRect();
+                    return { name, pixels: [image.naturalWidth, image.naturalHeight], size: [box.width, box.height] };
+                }),
+                canvases: ["#LCD991", "#TrackBar1 canvas"].map((selector) => {
+                    const canvas = document.querySelector(selector);
+                    return canvas instanceof HTMLCanvasElement ? [canvas.width, canvas.height] : selector;
+                }),
+            }),
+            Object.keys(DOUBLE_SIZE_PICTURES),
+        );
+    }
+
+    /**
+     * What picturesShown gives on a screen of that ratio (1 or 2): the pictures drawn at that
+     * scale, each at its natural size, and the canvases with a device pixel per CSS pixel.
+     * @param {number} ratio
+     */
+    function picturesDrawnAt(ratio) {
+        return {
+            pictures: Object.entries(DOUBLE_SIZE_PICTURES).map(([name, file]) => {
+                const pixels = pngSize(path.join(SOURCE_ROOT, "resources", ratio === 1 ? `${file}.png` : `${file}@${ratio}x.png`));
+                return { name, pixels, size: pixels.map((n) => n / ratio) };
+            }),
+            canvases: ["LCD991", "TrackBar1"].map((name) => {
+                const { width, height } = boxOf(panel, name);
+                return [width * ratio, height * ratio];
+            }),
+        };
+    }
+
+    it("moved to a screen of another device pixel ratio: every picture and canvas drawn again for it", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            assert.deepEqual(await picturesShown(session), picturesDrawnAt(1), "at the start");
+            for (const ratio of [2, 1]) {
+                await session.page.setViewport({ ...VIEWPORT, deviceScaleFactor: ratio });
+                const want = picturesDrawnAt(ratio);
+                /** @type {Awaited<ReturnType<typeof picturesShown>> | undefined} */
+                let shown;
+                await session.waitFor(
+                    `at a ratio of ${ratio}: the pictures drawn for it, the canvases at its pixels`,
+                    async () => {
+                        // Headless Chromium hands an emulated ratio on to the page's media queries
+                        // only when it next draws for the screen, as for a screenshot.
+                        await session.shot();
+                        shown = await picturesShown(session);
+                        return util.isDeepStrictEqual(shown, want) ? true : undefined;
+                    },
+                    () => JSON.stringify(shown),
+                );
+            }
+            await startUpShown(session);
+        }));
+
     it("at a device pixel ratio of 2 the display is drawn at twice the size", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(
             fileUrl,
@@ -463,23 +530,7 @@ describe(`the page in ${browserName}`, () => {
                 assert.equal(count(shot, point, lit), 4 * point.width * point.height, "the decimal point, fully lit");
                 // The front plate, the logo and the key glyphs: their pictures drawn at twice the
                 // size, each shown at half its pixels.
-                const shown = await session.page.evaluate(
-                    (names) =>
-                        names.map((name) => {
-                            const image = document.querySelector(`#${name} img`);
-                            if (!(image instanceof HTMLImageElement)) return { name, missing: true };
-                            const box = image.getBoundingClientRect();
-                            return { name, pixels: [image.naturalWidth, image.naturalHeight], size: [box.width, box.height] };
-                        }),
-                    Object.keys(DOUBLE_SIZE_PICTURES),
-                );
-                assert.deepEqual(
-                    shown,
-                    Object.entries(DOUBLE_SIZE_PICTURES).map(([name, file]) => {
-                        const pixels = pngSize(path.join(SOURCE_ROOT, "resources", `${file}@2x.png`));
-                        return { name, pixels, size: pixels.map((n) => n / 2) };
-                    }),
-                );
+                assert.deepEqual(await picturesShown(session), picturesDrawnAt(2));
             },
             { scale: 2 },
         ));
