@@ -114,6 +114,17 @@ QPlainTextEdit* createMemo(QWidget* parent) {
     return memo;
 }
 
+// The window's control of that name and class, made from the control table; a window without
+// it could not run.
+template <typename Control>
+Control* child(const QWidget& form, std::string_view name) {
+    auto* control = form.findChild<Control*>(qtext(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        qFatal("the window has no control %s of its class", qPrintable(qtext(name)));
+    }
+    return control;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -130,6 +141,7 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
 
     createControls();
+    bindControls();
     connectHandlers();
     FormCreate();
     TrackBar1->setFocus();
@@ -184,19 +196,18 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
         case ControlKind::led: {
             auto* led = new TLED(this);
             led->setColor(ledColor(layout.ledColor.value()));
-            (layout.name == "LED1" ? LED1 : LED2) = led;
             return led;
         }
-        case ControlKind::unitLabel:
-            Label2 = new TClickLabel(qtext(text.caption), this);
-            Label2->setAutoFillBackground(true);  // paints the window's white behind the text
-            Label2->setFont(arial(layout.fontPixels, layout.bold));
-            Label2->adjustSize();
-            return Label2;
+        case ControlKind::unitLabel: {
+            auto* label = new TClickLabel(qtext(text.caption), this);
+            label->setAutoFillBackground(true);  // paints the window's ground behind the text
+            label->setFont(arial(layout.fontPixels, layout.bold));
+            label->adjustSize();
+            return label;
+        }
         case ControlKind::key: {
             auto* key = new TSpeedButton(this);
             key->setGlyph(artwork(layout.picture, devicePixelRatio()).toImage());
-            (layout.name == "SpeedButton1" ? SpeedButton1 : SpeedButton2) = key;
             return key;
         }
         case ControlKind::staticText: {
@@ -205,18 +216,29 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return label;
         }
         case ControlKind::display:
-            LCD991 = createDisplay(this);
-            return LCD991;
-        case ControlKind::slider:
-            TrackBar1 = new TTrackBar(this);
+            return createDisplay(this);
+        case ControlKind::slider: {
+            auto* slider = new TTrackBar(this);
             // Before the handler is attached: no change event.
-            TrackBar1->setValue(kTrackBar1Settings.start);
-            return TrackBar1;
+            slider->setValue(kTrackBar1Settings.start);
+            return slider;
+        }
         case ControlKind::memo:
-            Memo1 = createMemo(this);
-            return Memo1;
+            return createMemo(this);
     }
     return nullptr;
+}
+
+// The controls that the window's handlers and panel reach by name.
+void TForm1::bindControls() {
+    LED1 = child<TLED>(*this, "LED1");
+    LED2 = child<TLED>(*this, "LED2");
+    Label2 = child<TClickLabel>(*this, "Label2");
+    SpeedButton1 = child<TSpeedButton>(*this, "SpeedButton1");
+    SpeedButton2 = child<TSpeedButton>(*this, "SpeedButton2");
+    LCD991 = child<TLCD99>(*this, "LCD991");
+    TrackBar1 = child<TTrackBar>(*this, "TrackBar1");
+    Memo1 = child<QPlainTextEdit>(*this, "Memo1");
 }
 
 // Each control's event, as the control table gives it, from the signal its kind raises.
@@ -224,20 +246,20 @@ void TForm1::connectHandlers() {
     for (const ControlLayout& layout : kControlLayout) {
         const Handler handler = handlerOf(layout.event);
         if (handler == nullptr) continue;
-        QObject* control = findChild<QObject*>(qtext(layout.name), Qt::FindDirectChildrenOnly);
         switch (layout.kind) {
             case ControlKind::key:
-                connect(qobject_cast<TSpeedButton*>(control), &TSpeedButton::clicked, this,
+                connect(child<TSpeedButton>(*this, layout.name), &TSpeedButton::clicked, this,
                         handler);
                 break;
             case ControlKind::display:
-                connect(qobject_cast<TLCD99*>(control), &TLCD99::OnClick, this, handler);
+                connect(child<TLCD99>(*this, layout.name), &TLCD99::OnClick, this, handler);
                 break;
             case ControlKind::unitLabel:
-                connect(qobject_cast<TClickLabel*>(control), &TClickLabel::OnClick, this, handler);
+                connect(child<TClickLabel>(*this, layout.name), &TClickLabel::OnClick, this,
+                        handler);
                 break;
             case ControlKind::slider:
-                connect(qobject_cast<TTrackBar*>(control), &TTrackBar::OnChange, this, handler);
+                connect(child<TTrackBar>(*this, layout.name), &TTrackBar::OnChange, this, handler);
                 break;
             case ControlKind::image:
             case ControlKind::led:

@@ -56,6 +56,7 @@ class TForm1 : public QWidget, private Panel {
     void placeOnScreen();
     void createControls();
     QWidget* createControl(const struct ControlLayout& layout);
+    void bindControls();
     void connectHandlers();
     using Handler = void (TForm1::*)();
     static Handler handlerOf(ControlEvent event);

@@ -29,8 +29,8 @@ export interface FormEvents {
 }
 
 // The panel's LED states by the LED that shows each.
-type LedName = "LED1" | "LED2";
-const kPanelLeds: readonly (readonly [LedName, "led1" | "led2"])[] = [
+type PanelLed = "led1" | "led2";
+const kPanelLeds: readonly (readonly [string, PanelLed])[] = [
     ["LED1", "led1"],
     ["LED2", "led2"],
 ];
@@ -55,7 +55,7 @@ interface ShownKey {
 interface Views {
     display: DisplayView;
     slider: SliderView;
-    leds: Record<LedName, LedView>;
+    leds: readonly { view: LedView; lit: PanelLed }[];
     label: HTMLElement;
     memo: HTMLElement;
 }
@@ -73,10 +73,7 @@ class ViewsBeingBuilt {
         return {
             display: built(this.display, "the display"),
             slider: built(this.slider, "the slider"),
-            leds: {
-                LED1: built(this.leds.get("LED1"), "LED1"),
-                LED2: built(this.leds.get("LED2"), "LED2"),
-            },
+            leds: kPanelLeds.map(([name, lit]) => ({ view: built(this.leds.get(name), name), lit })),
             label: built(this.label, "the unit label"),
             memo: built(this.memo, "the description panel"),
         };
@@ -135,7 +132,7 @@ export class Form {
         const before = this.shown;
         const { display, leds, label } = this.views;
         if (before === undefined || before.value !== state.value) display.show(state.cells);
-        for (const [name, field] of kPanelLeds) leds[name].setLit(state[field]);
+        for (const { view, lit } of leds) view.setLit(state[lit]);
         if (before === undefined || before.description !== state.description) {
             this.showDescription(state.description);
         }
