@@ -95,8 +95,8 @@ export function takePicture(name: string, screenScale: number): Promise<Picture>
     return shownForScreen(picture, screenScale);
 }
 
-// Shows the size drawn for the screen's picture scale; resolves once it has loaded. The picture as the
-// document loaded it is decoded when the next frame is painted: a promise of decode() would
+// Shows the size drawn for the screen's picture scale; resolves once it has loaded. The picture
+// as the document loaded it is decoded when the next frame is painted: a promise of decode() would
 // wait for a frame of its own in Chromium. Another size comes in a new element, decoded first,
 // which then takes the old one's place.
 export async function shownForScreen(picture: Picture, screenScale: number): Promise<Picture> {

@@ -73,7 +73,10 @@ class ViewsBeingBuilt {
         return {
             display: built(this.display, "the display"),
             slider: built(this.slider, "the slider"),
-            leds: kPanelLeds.map(([name, lit]) => ({ view: built(this.leds.get(name), name), lit })),
+            leds: kPanelLeds.map(([name, lit]) => ({
+                view: built(this.leds.get(name), name),
+                lit,
+            })),
             label: built(this.label, "the unit label"),
             memo: built(this.memo, "the description panel"),
         };
