@@ -2,7 +2,8 @@
 // rounded channel, filled up to the thumb. It reports a change the way a desktop track bar
 // notifies its owner: at every move of the thumb while it is dragged, at every key press and
 // every step of a press in the channel, and once more when the drag, key press or press ends,
-// also when the position stayed the same. Mouse, pen and touch all drive it.
+// also when the position stayed the same. Mouse, pen and touch all drive it, and the keys and
+// the mouse wheel as the module's key table says.
 
 import type { SliderKeys, SliderSettings } from "../module/talmun-module.js";
 import { scaledContext } from "./pixel_ratio.js";
@@ -185,6 +186,8 @@ export class SliderView {
     // away from the user or a tilt to the right raises the value. Only a move notifies, as
     // nothing ends with the turn.
     private turn(event: WheelEvent): void {
+        // With Ctrl the wheel (or a pinch on a touchpad) zooms the browser's view.
+        if (event.ctrlKey) return;
         event.preventDefault();
         const direction = Math.sign(event.deltaY !== 0 ? -event.deltaY : event.deltaX);
         const next = this.clamp(this.position + direction * this.keys.wheelNotch);
