@@ -170,7 +170,9 @@ test("each control's picture, LED colour and event", () => {
 
 test("the look for the style sheet: colours, pixels and numbers, and the pictures' scale", () => {
     const look = talmun.look();
-    assert.deepEqual(Object.keys(look), ["colours", "pixels", "numbers"]);
+    assert.deepEqual(Object.keys(look), ["colours", "pixels", "numbers", "fonts"]);
+    assert.equal(look.fonts.windowFont, talmun.window().fontFamily);
+    assert.equal(look.pixels.windowFontSize, talmun.window().defaultFontPixels);
     for (const colour of Object.values(look.colours)) {
         assert.deepEqual(Object.keys(colour), ["red", "green", "blue"]);
     }

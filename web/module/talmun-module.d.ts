@@ -159,6 +159,8 @@ export interface Look {
     colours: Record<string, Rgb>;
     pixels: Record<string, number>;
     numbers: Record<string, number>;
+    /** Font families by name. */
+    fonts: Record<string, string>;
 }
 
 export type LedColor = "red" | "green" | "yellow";

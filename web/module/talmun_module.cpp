@@ -179,6 +179,7 @@ void writeWindow(JsonWriter& json) {
     json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
     json.member("keyPressedShift", kKeyPressedShift);
     json.member("descriptionMargin", kDescriptionMargin);
+    json.member("windowFontSize", kDefaultFontPixels);
     json.member("fontFamily", kArial).member("defaultFontPixels", kDefaultFontPixels);
     json.end();
 }
@@ -243,7 +244,7 @@ void writeSliderKeys(JsonWriter& json) {
 }
 
 // The look that the page's style sheet takes at build time, in groups by how each is written
-// there: colours, lengths in pixels and plain numbers.
+// there: colours, lengths in pixels, plain numbers and font families.
 void writeLook(JsonWriter& json) {
     json.beginObject();
     json.key("colours").beginObject();
@@ -259,9 +260,13 @@ void writeLook(JsonWriter& json) {
     json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
     json.member("keyPressedShift", kKeyPressedShift);
     json.member("descriptionMargin", kDescriptionMargin);
+    json.member("windowFontSize", kDefaultFontPixels);
     json.end();
     json.key("numbers").beginObject();
     json.member("descriptionLetterSpacing", kDescriptionLetterSpacing / 100.0);
+    json.end();
+    json.key("fonts").beginObject();
+    json.member("windowFont", kArial);
     json.end();
     json.end();
 }

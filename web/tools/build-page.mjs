@@ -146,6 +146,7 @@ const kLookValues = {
     colours: ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`,
     pixels: (pixels) => `${pixels}px`,
     numbers: (number) => String(number),
+    fonts: (family) => `"${family.replace(/["\\]/g, "\\$&")}"`,
 };
 
 // The look as custom properties of the style sheet: keyBevelOuterLight is
