@@ -39,8 +39,10 @@ const SliderKey* sliderKeyOf(int key) {
 
 }  // namespace
 
-TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    const SliderSettings& settings = kTrackBar1Settings;
+TTrackBar::TTrackBar(QWidget* parent) : TTrackBar(kTrackBar1Settings, parent) {}
+
+TTrackBar::TTrackBar(const SliderSettings& settings, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), settings_(settings) {
     setRange(settings.minimum, settings.maximum);
     setSingleStep(settings.lineSize);
     setPageStep(settings.pageSize);
@@ -64,7 +66,7 @@ void TTrackBar::keyPressEvent(QKeyEvent* event) {
         return;
     }
     keyHeld_ = true;
-    setValue(movedSliderPosition(kTrackBar1Settings, key->move, value()));
+    setValue(movedSliderPosition(settings_, key->move, value()));
     event->accept();
 }
 
@@ -89,7 +91,7 @@ void TTrackBar::wheelEvent(QWheelEvent* event) {
         const int direction = turned > 0 ? 1 : -1;
         const SliderKeyMove notch{kSliderWheelNotch.distance,
                                   direction * kSliderWheelNotch.direction};
-        setValue(movedSliderPosition(kTrackBar1Settings, notch, value()));
+        setValue(movedSliderPosition(settings_, notch, value()));
     }
     event->accept();
 }

@@ -2,6 +2,8 @@
 
 #include <QSlider>
 
+#include "panel_settings.h"
+
 namespace talmun {
 
 // The measured-value slider, 0..100. It raises OnChange the way a desktop track bar notifies
@@ -13,6 +15,8 @@ class TTrackBar : public QSlider {
 
   public:
     explicit TTrackBar(QWidget* parent = nullptr);
+    // A track bar with other settings than the measured-value slider's.
+    TTrackBar(const SliderSettings& settings, QWidget* parent);
 
   signals:
     void OnChange();
@@ -25,6 +29,7 @@ class TTrackBar : public QSlider {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    SliderSettings settings_;
     bool notifying_ = false;  // OnChange is raised only after construction
     bool keyHeld_ = false;
 };

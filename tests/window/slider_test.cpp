@@ -82,6 +82,24 @@ TEST_F(WindowSlider, EveryKeyOfTheTableIsTried) {
     }
 }
 
+// On a track bar whose page is ten lines, each key moves by its own step of the table: the
+// page keys by a page, the arrows by a line.
+TEST_F(WindowSlider, KeysMoveByTheirStepsWhenPageAndLineDiffer) {
+    const SliderSettings wide{0, 100, 50, 1, 10, 5};
+    TTrackBar slider(wide, nullptr);
+    const int wanted[] = {49, 49, 51, 51, 40, 60, 0, 100};
+    static_assert(std::size(wanted) == std::size(kKeyPresses));
+    for (std::size_t i = 0; i < std::size(kKeyPresses); ++i) {
+        const KeyPress& press = kKeyPresses[i];
+        const SliderKey* key = sliderKey(press.name);
+        ASSERT_NE(key, nullptr) << press.name;
+        slider.setValue(wide.start);
+        QTest::keyClick(&slider, press.key);
+        EXPECT_EQ(slider.value(), wanted[i]) << press.name;
+        EXPECT_EQ(slider.value(), movedSliderPosition(wide, key->move, wide.start)) << press.name;
+    }
+}
+
 // A turn of the wheel over the slider, in eighths of a degree as Qt counts them.
 void turnWheel(QWidget* slider, QPoint angle) {
     const QPointF centre = QRectF(slider->rect()).center();
