@@ -124,7 +124,9 @@ function watchClicks() {
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    const [lower, upper] = sorted.length % 2 ? [sorted[middle], sorted[middle]] : [sorted[middle - 1], sorted[middle]];
+    if (lower === undefined || upper === undefined) throw new RangeError("the median of no values");
+    return (lower + upper) / 2;
 }
 
 /**
@@ -142,6 +144,7 @@ async function loadTime(browser, url) {
         return await page.evaluate(async () => {
             const { ready, frame } = await /** @type {any} */ (window).talmunFirstFrame;
             const [navigation] = /** @type {PerformanceNavigationTiming[]} */ (performance.getEntriesByType("navigation"));
+            if (navigation === undefined) throw new Error("the page has no navigation timing");
             return { parsed: navigation.domContentLoadedEventEnd, ready, frame };
         });
     } finally {

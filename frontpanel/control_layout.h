@@ -1,18 +1,25 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "panel_settings.h"
 
 namespace talmun {
 
-// The window's controls in creation order: where each lies, how big it is, its font and its
-// cursor. Their captions and hints are with the device's other texts (texts.h). `count` counts
-// the kinds (enum_table.h).
+// The window's controls in creation order: where each lies, how big it is, its font, its
+// cursor, the picture it shows, its LED colour and the event it sends. Their captions and hints
+// are with the device's other texts (texts.h). `count` counts the kinds (enum_table.h).
 enum class ControlKind { image, led, unitLabel, key, staticText, display, slider, memo, count };
 
 // The mouse cursors a control can show: the arrow, the pointing hand of what can be clicked,
 // and the "not allowed" sign over what only shows something.
 enum class Cursor { arrow, pointingHand, forbidden, count };
+
+// What a control sends to the simulator when it is used: the backward or the forward key, both
+// keys at once, the next unit, the slider's change, or nothing.
+enum class ControlEvent { none, back, fwd, both, unit, slider, count };
 
 struct ControlLayout {
     std::string_view name;
@@ -21,7 +28,17 @@ struct ControlLayout {
     int fontPixels;  // 0: the window's default font
     bool bold;
     Cursor cursor;
+    // The artwork's file name, "" for none; the LEDs' sheet is the LED component's own.
+    std::string_view picture;
+    std::optional<LedColor> ledColor;
+    ControlEvent event;
 };
+
+// A double click on the display or the unit label counts as one click, as the device's
+// controls take it; each press on a key counts.
+inline constexpr bool doubleClickCountsOnce(ControlKind kind) {
+    return kind == ControlKind::display || kind == ControlKind::unitLabel;
+}
 
 inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 480;
@@ -36,30 +53,54 @@ inline constexpr const char* kPageFontFamily = "Talmun Sans";
 inline constexpr int kDefaultFontPixels = 11;
 
 inline constexpr std::array<ControlLayout, 24> kControlLayout = {{
-    {"Image1", ControlKind::image, 328, 88, 297, 297, 0, false, Cursor::arrow},
-    {"Image2", ControlKind::image, 472, 8, 153, 65, 0, false, Cursor::arrow},
-    {"LED1", ControlKind::led, 377, 156, 12, 13, 0, false, Cursor::forbidden},
-    {"LED2", ControlKind::led, 560, 156, 12, 13, 0, false, Cursor::forbidden},
-    {"Label2", ControlKind::unitLabel, 428, 136, 92, 32, 27, true, Cursor::pointingHand},
-    {"SpeedButton1", ControlKind::key, 402, 305, 49, 49, 0, false, Cursor::pointingHand},
-    {"SpeedButton2", ControlKind::key, 498, 305, 49, 49, 0, false, Cursor::pointingHand},
-    {"StaticText1", ControlKind::staticText, 24, 440, 598, 20, 13, true, Cursor::arrow},
-    {"StaticText2", ControlKind::staticText, 48, 456, 550, 20, 13, true, Cursor::arrow},
-    {"StaticText3", ControlKind::staticText, 16, 24, 301, 33, 24, true, Cursor::arrow},
-    {"LCD991", ControlKind::display, 373, 206, 201, 56, 0, false, Cursor::pointingHand},
-    {"TrackBar1", ControlKind::slider, 328, 392, 297, 33, 0, false, Cursor::pointingHand},
-    {"StaticText4", ControlKind::staticText, 392, 420, 168, 20, 13, true, Cursor::arrow},
-    {"Memo1", ControlKind::memo, 16, 248, 305, 177, 13, false, Cursor::forbidden},
-    {"StaticText5", ControlKind::staticText, 16, 68, 357, 20, 13, true, Cursor::arrow},
-    {"StaticText6", ControlKind::staticText, 16, 84, 314, 20, 13, true, Cursor::arrow},
-    {"StaticText7", ControlKind::staticText, 16, 100, 329, 20, 13, true, Cursor::arrow},
-    {"StaticText8", ControlKind::staticText, 16, 116, 295, 20, 13, true, Cursor::arrow},
-    {"StaticText9", ControlKind::staticText, 16, 132, 323, 20, 13, true, Cursor::arrow},
-    {"StaticText10", ControlKind::staticText, 16, 148, 319, 20, 13, true, Cursor::arrow},
-    {"StaticText11", ControlKind::staticText, 16, 164, 264, 20, 13, true, Cursor::arrow},
-    {"StaticText12", ControlKind::staticText, 16, 180, 299, 20, 13, true, Cursor::arrow},
-    {"StaticText13", ControlKind::staticText, 16, 196, 166, 20, 13, true, Cursor::arrow},
-    {"StaticText14", ControlKind::staticText, 16, 228, 250, 20, 13, true, Cursor::arrow},
+    {"Image1", ControlKind::image, 328, 88, 297, 297, 0, false, Cursor::arrow, "frontplate",
+     std::nullopt, ControlEvent::none},
+    {"Image2", ControlKind::image, 472, 8, 153, 65, 0, false, Cursor::arrow, "logo", std::nullopt,
+     ControlEvent::none},
+    {"LED1", ControlKind::led, 377, 156, 12, 13, 0, false, Cursor::forbidden, "led_pics",
+     kLED1Color, ControlEvent::none},
+    {"LED2", ControlKind::led, 560, 156, 12, 13, 0, false, Cursor::forbidden, "led_pics",
+     kLED2Color, ControlEvent::none},
+    {"Label2", ControlKind::unitLabel, 428, 136, 92, 32, 27, true, Cursor::pointingHand, "",
+     std::nullopt, ControlEvent::unit},
+    {"SpeedButton1", ControlKind::key, 402, 305, 49, 49, 0, false, Cursor::pointingHand, "key_down",
+     std::nullopt, ControlEvent::back},
+    {"SpeedButton2", ControlKind::key, 498, 305, 49, 49, 0, false, Cursor::pointingHand, "key_up",
+     std::nullopt, ControlEvent::fwd},
+    {"StaticText1", ControlKind::staticText, 24, 440, 598, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText2", ControlKind::staticText, 48, 456, 550, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText3", ControlKind::staticText, 16, 24, 301, 33, 24, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"LCD991", ControlKind::display, 373, 206, 201, 56, 0, false, Cursor::pointingHand, "",
+     std::nullopt, ControlEvent::both},
+    {"TrackBar1", ControlKind::slider, 328, 392, 297, 33, 0, false, Cursor::pointingHand, "",
+     std::nullopt, ControlEvent::slider},
+    {"StaticText4", ControlKind::staticText, 392, 420, 168, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"Memo1", ControlKind::memo, 16, 248, 305, 177, 13, false, Cursor::forbidden, "", std::nullopt,
+     ControlEvent::none},
+    {"StaticText5", ControlKind::staticText, 16, 68, 357, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText6", ControlKind::staticText, 16, 84, 314, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText7", ControlKind::staticText, 16, 100, 329, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText8", ControlKind::staticText, 16, 116, 295, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText9", ControlKind::staticText, 16, 132, 323, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText10", ControlKind::staticText, 16, 148, 319, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText11", ControlKind::staticText, 16, 164, 264, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText12", ControlKind::staticText, 16, 180, 299, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText13", ControlKind::staticText, 16, 196, 166, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
+    {"StaticText14", ControlKind::staticText, 16, 228, 250, 20, 13, true, Cursor::arrow, "",
+     std::nullopt, ControlEvent::none},
 }};
 
 }  // namespace talmun

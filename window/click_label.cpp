@@ -8,10 +8,6 @@ void TClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void TClickLabel::mouseDoubleClickEvent(QMouseEvent*) {
-    pressed_ = false;
-}
-
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());

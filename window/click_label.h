@@ -4,9 +4,7 @@
 
 namespace talmun {
 
-// A label that clicks when the left button is released inside it. The second press of a
-// double click is taken as a double click, for which nothing happens: a double click is one
-// click.
+// A label that clicks when the left button is released inside it, after each press.
 class TClickLabel : public QLabel {
     Q_OBJECT
 
@@ -18,7 +16,6 @@ class TClickLabel : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:

@@ -11,6 +11,7 @@
 #include "factory_state.h"
 #include "lcd99.h"
 #include "led.h"
+#include "look.h"
 #include "panel_settings.h"
 #include "pictures.h"
 #include "speed_button.h"
@@ -63,11 +64,15 @@ TLEDColor ledColor(LedColor color) {
     return lcRed;
 }
 
-QLabel* createImage(QWidget* parent, std::string_view name) {
+// The picture of the artwork file of that name, in the size drawn for the screen.
+QPixmap artwork(std::string_view name, qreal devicePixelRatio) {
+    return picture(":/images/" + qtext(name) + ".png", devicePixelRatio);
+}
+
+QLabel* createImage(QWidget* parent, const ControlLayout& layout) {
     auto* image = new QLabel(parent);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(picture(name == "Image1" ? ":/images/frontplate.png" : ":/images/logo.png",
-                             parent->devicePixelRatio()));
+    image->setPixmap(artwork(layout.picture, parent->devicePixelRatio()));
     return image;
 }
 
@@ -87,22 +92,10 @@ TLCD99* createDisplay(QWidget* parent) {
     return display;
 }
 
-// A disabled desktop edit control keeps its white ground and shows its text in the desktop's
-// grey-text colour, well readable; the window fixes it like its other system colours.
-const QColor kGreyText(109, 109, 109);
-// A desktop edit control leaves about a pixel between its border and its text, where Qt's text
-// area leaves four; with Qt's, the longer titles would wrap and leave a lone digit behind.
-constexpr qreal kEditTextMargin = 1;
-// The classic desktop draws Arial at this size with whole-pixel advances, narrower than the
-// outlines' own: its edit control fits the longest titles (302.4 pixels by the outlines) on
-// one line of about 299. The panel's text runs one per cent narrower to break its lines where
-// they break there.
-constexpr qreal kEditLetterSpacing = 99;  // per cent of the outlines' advances
-
 QFont controlFont(const ControlLayout& layout) {
     QFont font = arial(layout.fontPixels, layout.bold);
     if (layout.kind == ControlKind::memo) {
-        font.setLetterSpacing(QFont::PercentageSpacing, kEditLetterSpacing);
+        font.setLetterSpacing(QFont::PercentageSpacing, kDescriptionLetterSpacing);
     }
     return font;
 }
@@ -110,10 +103,10 @@ QFont controlFont(const ControlLayout& layout) {
 QPlainTextEdit* createMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     QPalette colours = memo->palette();
-    colours.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Disabled, QPalette::Text, kGreyText);
+    colours.setColor(QPalette::Disabled, QPalette::Base, qcolor(kWindowColour));
+    colours.setColor(QPalette::Disabled, QPalette::Text, qcolor(kDescriptionText));
     memo->setPalette(colours);
-    memo->document()->setDocumentMargin(kEditTextMargin);
+    memo->document()->setDocumentMargin(kDescriptionMargin);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -121,6 +114,17 @@ QPlainTextEdit* createMemo(QWidget* parent) {
     memo->setPlainText(QString(11, QChar('\n')));
     memo->setEnabled(false);
     return memo;
+}
+
+// The window's control of that name and class, made from the control table; a window without
+// it could not run.
+template <typename Control>
+Control* child(const QWidget& form, std::string_view name) {
+    auto* control = form.findChild<Control*>(qtext(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        qFatal("the window has no control %s of its class", qPrintable(qtext(name)));
+    }
+    return control;
 }
 
 }  // namespace
@@ -133,12 +137,13 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(qtext(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
     placeOnScreen();
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, qcolor(kWindowColour));
+    setPalette(ground);
     setAutoFillBackground(true);
 
     createControls();
+    bindControls();
     connectHandlers();
     FormCreate();
     TrackBar1->setFocus();
@@ -174,33 +179,37 @@ void TForm1::createControls() {
         control->setCursor(cursorShape(layout.cursor));
         const ControlText& text = controlText(layout.name);
         if (!text.hint.empty()) control->setToolTip(qtext(text.hint));
+        if (doubleClickCountsOnce(layout.kind)) control->installEventFilter(this);
     }
+}
+
+// Qt turns the second press of a quick pair into a double click; on the controls where a
+// double click counts once it is dropped, so that only the first press clicks.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* TForm1::createControl(const ControlLayout& layout) {
     const ControlText& text = controlText(layout.name);
     switch (layout.kind) {
         case ControlKind::image:
-            return createImage(this, layout.name);
+            return createImage(this, layout);
         case ControlKind::led: {
             auto* led = new TLED(this);
-            led->setColor(ledColor(layout.name == "LED1" ? kLED1Color : kLED2Color));
-            (layout.name == "LED1" ? LED1 : LED2) = led;
+            led->setColor(ledColor(layout.ledColor.value()));
             return led;
         }
-        case ControlKind::unitLabel:
-            Label2 = new TClickLabel(qtext(text.caption), this);
-            Label2->setAutoFillBackground(true);  // paints the window's white behind the text
-            Label2->setFont(arial(layout.fontPixels, layout.bold));
-            Label2->adjustSize();
-            return Label2;
+        case ControlKind::unitLabel: {
+            auto* label = new TClickLabel(qtext(text.caption), this);
+            label->setAutoFillBackground(true);  // paints the window's ground behind the text
+            label->setFont(arial(layout.fontPixels, layout.bold));
+            label->adjustSize();
+            return label;
+        }
         case ControlKind::key: {
             auto* key = new TSpeedButton(this);
-            const bool backward = layout.name == "SpeedButton1";
-            key->setGlyph(picture(backward ? ":/images/key_down.png" : ":/images/key_up.png",
-                                  devicePixelRatio())
-                              .toImage());
-            (backward ? SpeedButton1 : SpeedButton2) = key;
+            key->setGlyph(artwork(layout.picture, devicePixelRatio()).toImage());
             return key;
         }
         case ControlKind::staticText: {
@@ -209,28 +218,80 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return label;
         }
         case ControlKind::display:
-            LCD991 = createDisplay(this);
-            return LCD991;
-        case ControlKind::slider:
-            TrackBar1 = new TTrackBar(this);
+            return createDisplay(this);
+        case ControlKind::slider: {
+            auto* slider = new TTrackBar(this);
             // Before the handler is attached: no change event.
-            TrackBar1->setValue(kTrackBar1Settings.start);
-            return TrackBar1;
+            slider->setValue(kTrackBar1Settings.start);
+            return slider;
+        }
         case ControlKind::memo:
-            Memo1 = createMemo(this);
-            return Memo1;
+            return createMemo(this);
         case ControlKind::count:
             break;
     }
     return nullptr;
 }
 
+// The controls that the window's handlers and panel reach by name.
+void TForm1::bindControls() {
+    LED1 = child<TLED>(*this, "LED1");
+    LED2 = child<TLED>(*this, "LED2");
+    Label2 = child<TClickLabel>(*this, "Label2");
+    SpeedButton1 = child<TSpeedButton>(*this, "SpeedButton1");
+    SpeedButton2 = child<TSpeedButton>(*this, "SpeedButton2");
+    LCD991 = child<TLCD99>(*this, "LCD991");
+    TrackBar1 = child<TTrackBar>(*this, "TrackBar1");
+    Memo1 = child<QPlainTextEdit>(*this, "Memo1");
+}
+
+// Each control's event, as the control table gives it, from the signal its kind raises.
 void TForm1::connectHandlers() {
-    connect(TrackBar1, &TTrackBar::OnChange, this, &TForm1::TrackBar1Change);
-    connect(SpeedButton1, &TSpeedButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton2, &TSpeedButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(LCD991, &TLCD99::OnClick, this, &TForm1::LCD991Click);
-    connect(Label2, &TClickLabel::OnClick, this, &TForm1::Label2Click);
+    for (const ControlLayout& layout : kControlLayout) {
+        const Handler handler = handlerOf(layout.event);
+        if (handler == nullptr) continue;
+        switch (layout.kind) {
+            case ControlKind::key:
+                connect(child<TSpeedButton>(*this, layout.name), &TSpeedButton::clicked, this,
+                        handler);
+                break;
+            case ControlKind::display:
+                connect(child<TLCD99>(*this, layout.name), &TLCD99::OnClick, this, handler);
+                break;
+            case ControlKind::unitLabel:
+                connect(child<TClickLabel>(*this, layout.name), &TClickLabel::OnClick, this,
+                        handler);
+                break;
+            case ControlKind::slider:
+                connect(child<TTrackBar>(*this, layout.name), &TTrackBar::OnChange, this, handler);
+                break;
+            case ControlKind::image:
+            case ControlKind::led:
+            case ControlKind::staticText:
+            case ControlKind::memo:
+            case ControlKind::count:
+                qFatal("%s cannot send an event", qPrintable(qtext(layout.name)));
+        }
+    }
+}
+
+TForm1::Handler TForm1::handlerOf(ControlEvent event) {
+    switch (event) {
+        case ControlEvent::back:
+            return &TForm1::SpeedButton1Click;
+        case ControlEvent::fwd:
+            return &TForm1::SpeedButton2Click;
+        case ControlEvent::both:
+            return &TForm1::LCD991Click;
+        case ControlEvent::unit:
+            return &TForm1::Label2Click;
+        case ControlEvent::slider:
+            return &TForm1::TrackBar1Change;
+        case ControlEvent::none:
+        case ControlEvent::count:
+            break;
+    }
+    return nullptr;
 }
 
 void TForm1::FormCreate() {

@@ -16,6 +16,7 @@ class TLCD99;
 class TSpeedButton;
 class TClickLabel;
 class TTrackBar;
+enum class ControlEvent;
 
 // The simulator's one window: the front plate with its display, LEDs, unit label and keys,
 // the slider, the introduction and the description panel. It holds no device logic: its
@@ -48,11 +49,17 @@ class TForm1 : public QWidget, private Panel {
     void LCD991Click();
     void Label2Click();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void placeOnScreen();
     void createControls();
     QWidget* createControl(const struct ControlLayout& layout);
+    void bindControls();
     void connectHandlers();
+    using Handler = void (TForm1::*)();
+    static Handler handlerOf(ControlEvent event);
 
     // Panel
     void setLCD991Value(const std::string& text) override;

@@ -3,19 +3,24 @@
 #include <QBitmap>
 #include <QPainter>
 
+#include "look.h"
+
 namespace talmun {
 
 namespace {
 
-// The bevel of a raised face: light on the top and left, dark on the bottom and right; a
-// pressed face swaps them.
+QColor qcolor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The rings of a face, raised or pressed.
 struct Bevel {
     QColor outerTopLeft, innerTopLeft, innerBottomRight, outerBottomRight;
 };
-const Bevel kRaised{QColor(255, 255, 255), QColor(227, 227, 227), QColor(160, 160, 160),
-                    QColor(105, 105, 105)};
-const Bevel kPressed{QColor(105, 105, 105), QColor(160, 160, 160), QColor(227, 227, 227),
-                     QColor(255, 255, 255)};
+const Bevel kRaised{qcolor(kKeyBevel.outerLight), qcolor(kKeyBevel.innerLight),
+                    qcolor(kKeyBevel.innerDark), qcolor(kKeyBevel.outerDark)};
+const Bevel kPressed{qcolor(kKeyBevel.outerDark), qcolor(kKeyBevel.innerDark),
+                     qcolor(kKeyBevel.innerLight), qcolor(kKeyBevel.outerLight)};
 
 void drawFrame(QPainter& p, const QRectF& r, const QColor& topLeft, const QColor& bottomRight) {
     p.setPen(QPen(topLeft, 1.0));
@@ -27,6 +32,10 @@ void drawFrame(QPainter& p, const QRectF& r, const QColor& topLeft, const QColor
 }
 
 }  // namespace
+
+QColor TSpeedButton::faceColor() {
+    return qcolor(kKeyFace);
+}
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -52,7 +61,8 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     drawFrame(p, outer, bevel.outerTopLeft, bevel.outerBottomRight);
     drawFrame(p, outer.adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
     if (glyph_.isNull()) return;
-    const QPointF offset = pressed ? QPointF(1, 1) : QPointF(0, 0);
+    const qreal shift = pressed ? kKeyPressedShift : 0;
+    const QPointF offset(shift, shift);
     // In pixels of the window: a glyph drawn at twice the size covers the same area.
     const QSizeF glyph = glyph_.deviceIndependentSize();
     const QPointF topLeft((width() - glyph.width()) / 2.0, (height() - glyph.height()) / 2.0);

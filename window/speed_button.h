@@ -17,9 +17,7 @@ class TSpeedButton : public QAbstractButton {
 
     void setGlyph(const QImage& glyph);
 
-    // The face colour: the button face of the classic desktop, fixed so the key looks the
-    // same on every machine.
-    static QColor faceColor() { return QColor(240, 240, 240); }
+    static QColor faceColor();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <QSlider>
 
+#include "panel_settings.h"
+
 namespace talmun {
 
 // The measured-value slider, 0..100. It raises OnChange the way a desktop track bar notifies
@@ -13,6 +15,8 @@ class TTrackBar : public QSlider {
 
   public:
     explicit TTrackBar(QWidget* parent = nullptr);
+    // A track bar with other settings than the measured-value slider's.
+    TTrackBar(const SliderSettings& settings, QWidget* parent);
 
   signals:
     void OnChange();
@@ -21,9 +25,11 @@ class TTrackBar : public QSlider {
     void sliderChange(SliderChange change) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    SliderSettings settings_;
     bool notifying_ = false;  // OnChange is raised only after construction
     bool keyHeld_ = false;
 };

@@ -181,9 +181,24 @@ test("each reply has exactly its keys, nested ones too", () => {
         ["window", () => talmun.window(),
             { caption: string, clientHeight: number, clientWidth: number, defaultFontPixels: number, fontFamily: string }],
         ["controls", () => talmun.controls(), [{
-            bold: boolean, caption: string, cursor: string, fontPixels: number, height: number, hint: string,
-            kind: string, name: string, width: number, x: number, y: number,
+            bold: boolean, caption: string, cursor: string, doubleClickCountsOnce: boolean, event: string,
+            fontPixels: number, height: number, hint: string, kind: string, ledColor: string, name: string,
+            picture: string, width: number, x: number, y: number,
         }]],
+        ["sliderKeys", () => talmun.sliderKeys(), { keys: [{ key: string, step: number }], wheelNotch: number }],
+        ["look", () => talmun.look(), {
+            colours: {
+                descriptionText: RGB, keyBevelInnerDark: RGB, keyBevelInnerLight: RGB, keyBevelOuterDark: RGB,
+                keyBevelOuterLight: RGB, keyFace: RGB, window: RGB,
+            },
+            fonts: { windowFont: string },
+            numbers: { descriptionLetterSpacing: number },
+            pixels: {
+                clientHeight: number, clientWidth: number, descriptionMargin: number, keyPressedShift: number,
+                windowFontSize: number,
+            },
+        }],
+        ["pictureScale", () => talmun.pictureScale(2), number],
         ["displaySettings", () => talmun.displaySettings(), {
             color: RGB, digitNum: number, digitSpacing: number, dotSpacing: number, gapX: number, gapY: number,
             offColor: RGB, onColor: RGB, segmentSize: number,
@@ -242,4 +257,58 @@ test("every character the module hands over to be shown is in the list of texts 
     });
     const missing = [...new Set(shown.join(""))].filter((character) => !listed.has(character));
     assert.deepEqual(missing, []);
+});
+
+test("the slider's keys and wheel: each key's signed step, the ends' keys over the whole range", () => {
+    const { minimum, maximum, lineSize, pageSize } = talmun.sliderSettings();
+    const range = maximum - minimum;
+    const { keys, wheelNotch } = talmun.sliderKeys();
+    assert.deepEqual(Object.fromEntries(keys.map(({ key, step }) => [key, step])), {
+        ArrowLeft: -lineSize, ArrowUp: -lineSize, ArrowRight: lineSize, ArrowDown: lineSize,
+        PageUp: -pageSize, PageDown: pageSize, Home: -range, End: range,
+    });
+    assert.equal(wheelNotch, lineSize);
+});
+
+test("each control's picture, LED colour and event", () => {
+    const shown = Object.fromEntries(talmun.controls()
+        .filter((c) => c.picture !== "" || c.ledColor !== "none" || c.event !== "none")
+        .map((c) => [c.name, [c.picture, c.ledColor, c.event]]));
+    assert.deepEqual(shown, {
+        Image1: ["frontplate", "none", "none"],
+        Image2: ["logo", "none", "none"],
+        LED1: ["led_pics", "green", "none"],
+        LED2: ["led_pics", "yellow", "none"],
+        Label2: ["", "none", "unit"],
+        SpeedButton1: ["key_down", "none", "back"],
+        SpeedButton2: ["key_up", "none", "fwd"],
+        LCD991: ["", "none", "both"],
+        TrackBar1: ["", "none", "slider"],
+    });
+    const colours = talmun.ledColors();
+    for (const led of ["LED1", "LED2"]) {
+        assert.equal(talmun.controls().find((c) => c.name === led).ledColor, colours[led]);
+    }
+});
+
+test("the look for the style sheet: colours, pixels and numbers, and the pictures' scale", () => {
+    const look = talmun.look();
+    assert.deepEqual(Object.keys(look), ["colours", "pixels", "numbers", "fonts"]);
+    assert.equal(look.fonts.windowFont, talmun.window().fontFamily);
+    assert.equal(look.pixels.windowFontSize, talmun.window().defaultFontPixels);
+    for (const colour of Object.values(look.colours)) {
+        assert.deepEqual(Object.keys(colour), ["red", "green", "blue"]);
+    }
+    assert.equal(look.pixels.clientWidth, talmun.window().clientWidth);
+    assert.equal(look.pixels.clientHeight, talmun.window().clientHeight);
+    assert.equal(look.numbers.descriptionLetterSpacing, 0.99);
+    const scales = [[0.5, 1], [1, 1], [1.25, 1], [1.99, 1], [2, 2], [3, 2], [NaN, 1]];
+    for (const [ratio, scale] of scales) assert.equal(talmun.pictureScale(ratio), scale, `ratio ${ratio}`);
+});
+
+test("a double click counts once on the display and the unit label, each press on a key", () => {
+    const counting = Object.fromEntries(talmun.controls()
+        .filter((c) => c.event !== "none" && c.event !== "slider")
+        .map((c) => [c.name, c.doubleClickCountsOnce]));
+    assert.deepEqual(counting, { Label2: true, SpeedButton1: false, SpeedButton2: false, LCD991: true });
 });

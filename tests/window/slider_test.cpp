@@ -1,12 +1,18 @@
+#include <QApplication>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <string>
 
 #include "lcd99.h"
 #include "led.h"
+#include "panel_settings.h"
+#include "slider_keys.h"
 #include "speed_button.h"
 #include "track_bar.h"
 #include "window_fixture.h"
@@ -14,38 +20,41 @@
 namespace talmun {
 namespace {
 
-struct SliderKey {
-    const char* name;
+struct KeyPress {
+    const char* name;  // as in the slider's key table
     Qt::Key key;
-    int position;         // from 50
-    const char* display;  // the measured value there, 4.00..20.00 over the slider's range
+    const char* display;  // the measured value after the key from 50, 4.00..20.00 over 0..100
 };
 
-// Left and Up lower the value, Right and Down raise it, each by one; Page Up and Page Down
-// move by one too; Home and End go to the ends.
-const SliderKey kSliderKeys[] = {
-    {"Left", Qt::Key_Left, 49, "11.84"},     {"Up", Qt::Key_Up, 49, "11.84"},
-    {"Right", Qt::Key_Right, 51, "12.16"},   {"Down", Qt::Key_Down, 51, "12.16"},
-    {"PageUp", Qt::Key_PageUp, 49, "11.84"}, {"PageDown", Qt::Key_PageDown, 51, "12.16"},
-    {"Home", Qt::Key_Home, 0, " 4.00"},      {"End", Qt::Key_End, 100, "20.00"},
+const KeyPress kKeyPresses[] = {
+    {"ArrowLeft", Qt::Key_Left, "11.84"},   {"ArrowUp", Qt::Key_Up, "11.84"},
+    {"ArrowRight", Qt::Key_Right, "12.16"}, {"ArrowDown", Qt::Key_Down, "12.16"},
+    {"PageUp", Qt::Key_PageUp, "11.84"},    {"PageDown", Qt::Key_PageDown, "12.16"},
+    {"Home", Qt::Key_Home, " 4.00"},        {"End", Qt::Key_End, "20.00"},
 };
 
-void PrintTo(const SliderKey& key, std::ostream* out) {
+// Where the table's move of the key leads from 50.
+int positionAfter(const KeyPress& press) {
+    const SliderKey* key = sliderKey(press.name);
+    return key == nullptr ? -1 : movedSliderPosition(kTrackBar1Settings, key->move, 50);
+}
+
+void PrintTo(const KeyPress& key, std::ostream* out) {
     *out << key.name;
 }
 
-class WindowSliderKeys : public WindowTest, public testing::WithParamInterface<SliderKey> {};
+class WindowSliderKeys : public WindowTest, public testing::WithParamInterface<KeyPress> {};
 
 TEST_P(WindowSliderKeys, MoveTheSliderAndShowTheMeasuredValue) {
-    const SliderKey& k = GetParam();
+    const KeyPress& k = GetParam();
     QTest::keyClick(form.TrackBar1, k.key);
-    EXPECT_EQ(form.TrackBar1->value(), k.position);
+    EXPECT_EQ(form.TrackBar1->value(), positionAfter(k));
     EXPECT_EQ(display(), QString(k.display));
 }
 
 // A key press returns from anywhere in the menu, also from a setting, to the measured value.
 TEST_P(WindowSliderKeys, ReturnToTheMeasuredValueFromASetting) {
-    const SliderKey& k = GetParam();
+    const KeyPress& k = GetParam();
     click(form.SpeedButton2);
     click(form.SpeedButton2);
     click(form.LCD991);
@@ -56,12 +65,81 @@ TEST_P(WindowSliderKeys, ReturnToTheMeasuredValueFromASetting) {
     EXPECT_EQ(display(), QString(k.display));
 }
 
-INSTANTIATE_TEST_SUITE_P(FromFifty, WindowSliderKeys, testing::ValuesIn(kSliderKeys),
-                         [](const testing::TestParamInfo<SliderKey>& info) {
+INSTANTIATE_TEST_SUITE_P(FromFifty, WindowSliderKeys, testing::ValuesIn(kKeyPresses),
+                         [](const testing::TestParamInfo<KeyPress>& info) {
                              return std::string(info.param.name);
                          });
 
 using WindowSlider = WindowTest;
+
+// Every key of the slider's table is pressed above.
+TEST_F(WindowSlider, EveryKeyOfTheTableIsTried) {
+    for (const SliderKey& key : kSliderKeys) {
+        const auto tried =
+            std::find_if(std::begin(kKeyPresses), std::end(kKeyPresses),
+                         [&key](const KeyPress& press) { return press.name == key.name; });
+        EXPECT_NE(tried, std::end(kKeyPresses)) << std::string(key.name);
+    }
+}
+
+// On a track bar whose page is ten lines, each key moves by its own step of the table: the
+// page keys by a page, the arrows by a line.
+TEST_F(WindowSlider, KeysMoveByTheirStepsWhenPageAndLineDiffer) {
+    const SliderSettings wide{0, 100, 50, 1, 10, 5};
+    TTrackBar slider(wide, nullptr);
+    const int wanted[] = {49, 49, 51, 51, 40, 60, 0, 100};
+    static_assert(std::size(wanted) == std::size(kKeyPresses));
+    for (std::size_t i = 0; i < std::size(kKeyPresses); ++i) {
+        const KeyPress& press = kKeyPresses[i];
+        const SliderKey* key = sliderKey(press.name);
+        ASSERT_NE(key, nullptr) << press.name;
+        slider.setValue(wide.start);
+        QTest::keyClick(&slider, press.key);
+        EXPECT_EQ(slider.value(), wanted[i]) << press.name;
+        EXPECT_EQ(slider.value(), movedSliderPosition(wide, key->move, wide.start)) << press.name;
+    }
+}
+
+// A turn of the wheel over the slider, in eighths of a degree as Qt counts them.
+void turnWheel(QWidget* slider, QPoint angle) {
+    const QPointF centre = QRectF(slider->rect()).center();
+    QWheelEvent event(centre, slider->mapToGlobal(centre), QPoint(), angle, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &event);
+}
+
+// Each turn of the wheel moves the slider one step, notifying once: away from the user or to
+// the right raises the value, toward the user or to the left lowers it, a fine wheel's part of
+// a notch or a fast turn of three as much as one notch. A plain desktop slider with the same
+// range and steps moves the same way.
+TEST_F(WindowSlider, EachWheelTurnMovesOneStep) {
+    const int notch = QWheelEvent::DefaultDeltasPerStep;
+    const int step = sliderStep(kTrackBar1Settings, kSliderWheelNotch);
+    QSlider plain(Qt::Horizontal);
+    plain.setRange(kTrackBar1Settings.minimum, kTrackBar1Settings.maximum);
+    plain.setSingleStep(kTrackBar1Settings.lineSize);
+    plain.setPageStep(kTrackBar1Settings.pageSize);
+    plain.setValue(form.TrackBar1->value());
+    struct Turn {
+        QPoint angle;
+        int change;
+    };
+    const Turn turns[] = {
+        {{0, notch}, step},  {{0, -notch}, -step}, {{0, 3 * notch}, step},
+        {{-notch, 0}, step}, {{notch, 0}, -step},  {{0, notch / 2}, step},
+    };
+    for (const Turn& turn : turns) {
+        const int before = form.TrackBar1->value();
+        QSignalSpy changes(form.TrackBar1, &TTrackBar::OnChange);
+        turnWheel(form.TrackBar1, turn.angle);
+        turnWheel(&plain, turn.angle);
+        const QString angle = QString("angle %1, %2").arg(turn.angle.x()).arg(turn.angle.y());
+        EXPECT_EQ(form.TrackBar1->value() - before, turn.change) << qPrintable(angle);
+        EXPECT_EQ(plain.value(), form.TrackBar1->value()) << qPrintable(angle);
+        EXPECT_EQ(changes.count(), 1) << qPrintable(angle);
+    }
+    EXPECT_EQ(display(), QString("12.32"));
+}
 
 // Switch point 1 turns on at 8.00 and off at 7.00, switch point 2 on at 14.00 and off at
 // 13.00; between the two an LED keeps its state.

@@ -60,6 +60,9 @@ export interface Simulator {
 export type ControlKind =
     "image" | "led" | "unitLabel" | "key" | "staticText" | "display" | "slider" | "memo";
 export type Cursor = "arrow" | "pointingHand" | "forbidden";
+/** What a control sends to the simulator when used: the `Simulator` call of that name, or
+ *  nothing. */
+export type ControlEvent = "none" | "back" | "fwd" | "both" | "unit" | "slider";
 
 /** One of the window's 24 controls, in creation order, in client pixels. */
 export interface Control {
@@ -77,6 +80,14 @@ export interface Control {
     caption: string;
     /** Its hint ("" for none). */
     hint: string;
+    /** The artwork's file name of the picture it shows ("" for none). */
+    picture: string;
+    /** An LED's colour, the row of its cells in the LED sprite sheet; "none" for others. */
+    ledColor: LedColor | "none";
+    event: ControlEvent;
+    /** A double click counts as one click (the second press clicks nothing); otherwise each
+     *  press counts. */
+    doubleClickCountsOnce: boolean;
 }
 
 /** The window itself. */
@@ -120,6 +131,31 @@ export interface SliderSettings {
     lineSize: number;
     pageSize: number;
     tickInterval: number;
+}
+
+/** A key that moves the slider, by its KeyboardEvent.key name, and the signed step it moves
+ *  by; the steps of Home and End span the whole range, so they end at its ends. */
+export interface SliderKey {
+    key: string;
+    step: number;
+}
+
+/** How the keys and the mouse wheel move the slider; every move stays within the range. */
+export interface SliderKeys {
+    keys: SliderKey[];
+    /** The step of one notch of the wheel turned away from the user or tilted to the right;
+     *  the other way moves by as much the other way. */
+    wheelNotch: number;
+}
+
+/** The controls' look beyond their places and pictures, for the page's style sheet: each
+ *  group by how its values are written there. */
+export interface Look {
+    colours: Record<string, Rgb>;
+    pixels: Record<string, number>;
+    numbers: Record<string, number>;
+    /** Font families by name. */
+    fonts: Record<string, string>;
 }
 
 export type LedColor = "red" | "green" | "yellow";
@@ -173,6 +209,11 @@ export interface TalmunModule {
     controls(): Control[];
     displaySettings(): DisplaySettings;
     sliderSettings(): SliderSettings;
+    sliderKeys(): SliderKeys;
+    look(): Look;
+    /** The scale of the pictures shown on a screen of that device pixel ratio: 1 or 2, a
+     *  whole scale they were drawn at. */
+    pictureScale(devicePixelRatio: number): number;
     ledColors(): LedColors;
     ledSheet(): LedSheet;
     /** The geometry of a display of width x height drawn with `displaySettings()`. Throws a

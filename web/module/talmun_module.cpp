@@ -29,8 +29,10 @@
 #include "headless_panel.h"
 #include "json_writer.h"
 #include "lcd_geometry.h"
+#include "look.h"
 #include "panel_settings.h"
 #include "simulator.h"
+#include "slider_keys.h"
 #include "texts.h"
 
 namespace talmun {
@@ -84,6 +86,16 @@ constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
     {LedColor::yellow, "yellow"},
 }};
 static_assert(coversEachInOrder(kLedColorNames));
+
+constexpr EnumTable<ControlEvent, std::string_view> kControlEventNames = {{
+    {ControlEvent::none, "none"},
+    {ControlEvent::back, "back"},
+    {ControlEvent::fwd, "fwd"},
+    {ControlEvent::both, "both"},
+    {ControlEvent::unit, "unit"},
+    {ControlEvent::slider, "slider"},
+}};
+static_assert(coversEachInOrder(kControlEventNames));
 
 constexpr EnumTable<LcdPart, std::string_view> kPartNames = {{
     {LcdPart::a, "a"},
@@ -208,6 +220,12 @@ void writeControls(JsonWriter& json) {
         json.member("fontPixels", layout.fontPixels).member("bold", layout.bold);
         json.member("cursor", nameOf(kCursorNames, layout.cursor));
         json.member("caption", texts.caption).member("hint", texts.hint);
+        json.member("picture", layout.picture);
+        json.member("ledColor", layout.ledColor.has_value()
+                                    ? nameOf(kLedColorNames, *layout.ledColor)
+                                    : std::string_view("none"));
+        json.member("event", nameOf(kControlEventNames, layout.event));
+        json.member("doubleClickCountsOnce", doubleClickCountsOnce(layout.kind));
         json.end();
     }
     json.end();
@@ -232,6 +250,49 @@ void writeSliderSettings(JsonWriter& json) {
     json.member("start", settings.start);
     json.member("lineSize", settings.lineSize).member("pageSize", settings.pageSize);
     json.member("tickInterval", settings.tickInterval);
+    json.end();
+}
+
+// Each key with the signed step it moves the slider by, the ends' keys by the whole range, and
+// the step of a wheel notch away from the user.
+void writeSliderKeys(JsonWriter& json) {
+    json.beginObject();
+    json.key("keys").beginArray();
+    for (const SliderKey& key : kSliderKeys) {
+        json.beginObject();
+        json.member("key", key.name).member("step", sliderStep(kTrackBar1Settings, key.move));
+        json.end();
+    }
+    json.end();
+    json.member("wheelNotch", sliderStep(kTrackBar1Settings, kSliderWheelNotch));
+    json.end();
+}
+
+// The look that the page's style sheet takes at build time, in groups by how each is written
+// there: colours, lengths in pixels, plain numbers and font families.
+void writeLook(JsonWriter& json) {
+    json.beginObject();
+    json.key("colours").beginObject();
+    writeRgb(json, "window", kWindowColour);
+    writeRgb(json, "keyFace", kKeyFace);
+    writeRgb(json, "keyBevelOuterLight", kKeyBevel.outerLight);
+    writeRgb(json, "keyBevelInnerLight", kKeyBevel.innerLight);
+    writeRgb(json, "keyBevelInnerDark", kKeyBevel.innerDark);
+    writeRgb(json, "keyBevelOuterDark", kKeyBevel.outerDark);
+    writeRgb(json, "descriptionText", kDescriptionText);
+    json.end();
+    json.key("pixels").beginObject();
+    json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
+    json.member("keyPressedShift", kKeyPressedShift);
+    json.member("descriptionMargin", kDescriptionMargin);
+    json.member("windowFontSize", kDefaultFontPixels);
+    json.end();
+    json.key("numbers").beginObject();
+    json.member("descriptionLetterSpacing", kDescriptionLetterSpacing / 100.0);
+    json.end();
+    json.key("fonts").beginObject();
+    json.member("windowFont", kPageFontFamily);
+    json.end();
     json.end();
 }
 
@@ -354,6 +415,20 @@ EMSCRIPTEN_KEEPALIVE int talmun_display_settings() {
 
 EMSCRIPTEN_KEEPALIVE int talmun_slider_settings() {
     return answer(writeSliderSettings);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_slider_keys() {
+    return answer(writeSliderKeys);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_look() {
+    return answer(writeLook);
+}
+
+// The scale of the pictures for a screen of that device pixel ratio (a plain number, no
+// reply).
+EMSCRIPTEN_KEEPALIVE int talmun_picture_scale(double devicePixelRatio) {
+    return pictureScale(devicePixelRatio);
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {

@@ -58,6 +58,9 @@
     Module["controls"] = () => parsed(_talmun_controls());
     Module["displaySettings"] = () => parsed(_talmun_display_settings());
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
+    Module["sliderKeys"] = () => parsed(_talmun_slider_keys());
+    Module["look"] = () => parsed(_talmun_look());
+    Module["pictureScale"] = (devicePixelRatio) => _talmun_picture_scale(devicePixelRatio);
     Module["ledColors"] = () => parsed(_talmun_led_colors());
     Module["ledSheet"] = () => parsed(_talmun_led_sheet());
     Module["displayGeometry"] = (width, height) => parsed(_talmun_display_geometry(width, height));

@@ -6,7 +6,6 @@
 // (data-double).
 
 import createTalmunModule from "../module/talmun-module.js";
-import { pictureScale } from "./pixel_ratio.js";
 
 export type ModuleFactory = typeof createTalmunModule;
 
@@ -79,23 +78,24 @@ export interface Picture {
 }
 
 // The picture of the given name ("frontplate", "key_up", ... the artwork's file names), taken
-// out of the store: whoever asks for it shows it. A picture shown more than once (the LED
+// out of the store and shown for a screen whose pictures have the given scale: whoever asks
+// for it shows it. A picture shown more than once (the LED
 // sheet) is stored once for each place, so that no copy has to load while the page starts.
-export function takePicture(name: string): Promise<Picture> {
+export function takePicture(name: string, screenScale: number): Promise<Picture> {
     const image = document.querySelector(`img.${kStoredPicture}[data-name="${name}"]`);
     if (!(image instanceof HTMLImageElement)) throw new Error(`the page has no picture "${name}"`);
     image.classList.remove(kStoredPicture);
     const picture = { image, normal: image.src, double: image.dataset["double"], scale: 1 };
-    return shownForScreen(picture);
+    return shownForScreen(picture, screenScale);
 }
 
-// Shows the size drawn for the screen's scale; resolves once it has loaded. The picture as the
-// document loaded it is decoded when the next frame is painted: a promise of decode() would
+// Shows the size drawn for the screen's picture scale; resolves once it has loaded. The picture
+// as the document loaded it is decoded when the next frame is painted: a promise of decode() would
 // wait for a frame of its own in Chromium. Another size comes in a new element, decoded first,
 // which then takes the old one's place.
-export async function shownForScreen(picture: Picture): Promise<Picture> {
+export async function shownForScreen(picture: Picture, screenScale: number): Promise<Picture> {
     const { image, double } = picture;
-    const scale = double !== undefined && pictureScale() >= 2 ? 2 : 1;
+    const scale = double !== undefined && screenScale >= 2 ? 2 : 1;
     const url = scale === 2 && double !== undefined ? double : picture.normal;
     if (image.src === url) {
         await loaded(image);

@@ -24,6 +24,13 @@ function centred(face: number, glyph: number): number {
     return Math.round(((face - glyph) / 2) * ratio) / ratio;
 }
 
+function sizeGlyph({ image, width, height }: Glyph): void {
+    image.alt = "";
+    image.draggable = false;
+    image.style.width = `${width}px`;
+    image.style.height = `${height}px`;
+}
+
 export class KeyView {
     private pressedBy: number | undefined;
     private over = false;
@@ -33,15 +40,12 @@ export class KeyView {
         private readonly element: HTMLElement,
         private readonly width: number,
         private readonly height: number,
-        private readonly glyph: Glyph,
+        private glyph: Glyph,
         private readonly onClick: () => void,
     ) {
         element.style.width = `${width}px`;
         element.style.height = `${height}px`;
-        glyph.image.alt = "";
-        glyph.image.draggable = false;
-        glyph.image.style.width = `${glyph.width}px`;
-        glyph.image.style.height = `${glyph.height}px`;
+        sizeGlyph(glyph);
         element.append(glyph.image);
         element.addEventListener("pointerdown", (event) => this.press(event));
         element.addEventListener("pointermove", (event) => this.move(event));
@@ -60,6 +64,13 @@ export class KeyView {
         this.glyph.image.style.transform = `translate(${left}px, ${top}px)`;
         this.shownDown = undefined;
         this.showLook();
+    }
+
+    // The glyph drawn for another screen, which has already taken the old one's place.
+    showGlyph(glyph: Glyph): void {
+        sizeGlyph(glyph);
+        this.glyph = glyph;
+        this.draw();
     }
 
     // Up or down, only when that changes: the style sheet shows the look and moves the glyph, so

@@ -87,11 +87,11 @@ async function start(root: HTMLElement): Promise<void> {
         }
     };
     const form: Form = await Form.create(root, talmun, {
-        TrackBar1Change: (position) => run(() => simulator.slider(position)),
-        SpeedButton1Click: () => run(() => simulator.back()),
-        SpeedButton2Click: () => run(() => simulator.fwd()),
-        LCD991Click: () => run(() => simulator.both()),
-        Label2Click: () => run(() => simulator.unit()),
+        slider: (position) => run(() => simulator.slider(position)),
+        back: () => run(() => simulator.back()),
+        fwd: () => run(() => simulator.fwd()),
+        both: () => run(() => simulator.both()),
+        unit: () => run(() => simulator.unit()),
     });
     run(() => simulator.create(form.sliderPosition));
     form.focusSlider();

@@ -5,13 +5,6 @@ export function devicePixelRatio(): number {
     return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
 }
 
-// The scale of the pictures drawn for this screen: a whole scale they were drawn at, so a picture
-// is always shown as drawn, never resampled to a size in between.
-const kLargestPictureScale = 2;
-export function pictureScale(): number {
-    return Math.min(kLargestPictureScale, Math.max(1, Math.floor(devicePixelRatio())));
-}
-
 // Sizes the canvas's pixels for the current ratio and returns a context that draws in CSS
 // pixels. What it drew before stays: the caller paints every pixel again.
 export function scaledContext(

@@ -2,9 +2,10 @@
 // rounded channel, filled up to the thumb. It reports a change the way a desktop track bar
 // notifies its owner: at every move of the thumb while it is dragged, at every key press and
 // every step of a press in the channel, and once more when the drag, key press or press ends,
-// also when the position stayed the same. Mouse, pen and touch all drive it.
+// also when the position stayed the same. Mouse, pen and touch all drive it, and the keys and
+// the mouse wheel as the module's key table says.
 
-import type { SliderSettings } from "../module/talmun-module.js";
+import type { SliderKeys, SliderSettings } from "../module/talmun-module.js";
 import { scaledContext } from "./pixel_ratio.js";
 
 // Where the parts lie in the control's own pixels.
@@ -32,21 +33,6 @@ const kFilledEdge = "rgb(34, 100, 141)";
 const kEmptyChannel = ["rgb(210, 210, 210)", "rgb(217, 217, 217)", "rgb(224, 224, 224)"];
 const kFilledChannel = ["rgb(77, 166, 221)", "rgb(56, 161, 227)", "rgb(82, 177, 238)"];
 
-type KeyStep = (position: number, settings: SliderSettings) => number;
-
-// Left and Up lower the position by a line, Right and Down raise it; Page Up lowers and
-// Page Down raises it by a page; Home and End go to the ends.
-const kKeySteps: Readonly<Record<string, KeyStep>> = {
-    ArrowLeft: (p, s) => p - s.lineSize,
-    ArrowUp: (p, s) => p - s.lineSize,
-    ArrowRight: (p, s) => p + s.lineSize,
-    ArrowDown: (p, s) => p + s.lineSize,
-    PageUp: (p, s) => p - s.pageSize,
-    PageDown: (p, s) => p + s.pageSize,
-    Home: (_p, s) => s.minimum,
-    End: (_p, s) => s.maximum,
-};
-
 interface Drag {
     pointerId: number;
     // For a drag of the thumb: where it was grabbed. For a press in the channel: none.
@@ -59,6 +45,8 @@ export class SliderView {
     private position: number;
     private drag: Drag | undefined;
     private heldKey: string | undefined;
+    // The module's key table: each key's step, every move kept within the range.
+    private readonly keySteps: ReadonlyMap<string, number>;
 
     constructor(
         private readonly element: HTMLElement,
@@ -66,9 +54,11 @@ export class SliderView {
         private readonly width: number,
         private readonly height: number,
         private readonly settings: SliderSettings,
+        private readonly keys: SliderKeys,
         private readonly onChange: (position: number) => void,
     ) {
         this.position = settings.start;
+        this.keySteps = new Map(keys.keys.map(({ key, step }) => [key, step]));
         element.tabIndex = 0;
         element.setAttribute("role", "slider");
         element.setAttribute("aria-orientation", "horizontal");
@@ -81,12 +71,17 @@ export class SliderView {
         element.addEventListener("pointerup", (event) => this.release(event));
         element.addEventListener("pointercancel", (event) => this.release(event));
         element.addEventListener("lostpointercapture", (event) => this.release(event));
+        element.addEventListener("wheel", (event) => this.turn(event), { passive: false });
         element.addEventListener("focus", () => this.draw());
         element.addEventListener("blur", () => {
             this.heldKey = undefined;
             this.draw();
         });
         this.draw();
+    }
+
+    focus(): void {
+        this.element.focus({ preventScroll: true });
     }
 
     contains(node: Node): boolean {
@@ -173,11 +168,11 @@ export class SliderView {
     }
 
     private keyDown(event: KeyboardEvent): void {
-        const step = kKeySteps[event.key];
+        const step = this.keySteps.get(event.key);
         if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
         event.preventDefault();
         this.heldKey = event.key;
-        this.changeTo(step(this.position, this.settings));
+        this.changeTo(this.position + step);
     }
 
     private keyUp(event: KeyboardEvent): void {
@@ -185,6 +180,18 @@ export class SliderView {
         event.preventDefault();
         this.heldKey = undefined;
         this.changeTo(this.position);
+    }
+
+    // One step per notch, each event of the wheel a notch; the page does not scroll. A turn
+    // away from the user or a tilt to the right raises the value. Only a move notifies, as
+    // nothing ends with the turn.
+    private turn(event: WheelEvent): void {
+        // With Ctrl the wheel (or a pinch on a touchpad) zooms the browser's view.
+        if (event.ctrlKey) return;
+        event.preventDefault();
+        const direction = Math.sign(event.deltaY !== 0 ? -event.deltaY : event.deltaX);
+        const next = this.clamp(this.position + direction * this.keys.wheelNotch);
+        if (next !== this.position) this.changeTo(next);
     }
 
     private localX(event: PointerEvent): number {

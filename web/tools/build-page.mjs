@@ -89,11 +89,6 @@ function subsetFonts(family) {
     });
 }
 
-// The embedded fonts' family, for the style sheet's texts that the page's script does not set.
-function fontStyle(family) {
-    return `:root { --font-family: "${family}"; }\n`;
-}
-
 // Each font face as base64 in a data block of its own: the page makes its font faces from their
 // bytes.
 function fonts(family) {
@@ -146,11 +141,44 @@ function htmlText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
 
-// What the page is built for, from the module: the window and how many LEDs it has.
+// What the page is built for, from the module: the window, how many LEDs it has and the look
+// of its controls.
 async function windowSettings(modulePath) {
     const talmun = await loadModule(modulePath);
     const ledCount = talmun.controls().filter((control) => control.kind === "led").length;
-    return { ...talmun.window(), ledCount };
+    return { ...talmun.window(), ledCount, look: talmun.look() };
+}
+
+// How each group of the module's look is written in CSS.
+const kLookValues = {
+    colours: ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`,
+    pixels: (pixels) => `${pixels}px`,
+    numbers: (number) => String(number),
+    fonts: (family) => `"${family.replace(/["\\]/g, "\\$&")}"`,
+};
+
+// The look as custom properties of the style sheet: keyBevelOuterLight is
+// --key-bevel-outer-light.
+function customProperties(look) {
+    const lines = Object.entries(kLookValues).flatMap(([group, write]) => {
+        if (!(group in look)) throw new Error(`the module's look has no ${group}`);
+        return Object.entries(look[group]).map(([name, value]) => {
+            const property = name.replace(/[A-Z]/g, (capital) => `-${capital.toLowerCase()}`);
+            return `    --${property}: ${write(value)};`;
+        });
+    });
+    return `:root {\n${lines.join("\n")}\n}\n`;
+}
+
+// The style sheet after the look's custom properties; a property the sheet uses and the look
+// lacks would leave its rule without effect.
+function styleSheet(look) {
+    const properties = customProperties(look);
+    const sheet = readFileSync(join(root, "web/page/page.css"), "utf8");
+    for (const [, name] of sheet.matchAll(/var\((--[\w-]+)\)/g)) {
+        if (!properties.includes(`${name}:`)) throw new Error(`page.css uses ${name}, which the module's look lacks`);
+    }
+    return properties + sheet;
 }
 
 async function main() {
@@ -165,7 +193,7 @@ async function main() {
         licence: `\n${fontsNote}\n\n${licence}`,
         title: htmlText(settings.caption),
         icon: pngDataUrl(join(resources, iconFile)),
-        style: fontStyle(settings.fontFamily) + readFileSync(join(root, "web/page/page.css"), "utf8"),
+        style: styleSheet(settings.look),
         fonts: fonts(settings.fontFamily),
         pictures: pictures(settings.ledCount),
         wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),

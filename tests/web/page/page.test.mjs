@@ -8,6 +8,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import util from "node:util";
 import { after, before, describe, it } from "node:test";
 import { pathToFileURL } from "node:url";
 import { browserFromEnvironment, launch, VIEWPORT } from "./harness/browsers.mjs";
@@ -32,11 +33,6 @@ const SLIDER_BEYOND_END = { x: 640, y: 408 };
 const LABEL_WINDOW = { x: 410, y: 128, width: 128, height: 44 };
 const LABEL_LEAD = { x: 428, y: 136, width: 12, height: 32 };
 
-// The outer ring of a key's bevel: light on the top edge while the key is up, dark while it is
-// held down.
-const BEVEL_LIGHT = near({ red: 255, green: 255, blue: 255 }, 8);
-const BEVEL_DARK = near({ red: 105, green: 105, blue: 105 }, 8);
-
 // The style sheet's cursor for each of the control table's cursors.
 const CSS_CURSOR = { arrow: "default", pointingHand: "pointer", forbidden: "not-allowed" };
 
@@ -46,11 +42,10 @@ const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 // The controls whose pictures are also drawn at twice the size, and the pictures' file names.
 const DOUBLE_SIZE_PICTURES = { Image1: "frontplate", Image2: "logo", SpeedButton1: "key_down", SpeedButton2: "key_up" };
 
-// The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's white.
+// The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's ground.
 // ImageMagick reads it for the tests: nothing of the page's build comes between the file and
 // what the LEDs are compared with.
 const LED_SHEET = path.join(SOURCE_ROOT, "resources", "led_pics.bmp");
-const WINDOW_COLOUR = [255, 255, 255];
 
 const TEST_TIMEOUT_MS = 60_000;
 
@@ -162,6 +157,9 @@ describe(`the page in ${browserName}`, () => {
             return [...sheet.rgba.subarray(at, at + 3)];
         };
         const key = sheetPixel(0, sheet.height - 1).join();
+        const windowColour = panel.look.colours["window"];
+        assert.ok(windowColour, "the module's look has the window's ground");
+        const ground = [windowColour.red, windowColour.green, windowColour.blue];
         const { picture, scale } = shot;
         const box = boxOf(panel, name);
         /** @type {string[]} */
@@ -169,7 +167,7 @@ describe(`the page in ${browserName}`, () => {
         for (let y = 0; y < cellHeight * scale; y++)
             for (let x = 0; x < cellWidth * scale; x++) {
                 const drawn = sheetPixel(left + Math.floor(x / scale), top + Math.floor(y / scale));
-                const want = drawn.join() === key ? WINDOW_COLOUR : drawn;
+                const want = drawn.join() === key ? ground : drawn;
                 const at = ((box.y * scale + y) * picture.width + box.x * scale + x) * 4;
                 const got = [...picture.rgba.subarray(at, at + 3)];
                 if (got.join() !== want.join()) differences.push(`${name} (${x}, ${y}): ${got} for ${want}`);
@@ -255,7 +253,10 @@ describe(`the page in ${browserName}`, () => {
         const box = boxOf(panel, name);
         // The edge without its corners, which belong to the other side's ring.
         const topEdge = { x: box.x + 2, y: box.y, width: box.width - 4, height: 1 };
-        return count(shot, topEdge, down ? BEVEL_DARK : BEVEL_LIGHT) === topEdge.width;
+        // The outer ring: light on the top edge while the key is up, dark while it is held down.
+        const ring = panel.look.colours[down ? "keyBevelOuterDark" : "keyBevelOuterLight"];
+        assert.ok(ring, "the module's look has the key's outer ring");
+        return count(shot, topEdge, near(ring, 8)) === topEdge.width;
     }
 
     /**
@@ -356,6 +357,67 @@ describe(`the page in ${browserName}`, () => {
             await ledsShow(session, true, true, "End on the slider");
         }));
 
+    /**
+     * Records, for each event of the type that reaches the window, whether the page kept the
+     * browser from its default action (scrolling, a menu).
+     * @param {PageSession} session @param {string} type
+     */
+    function watchDefaults(session, type) {
+        return session.page.evaluate((watched) => {
+            const kept = /** @type {boolean[]} */ ([]);
+            Object.assign(window, { talmunKeptDefaults: kept });
+            window.addEventListener(watched, (event) => kept.push(event.defaultPrevented));
+        }, type);
+    }
+
+    /**
+     * What watchDefaults recorded, once `events` events have come.
+     * @param {PageSession} session @param {number} events
+     */
+    function keptDefaults(session, events) {
+        return session.waitFor(`${events} events recorded`, () =>
+            session.page.evaluate((wanted) => {
+                const kept = /** @type {{ talmunKeptDefaults: boolean[] }} */ (/** @type {unknown} */ (window)).talmunKeptDefaults;
+                return kept.length === wanted ? kept : undefined;
+            }, events),
+        );
+    }
+
+    it("the mouse wheel over the slider: a step per notch, up or right raises, and the page stays put", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            await watchDefaults(session, "wheel");
+            await session.move(SLIDER_THUMB);
+            const turns = /** @type {const} */ ([
+                [{ deltaY: -100 }, "12.16"], // 51
+                [{ deltaY: 100 }, "12.00"], // 50
+                [{ deltaY: 100 }, "11.84"], // 49
+                [{ deltaX: 100 }, "12.00"], // 50
+                [{ deltaX: -100 }, "11.84"], // 49
+            ]);
+            for (const [delta, text] of turns) {
+                await session.page.mouse.wheel(delta);
+                await displayShows(session, text, `the wheel turned ${JSON.stringify(delta)} over the slider`);
+            }
+            const kept = await keptDefaults(session, turns.length);
+            assert.deepEqual(kept, turns.map(() => true), "every turn kept from scrolling the page");
+        }));
+
+    it("the right mouse button opens no browser menu on the form and sends no event", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            await watchDefaults(session, "contextmenu");
+            const places = [FORWARD_KEY, DISPLAY, UNIT_LABEL, SLIDER_THUMB, POINTER_PARK];
+            for (const place of places) {
+                await session.move(place);
+                await session.page.mouse.click(session.origin.x + place.x, session.origin.y + place.y, { button: "right" });
+            }
+            const kept = await keptDefaults(session, places.length);
+            assert.deepEqual(kept, places.map(() => true), "no browser menu at any press");
+            await displayShows(session, "12.00", "after the right button on every control");
+            assert.equal(await session.page.$eval("#Label2", (element) => element.textContent), "Einheit");
+        }));
+
     it("the cursor over every control, and the hint of each control that has one", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
             await startUpShown(session);
@@ -373,9 +435,10 @@ describe(`the page in ${browserName}`, () => {
             );
 
             const hinted = controls.filter((control) => control.hint !== "");
-            assert.ok(hinted.length > 0);
+            const [first] = hinted;
+            assert.ok(first, "some control has a hint");
             const hintShown = (/** @type {string} */ hint) => session.page.evaluate(visibleText, hint);
-            assert.equal(await hintShown(hinted[0].hint), false, "no hint before hovering");
+            assert.equal(await hintShown(first.hint), false, "no hint before hovering");
             // The first tip comes after a rest; the next ones, moving straight on, at once.
             for (const control of hinted) {
                 await session.move(centre(boxOf(panel, control.name)));
@@ -387,6 +450,72 @@ describe(`the page in ${browserName}`, () => {
             await session.waitFor("off the controls: the hint goes", async () =>
                 (await hintShown(hinted.at(-1)?.hint ?? "")) ? undefined : true,
             );
+        }));
+
+    /**
+     * The pictures of the front plate, the logo and the key glyphs as the page shows them: their
+     * pixels and their size in CSS pixels; and the pixel sizes of the display's and the slider's
+     * canvases.
+     * @param {PageSession} session
+     */
+    function picturesShown(session) {
+        return session.page.evaluate(
+            (names) => ({
+                pictures: names.map((name) => {
+                    const image = document.querySelector(`#${name} img`);
+                    if (!(image instanceof HTMLImageElement)) return { name, missing: true };
+                    const box = image.getBoundingClientRect();
+                    return { name, pixels: [image.naturalWidth, image.naturalHeight], size: [box.width, box.height] };
+                }),
+                canvases: ["#LCD991", "#TrackBar1 canvas"].map((selector) => {
+                    const canvas = document.querySelector(selector);
+                    return canvas instanceof HTMLCanvasElement ? [canvas.width, canvas.height] : selector;
+                }),
+            }),
+            Object.keys(DOUBLE_SIZE_PICTURES),
+        );
+    }
+
+    /**
+     * What picturesShown gives on a screen of that ratio (1 or 2): the pictures drawn at that
+     * scale, each at its natural size, and the canvases with a device pixel per CSS pixel.
+     * @param {number} ratio
+     */
+    function picturesDrawnAt(ratio) {
+        return {
+            pictures: Object.entries(DOUBLE_SIZE_PICTURES).map(([name, file]) => {
+                const pixels = pngSize(path.join(SOURCE_ROOT, "resources", ratio === 1 ? `${file}.png` : `${file}@${ratio}x.png`));
+                return { name, pixels, size: pixels.map((n) => n / ratio) };
+            }),
+            canvases: ["LCD991", "TrackBar1"].map((name) => {
+                const { width, height } = boxOf(panel, name);
+                return [width * ratio, height * ratio];
+            }),
+        };
+    }
+
+    it("moved to a screen of another device pixel ratio: every picture and canvas drawn again for it", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(fileUrl, async (session) => {
+            await startUpShown(session);
+            assert.deepEqual(await picturesShown(session), picturesDrawnAt(1), "at the start");
+            for (const ratio of [2, 1]) {
+                await session.page.setViewport({ ...VIEWPORT, deviceScaleFactor: ratio });
+                const want = picturesDrawnAt(ratio);
+                /** @type {Awaited<ReturnType<typeof picturesShown>> | undefined} */
+                let shown;
+                await session.waitFor(
+                    `at a ratio of ${ratio}: the pictures drawn for it, the canvases at its pixels`,
+                    async () => {
+                        // Headless Chromium hands an emulated ratio on to the page's media queries
+                        // only when it next draws for the screen, as for a screenshot.
+                        await session.shot();
+                        shown = await picturesShown(session);
+                        return util.isDeepStrictEqual(shown, want) ? true : undefined;
+                    },
+                    () => JSON.stringify(shown),
+                );
+            }
+            await startUpShown(session);
         }));
 
     it("at a device pixel ratio of 2 the display is drawn at twice the size", { timeout: TEST_TIMEOUT_MS }, () =>
@@ -405,7 +534,9 @@ describe(`the page in ${browserName}`, () => {
                 // The lit decimal point of "12.00" is a square on whole pixels: drawn at 2x it has
                 // sharp edges, every pixel round it either lit or ground, nothing blended.
                 // The point sits on the display's bottom edge, so the ring stops there.
-                const point = panel.cells[2].pointBox;
+                const third = panel.cells[2];
+                assert.ok(third, "the display has a third cell");
+                const point = third.pointBox;
                 const around = { x: point.x - 1, y: point.y - 1, width: point.width + 2, height: lcd.y + lcd.height - point.y + 1 };
                 const lit = near(panel.onColor, 8), ground = near(panel.color, 8);
                 const blended = [...pixelsIn(shot, around)].filter(([r, g, b]) => !lit(r, g, b) && !ground(r, g, b));
@@ -413,23 +544,7 @@ describe(`the page in ${browserName}`, () => {
                 assert.equal(count(shot, point, lit), 4 * point.width * point.height, "the decimal point, fully lit");
                 // The front plate, the logo and the key glyphs: their pictures drawn at twice the
                 // size, each shown at half its pixels.
-                const shown = await session.page.evaluate(
-                    (names) =>
-                        names.map((name) => {
-                            const image = document.querySelector(`#${name} img`);
-                            if (!(image instanceof HTMLImageElement)) return { name, missing: true };
-                            const box = image.getBoundingClientRect();
-                            return { name, pixels: [image.naturalWidth, image.naturalHeight], size: [box.width, box.height] };
-                        }),
-                    Object.keys(DOUBLE_SIZE_PICTURES),
-                );
-                assert.deepEqual(
-                    shown,
-                    Object.entries(DOUBLE_SIZE_PICTURES).map(([name, file]) => {
-                        const pixels = pngSize(path.join(SOURCE_ROOT, "resources", `${file}@2x.png`));
-                        return { name, pixels, size: pixels.map((n) => n / 2) };
-                    }),
-                );
+                assert.deepEqual(await picturesShown(session), picturesDrawnAt(2));
             },
             { scale: 2 },
         ));
@@ -447,9 +562,10 @@ describe(`the page in ${browserName}`, () => {
                     .filter((paragraph) => paragraph.getBoundingClientRect().height > 0)
                     .map((paragraph) => `${paragraph.lang}: ${paragraph.textContent}`),
             );
+            const [german, english] = shown;
             assert.equal(shown.length, 2, JSON.stringify(shown));
-            assert.match(shown[0], /^de: Der Simulator ist nicht gestartet/);
-            assert.match(shown[1], /^en: The simulator has not started/);
+            assert.match(german ?? "", /^de: Der Simulator ist nicht gestartet/);
+            assert.match(english ?? "", /^en: The simulator has not started/);
         } finally {
             await page.close();
             await withoutScripts?.close();

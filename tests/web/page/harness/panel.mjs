@@ -27,6 +27,8 @@ import { MODULE_FILE } from "./paths.mjs";
  *     description panel's text after the window's creation at the slider's start position and
  *     then the given events, its line ends as the page shows them
  * @property {{ width: number, height: number }} client the size of the client area, Form1
+ * @property {import("../../../../web/module/talmun-module.js").Look} look the controls' colours
+ *     and sizes beyond their places
  */
 /** @typedef {{ red: number, green: number, blue: number }} Rgb */
 
@@ -76,6 +78,7 @@ export async function loadPanel() {
             }
         },
         client: { width: window.clientWidth, height: window.clientHeight },
+        look: talmun.look(),
     };
 }
 

@@ -31,6 +31,18 @@ export function near(colour, tolerance = 48) {
 }
 
 /**
+ * The red, green and blue of the device pixel whose RGBA starts at byte `at`.
+ * @param {Picture} picture @param {number} at @returns {[number, number, number]}
+ */
+export function rgbAt(picture, at) {
+    const [r, g, b] = picture.rgba.subarray(at, at + 3);
+    if (r === undefined || g === undefined || b === undefined) {
+        throw new RangeError(`byte ${at} lies outside the ${picture.width} x ${picture.height} picture`);
+    }
+    return [r, g, b];
+}
+
+/**
  * The device pixels of a client box, one [r, g, b] each.
  * @param {Shot} shot @param {Box} box
  */
@@ -42,7 +54,7 @@ export function* pixelsIn(shot, box) {
     for (let y = y0; y < y1; y++)
         for (let x = x0; x < x1; x++) {
             const at = (y * picture.width + x) * 4;
-            yield [picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]];
+            yield rgbAt(picture, at);
         }
 }
 

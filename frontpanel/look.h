@@ -1,0 +1,56 @@
+#pragma once
+
+#include "panel_settings.h"
+
+namespace talmun {
+
+// How the window's controls look beyond their places and pictures, the same for every face:
+// the Qt window paints with these, the web page's style sheet gets them at build time.
+
+// The window's ground, also behind the unit label and the description.
+inline constexpr Rgb kWindowColour{255, 255, 255};
+
+// A key's face and its two-pixel bevel: raised, the light rings on the top and left and the
+// dark ones on the bottom and right; pressed, the other way round.
+struct KeyBevel {
+    Rgb outerLight;
+    Rgb innerLight;
+    Rgb innerDark;
+    Rgb outerDark;
+};
+
+// The button face of the classic desktop, fixed so the key looks the same on every machine.
+inline constexpr Rgb kKeyFace{240, 240, 240};
+inline constexpr KeyBevel kKeyBevel{
+    {255, 255, 255}, {227, 227, 227}, {160, 160, 160}, {105, 105, 105}};
+
+// A pressed key's glyph moves this many pixels right and down.
+inline constexpr int kKeyPressedShift = 1;
+
+// A disabled desktop edit control keeps its white ground and shows its text in the desktop's
+// grey-text colour, well readable.
+inline constexpr Rgb kDescriptionText{109, 109, 109};
+
+// A desktop edit control leaves about a pixel between its border and its text, where Qt's
+// text area leaves four; with Qt's, the longer titles would wrap and leave a lone digit
+// behind.
+inline constexpr int kDescriptionMargin = 1;
+
+// The classic desktop draws Arial at the description's size with whole-pixel advances,
+// narrower than the outlines' own: its edit control fits the longest titles (302.4 pixels by
+// the outlines) on one line of about 299. The description runs one per cent narrower to break
+// its lines where they break there.
+inline constexpr int kDescriptionLetterSpacing = 99;  // per cent of the outlines' advances
+
+// The pictures are drawn at their natural size and at twice it.
+inline constexpr int kLargestPictureScale = 2;
+
+// The scale of the pictures shown on a screen of that device pixel ratio: a whole scale they
+// were drawn at, so a picture is always shown as drawn, never resampled to a size in between.
+inline constexpr int pictureScale(double devicePixelRatio) {
+    if (!(devicePixelRatio >= 1)) return 1;
+    if (devicePixelRatio >= kLargestPictureScale) return kLargestPictureScale;
+    return static_cast<int>(devicePixelRatio);
+}
+
+}  // namespace talmun
