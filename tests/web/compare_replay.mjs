@@ -99,6 +99,8 @@ async function runInstance(testCase) {
                 thisProgram: webDriver,
                 print: (text) => writeSync(streams[1], text + "\n"),
                 printErr: (text) => writeSync(streams[2], text + "\n"),
+                // The program's descriptors 0 to 2 stand for the process's own: they are pointed
+                // at the files above before main() starts, as a shell's redirection would.
                 onRuntimeInitialized() {
                     streams.forEach((fd, number) => {
                         program.FS.streams[number].nfd = fd;
@@ -121,9 +123,9 @@ async function runInstance(testCase) {
     }
 }
 
+// Every driver gets the same arguments, so that a file name in a message is the same.
 const native = { name: "native", run: (testCase) => runProcess(nativeDriver, [], testCase) };
 const web = { name: "web", run: runInstance };
-// Both get the same arguments, so that a file name in a message is the same.
 const webProgram = { name: "web program", run: (testCase) => runProcess(process.execPath, [webDriver], testCase) };
 
 function firstDifference(a, b) {
