@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the whole project with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer in a build directory of its own and runs every test there. Any sanitizer
-# report fails the run, also one from a helper program whose exit code a test ignores.
+# LeakSanitizer in a build directory of its own and runs every test there that runs the
+# project's native code. Any sanitizer report fails the run, also one from a helper program
+# whose exit code a test ignores. The tests labelled no-native-code (the browsers, the web
+# module, the type and format checks, the packaging checks that only read files) would run
+# nothing instrumented and are left out; the web replay test stays, for its native driver.
 #
 #   scripts/test-sanitize.sh [BUILD_DIR]      default: build-asan
 #
@@ -38,18 +41,17 @@ cmake -S "$root" -B "$build_dir" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
     -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
 cmake --build "$build_dir" -j "$jobs"
-# The web build that the tests compare the native replay driver with, and the page that the
-# browser tests open (not instrumented: the sanitizers watch the native side).
+# The web build that a test compares the native replay driver with (not instrumented: the
+# sanitizers watch the native side). The page is not built: only the tests left out open it.
 JOBS=$jobs "$root/scripts/build-web.sh" "$build_dir"
-"$root/scripts/build-web-page.sh" "$build_dir"
 
 status=0
 (
     cd "$build_dir"
     if [ -n "$exclude" ]; then
-        ctest --output-on-failure -j "$jobs" -E "$exclude"
+        ctest --output-on-failure -j "$jobs" -LE no-native-code -E "$exclude"
     else
-        ctest --output-on-failure -j "$jobs"
+        ctest --output-on-failure -j "$jobs" -LE no-native-code
     fi
 ) || status=$?
 
