@@ -52,18 +52,17 @@ export function bytesOfBase64(text: string): Uint8Array<ArrayBuffer> {
     return bytes;
 }
 
-// The module's WebAssembly, compiled here and now: the binary is small and compiled lazily, a
-// function at its first call, so this takes a millisecond or two and no other task can come
-// between it and the module's start.
-export function compiledWasm(): WebAssembly.Module {
+// The module's WebAssembly, compiled away from the page's thread while the fonts are made.
+export function compiledWasm(): Promise<WebAssembly.Module> {
     const text = embeddedText(document.getElementById(kWasmId), kWasmId);
-    return new WebAssembly.Module(bytesOfBase64(text));
+    return WebAssembly.compile(bytesOfBase64(text));
 }
 
+// Each face's bytes are decoded only when it is made, each in a task of its own.
 export interface EmbeddedFont {
     family: string;
     weight: string;
-    bytes: Uint8Array<ArrayBuffer>;
+    bytes(): Uint8Array<ArrayBuffer>;
 }
 
 export function embeddedFonts(): EmbeddedFont[] {
@@ -72,7 +71,7 @@ export function embeddedFonts(): EmbeddedFont[] {
     return blocks.map((block) => {
         const { family, weight } = block.dataset;
         if (family === undefined || weight === undefined) throw lost("fonts");
-        return { family, weight, bytes: bytesOfBase64(embeddedText(block, "fonts")) };
+        return { family, weight, bytes: () => bytesOfBase64(embeddedText(block, "fonts")) };
     });
 }
 

@@ -3,16 +3,20 @@
 // so that no text first shows in a stand-in font.
 
 import type { EmbeddedFont } from "./embedded.js";
+import { nextTask } from "./next_task.js";
 
-export function loadFonts(fonts: readonly EmbeddedFont[]): Promise<FontFace[]> {
-    const faces = fonts.map((font) => {
-        const face = new FontFace(font.family, font.bytes, {
+// A face made from bytes is decoded at once, on the page's thread: each face in a task of its own.
+export async function loadFonts(fonts: readonly EmbeddedFont[]): Promise<FontFace[]> {
+    const loads: Promise<FontFace>[] = [];
+    for (const font of fonts) {
+        await nextTask();
+        const face = new FontFace(font.family, font.bytes(), {
             weight: font.weight,
             style: "normal",
             display: "block",
         });
         document.fonts.add(face);
-        return face;
-    });
-    return Promise.all(faces.map((face) => face.load()));
+        loads.push(face.load());
+    }
+    return Promise.all(loads);
 }

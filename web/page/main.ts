@@ -70,11 +70,14 @@ async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
 }
 
 async function start(root: HTMLElement): Promise<void> {
-    // The pictures have loaded with the document; the fonts and the module start here.
+    // The pictures have loaded with the document. The WebAssembly compiles on another thread
+    // while the fonts are made here.
+    const wasm = compiledWasm();
     const fonts = loadFonts(embeddedFonts());
     // Awaited below; until then a failure must not count as unhandled.
+    wasm.catch(() => undefined);
     fonts.catch(() => undefined);
-    const talmun = await startedModule(root, compiledWasm());
+    const talmun = await startedModule(root, await wasm);
     await fonts;
     const simulator: Simulator = new talmun.Simulator();
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
