@@ -58,11 +58,10 @@ export function compiledWasm(): Promise<WebAssembly.Module> {
     return WebAssembly.compile(bytesOfBase64(text));
 }
 
-// Each face's bytes are decoded only when it is made, each in a task of its own.
 export interface EmbeddedFont {
     family: string;
     weight: string;
-    bytes(): Uint8Array<ArrayBuffer>;
+    bytes: Uint8Array<ArrayBuffer>;
 }
 
 export function embeddedFonts(): EmbeddedFont[] {
@@ -71,7 +70,7 @@ export function embeddedFonts(): EmbeddedFont[] {
     return blocks.map((block) => {
         const { family, weight } = block.dataset;
         if (family === undefined || weight === undefined) throw lost("fonts");
-        return { family, weight, bytes: () => bytesOfBase64(embeddedText(block, "fonts")) };
+        return { family, weight, bytes: bytesOfBase64(embeddedText(block, "fonts")) };
     });
 }
 

@@ -1,22 +1,19 @@
 // The embedded fonts, made into font faces straight from their bytes: no data URL is fetched and
 // no style sheet has to ask for them first. They are loaded before anything is drawn with them,
-// so that no text first shows in a stand-in font.
+// so that no text first shows in a stand-in font. A face made from bytes is decoded at once, on
+// the page's thread.
 
 import type { EmbeddedFont } from "./embedded.js";
-import { nextTask } from "./next_task.js";
 
-// A face made from bytes is decoded at once, on the page's thread: each face in a task of its own.
-export async function loadFonts(fonts: readonly EmbeddedFont[]): Promise<FontFace[]> {
-    const loads: Promise<FontFace>[] = [];
-    for (const font of fonts) {
-        await nextTask();
-        const face = new FontFace(font.family, font.bytes(), {
+export function loadFonts(fonts: readonly EmbeddedFont[]): Promise<FontFace[]> {
+    const faces = fonts.map((font) => {
+        const face = new FontFace(font.family, font.bytes, {
             weight: font.weight,
             style: "normal",
             display: "block",
         });
         document.fonts.add(face);
-        loads.push(face.load());
-    }
-    return Promise.all(loads);
+        return face;
+    });
+    return Promise.all(faces.map((face) => face.load()));
 }
