@@ -1,23 +1,24 @@
 // @ts-check
-// Speed and size of the web page, each beside the floor of a bare page in the same browser and
-// the same run:
-//   - page load to the first complete frame of Form1, against a bare page holding a white
-//     640 x 480 element (target: at most 1.5 x);
-//   - one click with its repaint, from the pointer event to the frame that shows it (target:
-//     under 2 ms);
-//   - the file's size, raw and gzipped.
-// For comparison only, a third page takes the turns of the load: the bare page with the page's
-// own two font faces (taken from the built file), made and loaded the way the page does it, and
-// a line of text in each, ready in the first animation frame after they have loaded. It shows
-// the floor that any page in those fonts stands on.
+// Speed and size of the web page, each beside its floor in the same browser and the same run:
+//   - page load to the first complete frame of Form1, against the floor of any single file with
+//     its fonts: a bare page carrying the page's own font faces (cut from the built file, so the
+//     floor follows the build), in each of the two ways a file can carry them, with a line of text
+//     in each face, ready in the first animation frame after they have loaded; the faster way is
+//     the floor (target: at most 1.3 x, in Chromium and in Firefox). A bare page holding a white
+//     640 x 480 element takes its turns too;
+//   - the longest single task of the page's main thread during the load, in Chromium, from its
+//     trace (target: at most 50 ms; the median over a few traced loads of each load's longest);
+//   - one click with its repaint, from the pointer event to the frame that shows it, against the
+//     same on the bare page (target: at most 1 ms more);
+//   - the file's size, raw and gzipped (target: at most 400 KiB raw).
 //
-//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N]      (scripts/bench-web.sh)
+//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N] [--traces N]   (scripts/bench-web.sh)
 //
-// "First complete frame": both pages set data-state="ready" on Form1 in the first animation
-// frame after they have drawn everything (the real page: module started, fonts loaded, pictures
+// "First complete frame": every page sets data-state="ready" on Form1 in the first animation
+// frame after it has drawn everything (the real page: module started, fonts loaded, pictures
 // decoded, panel drawn); the figure is performance.now(), counted from the start of the
 // navigation, in the next animation-frame callback after that. Each load runs in a fresh
-// browser context, the two pages taking turns.
+// browser context, the pages taking turns.
 //
 // The click is measured in the page: performance.now() at the pointerup (seen first, in the
 // capture phase on the window) to the next animation-frame callback, the start of the frame
@@ -214,7 +215,8 @@ const TRACE_CATEGORIES = ["devtools.timeline", "disabled-by-default-devtools.tim
 
 /**
  * One load in a fresh context, traced: the longest single task of the page's main thread, from
- * the start of the trace to the first complete frame, in ms.
+ * the start of the trace to the first complete frame, in ms of wall time, and the most CPU time
+ * any one of those tasks took.
  * @param {Browser} browser @param {string} url
  */
 async function longestTask(browser, url) {
@@ -227,7 +229,7 @@ async function longestTask(browser, url) {
         await page.evaluate(() => /** @type {any} */ (window).talmunFirstFrame);
         const buffer = await page.tracing.stop();
         if (buffer === undefined) throw new Error(`${url}: no trace`);
-        /** @type {{ name: string, ph: string, ts: number, dur?: number, pid: number, tid: number, args?: any }[]} */
+        /** @type {{ name: string, ph: string, ts: number, dur?: number, tdur?: number, pid: number, tid: number, args?: any }[]} */
         const events = JSON.parse(new TextDecoder().decode(buffer)).traceEvents;
         // The page's main thread is the one that parsed it.
         const parse = events.find((event) => event.name === "ParseHTML" && event.args?.beginData?.url === url);
@@ -236,7 +238,11 @@ async function longestTask(browser, url) {
         const frame = events.find((event) => event.name === FIRST_FRAME_MARK && event.pid === parse.pid);
         if (frame === undefined) throw new Error(`${url}: the trace shows no first complete frame`);
         const tasks = events.filter((event) => event.name === "RunTask" && event.ph === "X" && onMain(event) && event.ts <= frame.ts);
-        return Math.max(...tasks.map((task) => (task.dur ?? 0) / 1000));
+        // On a busy machine a task's wall time includes the time its thread waited for a core.
+        return {
+            wall: Math.max(...tasks.map((task) => (task.dur ?? 0) / 1000)),
+            cpu: Math.max(...tasks.map((task) => (task.tdur ?? 0) / 1000)),
+        };
     } finally {
         await context.close();
     }
@@ -362,13 +368,15 @@ async function measure(name, urls, counts) {
         let longest;
         if (name === "chromium") {
             const tasks = await inTurn(counts.traces, (which) => longestTask(browser, urls[which]));
-            longest = medians(tasks, (task) => task);
+            longest = medians(tasks, (task) => task.wall);
+            const cpu = medians(tasks, (task) => task.cpu);
             console.log(
                 `longest main-thread task during the load: page ${ms(longest.page)} ` +
                     `(target: at most ${TARGETS.longestTaskMs} ms: ${verdict(longest.page <= TARGETS.longestTaskMs)}; ` +
-                    `median of ${counts.traces} traced loads, each its longest task: ${tasks.page.map((task) => task.toFixed(1)).join(", ")})`,
+                    `median of ${counts.traces} traced loads, each its longest task: ${tasks.page.map((task) => task.wall.toFixed(1)).join(", ")})`,
             );
             console.log(`  ${PAGES.filter((which) => which !== "page").map((which) => `${which} ${ms(longest?.[which] ?? NaN)}`).join(", ")}`);
+            console.log(`  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(cpu[which])}`).join(", ")}`);
         }
         const clicks = { page: await clickTimes(browser, urls.page, counts.clicks), bare: await clickTimes(browser, urls.bare, counts.clicks) };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };

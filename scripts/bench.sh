@@ -81,5 +81,5 @@ section "The page's module, the WebAssembly embedded"
 module=$build/web/talmun-module.mjs
 echo "talmun-module.mjs: $(stat -c %s "$module") bytes, gzipped (-9) $(gzip -9 -c "$module" | wc -c) bytes"
 
-section "The web page in headless browsers, beside a bare page (targets: load <= 1.5 x, click < 2 ms)"
+section "The web page in headless browsers, beside its floors (targets: load <= 1.3 x the fonts floor, longest task <= 50 ms, click <= bare + 1 ms, file <= 400 KiB)"
 "$root/scripts/bench-web.sh" "$build"
