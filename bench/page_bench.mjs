@@ -63,21 +63,33 @@ requestAnimationFrame(() => { form.dataset.state = "${READY}"; });
 const htmlDecoded = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
 
 /**
- * The page's font faces as its data blocks carry them, whatever the family is called: family,
- * weight and the WOFF2 file in base64.
+ * The page's font faces, whatever the family is called: family, weight and the WOFF2 file in
+ * base64, from the page's font data blocks or, should it carry them so, its @font-face rules.
  * @param {string} html
+ * @returns {{ family: string, weight: string, base64: string }[]}
  */
 function fontFaces(html) {
     const blocks = [...html.matchAll(/<script type="application\/octet-stream" class="talmun-font"([^>]*)>([^<]*)<\/script>/g)];
-    if (blocks.length === 0) throw new Error("the page has no font blocks");
-    return blocks.map(([block, attributes, base64]) => {
-        const attribute = (/** @type {string} */ name) => {
-            const found = new RegExp(`\\sdata-${name}="([^"]*)"`).exec(attributes);
-            if (found === null) throw new Error(`a font block of the page has no data-${name}: ${block.slice(0, 120)}`);
-            return htmlDecoded(found[1]);
-        };
-        return { family: attribute("family"), weight: attribute("weight"), base64 };
-    });
+    const rules = [...html.matchAll(/@font-face\s*\{([^}]*)\}/g)];
+    if (blocks.length === 0 && rules.length === 0) throw new Error("the page carries no fonts");
+    /** @param {string} text @param {RegExp} pattern @param {string} what */
+    const found = (text, pattern, what) => {
+        const match = pattern.exec(text);
+        if (match === null) throw new Error(`a font of the page has no ${what}: ${text.slice(0, 120)}`);
+        return match[1];
+    };
+    if (blocks.length > 0) {
+        return blocks.map(([, attributes, base64]) => ({
+            family: htmlDecoded(found(attributes, /\sdata-family="([^"]*)"/, "data-family")),
+            weight: htmlDecoded(found(attributes, /\sdata-weight="([^"]*)"/, "data-weight")),
+            base64,
+        }));
+    }
+    return rules.map(([, body]) => ({
+        family: found(body, /font-family:\s*["']?([^"';]+)/, "font-family"),
+        weight: found(body, /font-weight:\s*(\w+)/, "font-weight"),
+        base64: found(body, /url\(["']?data:font\/woff2;base64,([A-Za-z0-9+/=]+)/, "WOFF2 data: URL"),
+    }));
 }
 
 /** @typedef {ReturnType<typeof fontFaces>} FontFaces */
