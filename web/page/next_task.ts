@@ -8,8 +8,8 @@ interface Scheduler {
 declare const scheduler: Scheduler | undefined;
 
 // Resolves in a task of its own. scheduler.yield() puts the rest of the start ahead of other
-// queued work where the browser has it; elsewhere a message posted to itself does the same
-// without the minimum delay of a timer.
+// queued work where the browser has it; elsewhere a message posted to itself starts the next
+// task without the minimum delay of a timer.
 export function nextTask(): Promise<void> {
     if (typeof scheduler === "object" && typeof scheduler.yield === "function") {
         return scheduler.yield();
