@@ -1,23 +1,24 @@
 // @ts-check
-// Speed and size of the web page, each beside the floor of a bare page in the same browser and
-// the same run:
-//   - page load to the first complete frame of Form1, against a bare page holding a white
-//     640 x 480 element (target: at most 1.5 x);
-//   - one click with its repaint, from the pointer event to the frame that shows it (target:
-//     under 2 ms);
-//   - the file's size, raw and gzipped.
-// For comparison only, a third page takes the turns of the load: the bare page with the page's
-// own two font faces (taken from the built file), made and loaded the way the page does it, and
-// a line of text in each, ready in the first animation frame after they have loaded. It shows
-// the floor that any page in those fonts stands on.
+// Speed and size of the web page, each beside its floor in the same browser and the same run:
+//   - page load to the first complete frame of Form1, against the floor of any single file with
+//     its fonts: a bare page carrying the page's own font faces (cut from the built file, so the
+//     floor follows the build), in each of the two ways a file can carry them, with a line of text
+//     in each face, ready in the first animation frame after they have loaded; the faster way is
+//     the floor (target: at most 1.3 x, in Chromium and in Firefox). A bare page holding a white
+//     640 x 480 element takes its turns too;
+//   - the longest single task of the page's main thread during the load, in Chromium, from its
+//     trace (target: at most 50 ms; the median over a few traced loads of each load's longest);
+//   - one click with its repaint, from the pointer event to the frame that shows it, against the
+//     same on the bare page (target: at most 1 ms more);
+//   - the file's size, raw and gzipped (target: at most 400 KiB raw).
 //
-//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N]      (scripts/bench-web.sh)
+//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N] [--traces N]   (scripts/bench-web.sh)
 //
-// "First complete frame": both pages set data-state="ready" on Form1 in the first animation
-// frame after they have drawn everything (the real page: module started, fonts loaded, pictures
+// "First complete frame": every page sets data-state="ready" on Form1 in the first animation
+// frame after it has drawn everything (the real page: module started, fonts loaded, pictures
 // decoded, panel drawn); the figure is performance.now(), counted from the start of the
 // navigation, in the next animation-frame callback after that. Each load runs in a fresh
-// browser context, the two pages taking turns.
+// browser context, the pages taking turns.
 //
 // The click is measured in the page: performance.now() at the pointerup (seen first, in the
 // capture phase on the window) to the next animation-frame callback, the start of the frame
@@ -58,40 +59,109 @@ requestAnimationFrame(() => { form.dataset.state = "${READY}"; });
 </script></body></html>
 `;
 
-/** The page's font blocks, cut from the built file. @param {string} html */
-function fontBlocks(html) {
-    const blocks = html.match(/<script type="application\/octet-stream" class="talmun-font"[^>]*>[^<]*<\/script>/g);
-    if (blocks === null || blocks.length === 0) throw new Error("the page has no font blocks");
-    return blocks.join("\n");
+/** @param {string} text */
+const htmlDecoded = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
+
+/**
+ * The page's font faces, whatever the family is called: family, weight and the WOFF2 file in
+ * base64, from the page's font data blocks or, should it carry them so, its @font-face rules.
+ * @param {string} html
+ * @returns {{ family: string, weight: string, base64: string }[]}
+ */
+function fontFaces(html) {
+    const blocks = [...html.matchAll(/<script type="application\/octet-stream" class="talmun-font"([^>]*)>([^<]*)<\/script>/g)];
+    const rules = [...html.matchAll(/@font-face\s*\{([^}]*)\}/g)];
+    if (blocks.length === 0 && rules.length === 0) throw new Error("the page carries no fonts");
+    /** @param {string} text @param {RegExp} pattern @param {string} what */
+    const found = (text, pattern, what) => {
+        const match = pattern.exec(text);
+        if (match === null) throw new Error(`a font of the page has no ${what}: ${text.slice(0, 120)}`);
+        return match[1];
+    };
+    if (blocks.length > 0) {
+        return blocks.map(([, attributes, base64]) => ({
+            family: htmlDecoded(found(attributes, /\sdata-family="([^"]*)"/, "data-family")),
+            weight: htmlDecoded(found(attributes, /\sdata-weight="([^"]*)"/, "data-weight")),
+            base64,
+        }));
+    }
+    return rules.map(([, body]) => ({
+        family: found(body, /font-family:\s*["']?([^"';]+)/, "font-family"),
+        weight: found(body, /font-weight:\s*(\w+)/, "font-weight"),
+        base64: found(body, /url\(["']?data:font\/woff2;base64,([A-Za-z0-9+/=]+)/, "WOFF2 data: URL"),
+    }));
 }
 
-/** The bare page with the page's fonts and a line of text in each. @param {string} html */
-function fontFloorPage(html) {
-    return BARE_PAGE.replace('<div id="Form1"></div>', `<div id="Form1" style="font: 13px 'Liberation Sans'"><div>Korvex / Talmun Simulator</div><div style="font-weight: bold">Messwertsimulator 0-100%</div></div>\n${fontBlocks(html)}`)
+/** @typedef {ReturnType<typeof fontFaces>} FontFaces */
+
+/**
+ * The bare page with the given font faces in its style sheet and its body, a line of text in each
+ * face, ready in the first animation frame after every face has loaded.
+ * @param {FontFaces} faces @param {string} style @param {string} body @param {string} load a promise of the faces' loads
+ */
+function fontPage(faces, style, body, load) {
+    const lines = faces.map((face, n) => `<div class="face-${n}">Korvex / Talmun Simulator 0-100%</div>`).join("");
+    const lineStyles = faces.map((face, n) => `.face-${n} { font: ${face.weight} 13px ${JSON.stringify(face.family)}; }`);
+    return BARE_PAGE.replace("</style>", `${[style, ...lineStyles].join("\n")}\n</style>`)
+        .replace('<div id="Form1"></div>', `<div id="Form1">${lines}</div>\n${body}`)
         .replace(
             'requestAnimationFrame(() => { form.dataset.state = "' + READY + '"; });',
-            `const faces = [...document.querySelectorAll("script.talmun-font")].map((block) => {
-    const face = new FontFace(block.dataset.family, Uint8Array.fromBase64(block.textContent), { weight: block.dataset.weight, display: "block" });
-    document.fonts.add(face);
-    return face.load();
-});
-Promise.all(faces).then(() => requestAnimationFrame(() => { form.dataset.state = "${READY}"; }));`,
+            `${load}.then(() => requestAnimationFrame(() => { form.dataset.state = "${READY}"; }));`,
         );
 }
 
 /**
+ * The floors of any single file with its fonts: the bare page carrying the page's font faces, the
+ * same WOFF2 bytes, in either of the two ways a file can, and a line of text in each face so that
+ * the browser must decode them. The faster of the two in a browser is its floor.
+ * @type {Record<string, { what: string, page: (faces: FontFaces) => string }>}
+ */
+const FONT_FLOORS = {
+    "fonts-css": {
+        what: "@font-face rules, the fonts as data: URLs",
+        page: (faces) =>
+            fontPage(
+                faces,
+                faces
+                    .map((face) => `@font-face { font-family: ${JSON.stringify(face.family)}; font-weight: ${face.weight}; font-display: block; src: url(data:font/woff2;base64,${face.base64}) format("woff2"); }`)
+                    .join("\n"),
+                "",
+                "Promise.all([...document.fonts].map((face) => face.load()))",
+            ),
+    },
+    "fonts-bytes": {
+        what: "data blocks, each made into a FontFace from its bytes",
+        page: (faces) =>
+            fontPage(
+                faces,
+                "",
+                faces.map((face) => `<script type="application/octet-stream" class="font">${face.base64}</script>`).join("\n"),
+                `Promise.all([...document.querySelectorAll("script.font")].map((block, n) => {
+    const face = new FontFace(${JSON.stringify(faces.map((face) => face.family))}[n], Uint8Array.fromBase64(block.textContent), { weight: ${JSON.stringify(faces.map((face) => face.weight))}[n], display: "block" });
+    document.fonts.add(face);
+    return face.load();
+}))`,
+            ),
+    },
+};
+
+/**
  * Installed before the page's own scripts: resolves with the time of the first animation frame
  * after Form1 became ready.
- * @param {string} ready
+ * @param {string} ready @param {string} [mark] marked in the browser's timeline at that frame
  */
-function watchFirstFrame(ready) {
+function watchFirstFrame(ready, mark) {
     const firstFrame = new Promise((resolve) => {
         const observer = new MutationObserver(() => {
             const form = document.getElementById("Form1");
             if (form === null || form.dataset["state"] !== ready) return;
             observer.disconnect();
             const readyAt = performance.now();
-            requestAnimationFrame(() => resolve({ ready: readyAt, frame: performance.now() }));
+            requestAnimationFrame(() => {
+                const frame = performance.now();
+                if (mark !== undefined) performance.mark(mark);
+                resolve({ ready: readyAt, frame });
+            });
         });
         observer.observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-state"] });
     });
@@ -152,6 +222,47 @@ async function loadTime(browser, url) {
     }
 }
 
+/** The mark the first complete frame leaves in Chromium's trace. */
+const FIRST_FRAME_MARK = "talmun-first-frame";
+
+/** What Chromium's trace needs: the tasks of each thread, the document's parsing and user marks. */
+const TRACE_CATEGORIES = ["devtools.timeline", "disabled-by-default-devtools.timeline", "blink.user_timing"];
+
+/**
+ * One load in a fresh context, traced: the longest single task of the page's main thread, from
+ * the start of the trace to the first complete frame, in ms of wall time, and the most CPU time
+ * any one of those tasks took.
+ * @param {Browser} browser @param {string} url
+ */
+async function longestTask(browser, url) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        await page.evaluateOnNewDocument(watchFirstFrame, READY, FIRST_FRAME_MARK);
+        await page.tracing.start({ categories: TRACE_CATEGORIES });
+        await page.goto(url, { waitUntil: "load" });
+        await page.evaluate(() => /** @type {any} */ (window).talmunFirstFrame);
+        const buffer = await page.tracing.stop();
+        if (buffer === undefined) throw new Error(`${url}: no trace`);
+        /** @type {{ name: string, ph: string, ts: number, dur?: number, tdur?: number, pid: number, tid: number, args?: any }[]} */
+        const events = JSON.parse(new TextDecoder().decode(buffer)).traceEvents;
+        // The page's main thread is the one that parsed it.
+        const parse = events.find((event) => event.name === "ParseHTML" && event.args?.beginData?.url === url);
+        if (parse === undefined) throw new Error(`${url}: the trace shows no parsing of the page`);
+        const onMain = (/** @type {{ pid: number, tid: number }} */ event) => event.pid === parse.pid && event.tid === parse.tid;
+        const frame = events.find((event) => event.name === FIRST_FRAME_MARK && event.pid === parse.pid);
+        if (frame === undefined) throw new Error(`${url}: the trace shows no first complete frame`);
+        const tasks = events.filter((event) => event.name === "RunTask" && event.ph === "X" && onMain(event) && event.ts <= frame.ts);
+        // On a busy machine a task's wall time includes the time its thread waited for a core.
+        return {
+            wall: Math.max(...tasks.map((task) => (task.dur ?? 0) / 1000)),
+            cpu: Math.max(...tasks.map((task) => (task.tdur ?? 0) / 1000)),
+        };
+    } finally {
+        await context.close();
+    }
+}
+
 /** @param {Browser} browser @param {string} url @param {number} clicks */
 async function clickTimes(browser, url, clicks) {
     const context = await browser.createBrowserContext();
@@ -200,9 +311,49 @@ function description(page) {
     return page.evaluate(() => document.getElementById("Memo1")?.innerText ?? "");
 }
 
+/** The targets, each against its floor measured in the same run. */
+const TARGETS = {
+    /** The page's first complete frame, at most this many times the fonts floor's. */
+    loadRatio: 1.3,
+    /** The longest single task of the page's main thread during the load (Chromium). */
+    longestTaskMs: 50,
+    /** A click with its repaint, at most the bare page's plus this. */
+    clickOverBareMs: 1,
+    /** The file. */
+    fileBytes: 400 * 1024,
+};
+
+/** @param {boolean} met */
+const verdict = (met) => (met ? "met" : "MISSED");
+
+/** The pages of a run, taking turns: the bare page, the fonts floors and the page. */
+const PAGES = ["bare", ...Object.keys(FONT_FLOORS), "page"];
+
 /**
- * @param {BrowserName} name @param {{ page: string, bare: string, fonts: string }} urls
- * @param {{ loads: number, clicks: number }} counts
+ * The median of a figure over the pages' loads, by page.
+ * @template T @param {Record<string, T[]>} runs @param {(run: T) => number} figure
+ */
+function medians(runs, figure) {
+    return Object.fromEntries(Object.entries(runs).map(([which, values]) => [which, median(values.map(figure))]));
+}
+
+/**
+ * Each page loaded `count` times in turn, the pages taking turns.
+ * @template T @param {number} count @param {(which: string) => Promise<T>} once
+ * @returns {Promise<Record<string, T[]>>}
+ */
+async function inTurn(count, once) {
+    /** @type {Record<string, T[]>} */
+    const runs = Object.fromEntries(PAGES.map((which) => [which, []]));
+    for (let run = 0; run < count; run++) {
+        for (const which of PAGES) runs[which].push(await once(which));
+    }
+    return runs;
+}
+
+/**
+ * @param {BrowserName} name @param {Record<string, string>} urls by page
+ * @param {{ loads: number, clicks: number, traces: number }} counts
  */
 async function measure(name, urls, counts) {
     const { browser, close } = await launch(name, { firefoxPrefs: FIREFOX_FULL_TIMER_PRECISION });
@@ -210,35 +361,49 @@ async function measure(name, urls, counts) {
         console.log(`\n== ${name}: ${await browser.version()} (headless) ==`);
         // One untimed load of each first: the browser's own start-up belongs to neither page.
         for (const url of Object.values(urls)) await loadTime(browser, url);
-        /** @type {Record<"page" | "bare" | "fonts", Awaited<ReturnType<typeof loadTime>>[]>} */
-        const loads = { page: [], bare: [], fonts: [] };
-        for (let run = 0; run < counts.loads; run++) {
-            for (const which of /** @type {const} */ (["bare", "fonts", "page"])) loads[which].push(await loadTime(browser, urls[which]));
+        const loads = await inTurn(counts.loads, (which) => loadTime(browser, urls[which]));
+        const frame = medians(loads, (load) => load.frame);
+        const floorName = Object.keys(FONT_FLOORS).reduce((a, b) => (frame[b] < frame[a] ? b : a));
+        const floor = frame[floorName];
+        const ratio = frame.page / floor;
+        console.log(
+            `load to first complete frame: page ${ms(frame.page)}, fonts floor ${ms(floor)} (${floorName}): ${ratio.toFixed(2)} x ` +
+                `(target: at most ${TARGETS.loadRatio} x: ${verdict(ratio <= TARGETS.loadRatio)}; medians of ${counts.loads} loads)`,
+        );
+        console.log(`  against the bare page (${ms(frame.bare)}): page ${(frame.page / frame.bare).toFixed(2)} x`);
+        const parsed = medians(loads, (load) => load.parsed), ready = medians(loads, (load) => load.ready);
+        for (const which of PAGES) {
+            const what = FONT_FLOORS[which] ? ` (${FONT_FLOORS[which].what})` : "";
+            console.log(
+                `  ${which}${what}: document parsed ${ms(parsed[which])}, Form1 ready ${ms(ready[which])}, ` +
+                    `first complete frame ${ms(frame[which])}, ${(frame[which] / frame.bare).toFixed(2)} x the bare page`,
+            );
         }
-        /** @param {"page" | "bare" | "fonts"} which @param {"parsed" | "ready" | "frame"} moment */
-        const at = (which, moment) => median(loads[which].map((load) => load[moment]));
-        const load = { page: at("page", "frame"), bare: at("bare", "frame"), fonts: at("fonts", "frame") };
-        const ratio = load.page / load.bare;
-        console.log(
-            `load to first complete frame: page ${ms(load.page)}, bare page ${ms(load.bare)}: ` +
-                `${ratio.toFixed(2)} x (target: at most 1.5 x; medians of ${counts.loads} loads)`,
-        );
-        console.log(
-            `  for comparison, the bare page with the page's fonts and a line in each: ${ms(load.fonts)}, ` +
-                `${(load.fonts / load.bare).toFixed(2)} x the bare page; the page is ${(load.page / load.fonts).toFixed(2)} x it`,
-        );
-        for (const which of /** @type {const} */ (["page", "bare", "fonts"]))
-            console.log(`  ${which}: document parsed ${ms(at(which, "parsed"))}, Form1 ready ${ms(at(which, "ready"))}`);
+        /** @type {Record<string, number> | undefined} */
+        let longest;
+        if (name === "chromium") {
+            const tasks = await inTurn(counts.traces, (which) => longestTask(browser, urls[which]));
+            longest = medians(tasks, (task) => task.wall);
+            const cpu = medians(tasks, (task) => task.cpu);
+            console.log(
+                `longest main-thread task during the load: page ${ms(longest.page)} ` +
+                    `(target: at most ${TARGETS.longestTaskMs} ms: ${verdict(longest.page <= TARGETS.longestTaskMs)}; ` +
+                    `median of ${counts.traces} traced loads, each its longest task: ${tasks.page.map((task) => task.wall.toFixed(1)).join(", ")})`,
+            );
+            console.log(`  ${PAGES.filter((which) => which !== "page").map((which) => `${which} ${ms(longest?.[which] ?? NaN)}`).join(", ")}`);
+            console.log(`  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(cpu[which])}`).join(", ")}`);
+        }
         const clicks = { page: await clickTimes(browser, urls.page, counts.clicks), bare: await clickTimes(browser, urls.bare, counts.clicks) };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };
+        const over = click.page - click.bare;
         console.log(
-            `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)} ` +
-                `(target: under 2 ms; medians of ${counts.clicks} clicks)`,
+            `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)}: +${ms(over)} ` +
+                `(target: at most +${TARGETS.clickOverBareMs} ms: ${verdict(over <= TARGETS.clickOverBareMs)}; medians of ${counts.clicks} clicks)`,
         );
         console.log(`  of which handling the release, up to the click event: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`);
         if (clicks.page.newText !== undefined)
             console.log(`  the ${clicks.page.newText.count} clicks that brought a description not shown before: page ${ms(clicks.page.newText.frame)}`);
-        return { load, ratio, click };
+        return { frame, ratio, longest, click };
     } finally {
         await close();
     }
@@ -253,29 +418,30 @@ function options(args) {
         if (!Number.isInteger(value) || value < 1) throw new Error(`${flag} needs a whole number of at least 1`);
         return value;
     };
-    const loads = take("--loads", 15), clicks = take("--clicks", 101);
-    return { loads, clicks, buildDir: path.resolve(args[0] ?? BUILD_DIR) };
+    const loads = take("--loads", 15), clicks = take("--clicks", 101), traces = take("--traces", 5);
+    return { loads, clicks, traces, buildDir: path.resolve(args[0] ?? BUILD_DIR) };
 }
 
 async function main() {
-    const { loads, clicks, buildDir } = options(process.argv.slice(2));
+    const { loads, clicks, traces, buildDir } = options(process.argv.slice(2));
     const pageFile = path.join(buildDir, "web", "talmun-simulator.html");
     if (!fs.existsSync(pageFile)) throw new Error(`${pageFile} is missing: run make web`);
     const bytes = fs.readFileSync(pageFile);
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     console.log(
         `== File size: ${path.basename(pageFile)} ${bytes.length} bytes (${(bytes.length / 1024).toFixed(1)} KiB), ` +
-            `gzipped ${gzipped} bytes (${(gzipped / 1024).toFixed(1)} KiB); limit 1 MiB raw ==`,
+            `gzipped ${gzipped} bytes (${(gzipped / 1024).toFixed(1)} KiB) ` +
+            `(target: at most ${TARGETS.fileBytes} bytes: ${verdict(bytes.length <= TARGETS.fileBytes)}) ==`,
     );
     // Both pages side by side in a folder of their own, opened from disk.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "talmun-bench-"));
     try {
         fs.copyFileSync(pageFile, path.join(folder, "page.html"));
         fs.writeFileSync(path.join(folder, "bare.html"), BARE_PAGE);
-        fs.writeFileSync(path.join(folder, "fonts.html"), fontFloorPage(bytes.toString("utf8")));
-        const url = (/** @type {string} */ file) => pathToFileURL(path.join(folder, file)).href;
-        const urls = { page: url("page.html"), bare: url("bare.html"), fonts: url("fonts.html") };
-        for (const name of /** @type {const} */ (["chromium", "firefox"])) await measure(name, urls, { loads, clicks });
+        const faces = fontFaces(bytes.toString("utf8"));
+        for (const [which, floor] of Object.entries(FONT_FLOORS)) fs.writeFileSync(path.join(folder, `${which}.html`), floor.page(faces));
+        const urls = Object.fromEntries(PAGES.map((which) => [which, pathToFileURL(path.join(folder, `${which}.html`)).href]));
+        for (const name of /** @type {const} */ (["chromium", "firefox"])) await measure(name, urls, { loads, clicks, traces });
     } finally {
         fs.rmSync(folder, { recursive: true, force: true });
     }

@@ -82,5 +82,5 @@ for file in talmun-module.mjs talmun-module.wasm; do
     echo "$file: $(stat -c %s "$build/web/$file") bytes, gzipped (-9) $(gzip -9 -c "$build/web/$file" | wc -c) bytes"
 done
 
-section "The web page in headless browsers, beside a bare page (targets: load <= 1.5 x, click < 2 ms)"
+section "The web page in headless browsers, beside its floors (targets: load <= 1.3 x the fonts floor, longest task <= 50 ms, click <= bare + 1 ms, file <= 400 KiB)"
 "$root/scripts/bench-web.sh" "$build"

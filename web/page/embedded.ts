@@ -45,12 +45,10 @@ export function bytesOfBase64(text: string): Uint8Array<ArrayBuffer> {
     return bytes;
 }
 
-// The module's WebAssembly, compiled here and now: the binary is small and compiled lazily, a
-// function at its first call, so this takes a millisecond or two and no other task can come
-// between it and the module's start.
-export function compiledWasm(): WebAssembly.Module {
+// The module's WebAssembly, compiled away from the page's thread while the fonts are made.
+export function compiledWasm(): Promise<WebAssembly.Module> {
     const text = embeddedText(document.getElementById(kWasmId), kWasmId);
-    return new WebAssembly.Module(bytesOfBase64(text));
+    return WebAssembly.compile(bytesOfBase64(text));
 }
 
 export interface EmbeddedFont {

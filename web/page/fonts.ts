@@ -1,6 +1,7 @@
 // The embedded fonts, made into font faces straight from their bytes: no data URL is fetched and
 // no style sheet has to ask for them first. They are loaded before anything is drawn with them,
-// so that no text first shows in a stand-in font.
+// so that no text first shows in a stand-in font. A face made from bytes is decoded at once, on
+// the page's thread.
 
 import type { EmbeddedFont } from "./embedded.js";
 

@@ -5,6 +5,7 @@
 import type { Simulator } from "../module/talmun-module.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
+import { nextTask } from "./next_task.js";
 import { Form } from "./form.js";
 import {
     eventFailure,
@@ -70,12 +71,18 @@ async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
 }
 
 async function start(root: HTMLElement): Promise<void> {
-    // The pictures have loaded with the document; the fonts and the module start here.
-    const fonts = loadFonts(embeddedFonts());
+    // The pictures have loaded with the document. The rest of the start takes three tasks, so
+    // that none holds the page's thread for long: this one sets the WebAssembly compiling on
+    // another thread, the next decodes the fonts, and the last starts the module and builds the
+    // window. More steps would cost more than they save: the browser may paint a frame of the
+    // empty page between any two.
+    const wasm = compiledWasm();
     // Awaited below; until then a failure must not count as unhandled.
-    fonts.catch(() => undefined);
-    const talmun = await startedModule(root, compiledWasm());
-    await fonts;
+    wasm.catch(() => undefined);
+    await nextTask();
+    await loadFonts(embeddedFonts());
+    const talmun = await startedModule(root, await wasm);
+    await nextTask();
     const simulator: Simulator = new talmun.Simulator();
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const run = (event: () => void): void => {
