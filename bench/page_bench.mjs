@@ -75,17 +75,18 @@ function fontFaces(html) {
     /** @param {string} text @param {RegExp} pattern @param {string} what */
     const found = (text, pattern, what) => {
         const match = pattern.exec(text);
-        if (match === null) throw new Error(`a font of the page has no ${what}: ${text.slice(0, 120)}`);
-        return match[1];
+        const value = match?.[1];
+        if (value === undefined) throw new Error(`a font of the page has no ${what}: ${text.slice(0, 120)}`);
+        return value;
     };
     if (blocks.length > 0) {
-        return blocks.map(([, attributes, base64]) => ({
+        return blocks.map(([, attributes = "", base64 = ""]) => ({
             family: htmlDecoded(found(attributes, /\sdata-family="([^"]*)"/, "data-family")),
             weight: htmlDecoded(found(attributes, /\sdata-weight="([^"]*)"/, "data-weight")),
             base64,
         }));
     }
-    return rules.map(([, body]) => ({
+    return rules.map(([, body = ""]) => ({
         family: found(body, /font-family:\s*["']?([^"';]+)/, "font-family"),
         weight: found(body, /font-weight:\s*(\w+)/, "font-weight"),
         base64: found(body, /url\(["']?data:font\/woff2;base64,([A-Za-z0-9+/=]+)/, "WOFF2 data: URL"),
@@ -188,6 +189,16 @@ function watchClicks() {
     );
     window.addEventListener("click", () => (handlers = performance.now() - start));
     Object.defineProperty(window, "talmunClickTimes", { value: times });
+}
+
+/**
+ * A record's entry, or an error naming the missing key.
+ * @template T @param {Record<string, T>} record @param {string} key @returns {T}
+ */
+function entry(record, key) {
+    const value = record[key];
+    if (value === undefined) throw new Error(`no entry for ${key}`);
+    return value;
 }
 
 /** @param {number[]} values */
@@ -346,7 +357,7 @@ async function inTurn(count, once) {
     /** @type {Record<string, T[]>} */
     const runs = Object.fromEntries(PAGES.map((which) => [which, []]));
     for (let run = 0; run < count; run++) {
-        for (const which of PAGES) runs[which].push(await once(which));
+        for (const which of PAGES) entry(runs, which).push(await once(which));
     }
     return runs;
 }
@@ -361,39 +372,39 @@ async function measure(name, urls, counts) {
         console.log(`\n== ${name}: ${await browser.version()} (headless) ==`);
         // One untimed load of each first: the browser's own start-up belongs to neither page.
         for (const url of Object.values(urls)) await loadTime(browser, url);
-        const loads = await inTurn(counts.loads, (which) => loadTime(browser, urls[which]));
+        const loads = await inTurn(counts.loads, (which) => loadTime(browser, entry(urls, which)));
         const frame = medians(loads, (load) => load.frame);
-        const floorName = Object.keys(FONT_FLOORS).reduce((a, b) => (frame[b] < frame[a] ? b : a));
-        const floor = frame[floorName];
-        const ratio = frame.page / floor;
+        const floorName = Object.keys(FONT_FLOORS).reduce((a, b) => (entry(frame, b) < entry(frame, a) ? b : a));
+        const floor = entry(frame, floorName);
+        const ratio = entry(frame, "page") / floor;
         console.log(
-            `load to first complete frame: page ${ms(frame.page)}, fonts floor ${ms(floor)} (${floorName}): ${ratio.toFixed(2)} x ` +
+            `load to first complete frame: page ${ms(entry(frame, "page"))}, fonts floor ${ms(floor)} (${floorName}): ${ratio.toFixed(2)} x ` +
                 `(target: at most ${TARGETS.loadRatio} x: ${verdict(ratio <= TARGETS.loadRatio)}; medians of ${counts.loads} loads)`,
         );
-        console.log(`  against the bare page (${ms(frame.bare)}): page ${(frame.page / frame.bare).toFixed(2)} x`);
+        console.log(`  against the bare page (${ms(entry(frame, "bare"))}): page ${(entry(frame, "page") / entry(frame, "bare")).toFixed(2)} x`);
         const parsed = medians(loads, (load) => load.parsed), ready = medians(loads, (load) => load.ready);
         for (const which of PAGES) {
             const what = FONT_FLOORS[which] ? ` (${FONT_FLOORS[which].what})` : "";
             console.log(
-                `  ${which}${what}: document parsed ${ms(parsed[which])}, Form1 ready ${ms(ready[which])}, ` +
-                    `first complete frame ${ms(frame[which])}, ${(frame[which] / frame.bare).toFixed(2)} x the bare page`,
+                `  ${which}${what}: document parsed ${ms(entry(parsed, which))}, Form1 ready ${ms(entry(ready, which))}, ` +
+                    `first complete frame ${ms(entry(frame, which))}, ${(entry(frame, which) / entry(frame, "bare")).toFixed(2)} x the bare page`,
             );
         }
         /** @type {Record<string, number> | undefined} */
         let longest;
         if (name === "chromium") {
-            const tasks = await inTurn(counts.traces, (which) => longestTask(browser, urls[which]));
+            const tasks = await inTurn(counts.traces, (which) => longestTask(browser, entry(urls, which)));
             longest = medians(tasks, (task) => task.wall);
             const cpu = medians(tasks, (task) => task.cpu);
             console.log(
-                `longest main-thread task during the load: page ${ms(longest.page)} ` +
-                    `(target: at most ${TARGETS.longestTaskMs} ms: ${verdict(longest.page <= TARGETS.longestTaskMs)}; ` +
-                    `median of ${counts.traces} traced loads, each its longest task: ${tasks.page.map((task) => task.wall.toFixed(1)).join(", ")})`,
+                `longest main-thread task during the load: page ${ms(entry(longest, "page"))} ` +
+                    `(target: at most ${TARGETS.longestTaskMs} ms: ${verdict(entry(longest, "page") <= TARGETS.longestTaskMs)}; ` +
+                    `median of ${counts.traces} traced loads, each its longest task: ${entry(tasks, "page").map((task) => task.wall.toFixed(1)).join(", ")})`,
             );
             console.log(`  ${PAGES.filter((which) => which !== "page").map((which) => `${which} ${ms(longest?.[which] ?? NaN)}`).join(", ")}`);
-            console.log(`  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(cpu[which])}`).join(", ")}`);
+            console.log(`  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(entry(cpu, which))}`).join(", ")}`);
         }
-        const clicks = { page: await clickTimes(browser, urls.page, counts.clicks), bare: await clickTimes(browser, urls.bare, counts.clicks) };
+        const clicks = { page: await clickTimes(browser, entry(urls, "page"), counts.clicks), bare: await clickTimes(browser, entry(urls, "bare"), counts.clicks) };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };
         const over = click.page - click.bare;
         console.log(

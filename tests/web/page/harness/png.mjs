@@ -42,7 +42,9 @@ function readPng(png, file) {
         if (type === "IHDR") {
             width = body.readUInt32BE(0);
             height = body.readUInt32BE(4);
-            const [depth, colourType, , , interlace] = body.subarray(8, 13);
+            const depth = body.readUInt8(8);
+            const colourType = body.readUInt8(9);
+            const interlace = body.readUInt8(12);
             channels = kChannels.get(colourType) ?? 0;
             if (depth !== 8 || channels === 0 || interlace !== 0) {
                 fail(file, `unsupported PNG (depth ${depth}, colour type ${colourType}, interlace ${interlace})`);
@@ -65,22 +67,23 @@ function readPng(png, file) {
  */
 function unfilter(raw, width, height, channels, file) {
     const stride = width * channels;
-    let previous = new Uint8Array(stride);
+    // Buffers, whose readUInt8 throws a RangeError outside them.
+    let previous = Buffer.alloc(stride);
     const rgba = Buffer.alloc(width * height * 4);
     for (let y = 0; y < height; y++) {
-        const predictor = kPredictors[raw[y * (stride + 1)]];
+        const predictor = kPredictors[raw.readUInt8(y * (stride + 1))];
         if (predictor === undefined) fail(file, `unknown filter in row ${y}`);
         const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-        const row = new Uint8Array(stride);
+        const row = Buffer.alloc(stride);
         for (let i = 0; i < stride; i++) {
-            const left = i >= channels ? row[i - channels] : 0;
-            const upLeft = i >= channels ? previous[i - channels] : 0;
-            row[i] = (line[i] + predictor(left, previous[i], upLeft)) & 0xff;
+            const left = i >= channels ? row.readUInt8(i - channels) : 0;
+            const upLeft = i >= channels ? previous.readUInt8(i - channels) : 0;
+            row[i] = (line.readUInt8(i) + predictor(left, previous.readUInt8(i), upLeft)) & 0xff;
         }
         for (let x = 0; x < width; x++) {
             const to = (y * width + x) * 4;
             rgba.set(row.subarray(x * channels, x * channels + 3), to);
-            rgba[to + 3] = channels === 4 ? row[x * channels + 3] : 255;
+            rgba[to + 3] = channels === 4 ? row.readUInt8(x * channels + 3) : 255;
         }
         previous = row;
     }
@@ -91,7 +94,9 @@ function unfilter(raw, width, height, channels, file) {
 /** @type {Predictor} */
 function paeth(left, up, upLeft) {
     const estimate = left + up - upLeft;
-    const [a, b, c] = [left, up, upLeft].map((value) => Math.abs(estimate - value));
+    const a = Math.abs(estimate - left);
+    const b = Math.abs(estimate - up);
+    const c = Math.abs(estimate - upLeft);
     if (a <= b && a <= c) return left;
     return b <= c ? up : upLeft;
 }
