@@ -60,7 +60,12 @@ requestAnimationFrame(() => { form.dataset.state = "${READY}"; });
 `;
 
 /** @param {string} text */
-const htmlDecoded = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
+const htmlDecoded = (text) =>
+    text
+        .replace(/&lt;/g, "<")
+        .replace(/&gt;/g, ">")
+        .replace(/&quot;/g, '"')
+        .replace(/&amp;/g, "&");
 
 /**
  * The page's font faces, whatever the family is called: family, weight and the WOFF2 file in
@@ -69,14 +74,19 @@ const htmlDecoded = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").r
  * @returns {{ family: string, weight: string, base64: string }[]}
  */
 function fontFaces(html) {
-    const blocks = [...html.matchAll(/<script type="application\/octet-stream" class="talmun-font"([^>]*)>([^<]*)<\/script>/g)];
+    const blocks = [
+        ...html.matchAll(
+            /<script type="application\/octet-stream" class="talmun-font"([^>]*)>([^<]*)<\/script>/g,
+        ),
+    ];
     const rules = [...html.matchAll(/@font-face\s*\{([^}]*)\}/g)];
     if (blocks.length === 0 && rules.length === 0) throw new Error("the page carries no fonts");
     /** @param {string} text @param {RegExp} pattern @param {string} what */
     const found = (text, pattern, what) => {
         const match = pattern.exec(text);
         const value = match?.[1];
-        if (value === undefined) throw new Error(`a font of the page has no ${what}: ${text.slice(0, 120)}`);
+        if (value === undefined)
+            throw new Error(`a font of the page has no ${what}: ${text.slice(0, 120)}`);
         return value;
     };
     if (blocks.length > 0) {
@@ -89,7 +99,11 @@ function fontFaces(html) {
     return rules.map(([, body = ""]) => ({
         family: found(body, /font-family:\s*["']?([^"';]+)/, "font-family"),
         weight: found(body, /font-weight:\s*(\w+)/, "font-weight"),
-        base64: found(body, /url\(["']?data:font\/woff2;base64,([A-Za-z0-9+/=]+)/, "WOFF2 data: URL"),
+        base64: found(
+            body,
+            /url\(["']?data:font\/woff2;base64,([A-Za-z0-9+/=]+)/,
+            "WOFF2 data: URL",
+        ),
     }));
 }
 
@@ -101,8 +115,12 @@ function fontFaces(html) {
  * @param {FontFaces} faces @param {string} style @param {string} body @param {string} load a promise of the faces' loads
  */
 function fontPage(faces, style, body, load) {
-    const lines = faces.map((face, n) => `<div class="face-${n}">Korvex / Talmun Simulator 0-100%</div>`).join("");
-    const lineStyles = faces.map((face, n) => `.face-${n} { font: ${face.weight} 13px ${JSON.stringify(face.family)}; }`);
+    const lines = faces
+        .map((face, n) => `<div class="face-${n}">Korvex / Talmun Simulator 0-100%</div>`)
+        .join("");
+    const lineStyles = faces.map(
+        (face, n) => `.face-${n} { font: ${face.weight} 13px ${JSON.stringify(face.family)}; }`,
+    );
     return BARE_PAGE.replace("</style>", `${[style, ...lineStyles].join("\n")}\n</style>`)
         .replace('<div id="Form1"></div>', `<div id="Form1">${lines}</div>\n${body}`)
         .replace(
@@ -124,7 +142,10 @@ const FONT_FLOORS = {
             fontPage(
                 faces,
                 faces
-                    .map((face) => `@font-face { font-family: ${JSON.stringify(face.family)}; font-weight: ${face.weight}; font-display: block; src: url(data:font/woff2;base64,${face.base64}) format("woff2"); }`)
+                    .map(
+                        (face) =>
+                            `@font-face { font-family: ${JSON.stringify(face.family)}; font-weight: ${face.weight}; font-display: block; src: url(data:font/woff2;base64,${face.base64}) format("woff2"); }`,
+                    )
                     .join("\n"),
                 "",
                 "Promise.all([...document.fonts].map((face) => face.load()))",
@@ -136,7 +157,12 @@ const FONT_FLOORS = {
             fontPage(
                 faces,
                 "",
-                faces.map((face) => `<script type="application/octet-stream" class="font">${face.base64}</script>`).join("\n"),
+                faces
+                    .map(
+                        (face) =>
+                            `<script type="application/octet-stream" class="font">${face.base64}</script>`,
+                    )
+                    .join("\n"),
                 `Promise.all([...document.querySelectorAll("script.font")].map((block, n) => {
     const face = new FontFace(${JSON.stringify(faces.map((face) => face.family))}[n], Uint8Array.fromBase64(block.textContent), { weight: ${JSON.stringify(faces.map((face) => face.weight))}[n], display: "block" });
     document.fonts.add(face);
@@ -164,7 +190,12 @@ function watchFirstFrame(ready, mark) {
                 resolve({ ready: readyAt, frame });
             });
         });
-        observer.observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-state"] });
+        observer.observe(document, {
+            subtree: true,
+            childList: true,
+            attributes: true,
+            attributeFilter: ["data-state"],
+        });
     });
     Object.defineProperty(window, "talmunFirstFrame", { value: firstFrame });
 }
@@ -177,7 +208,8 @@ function watchFirstFrame(ready, mark) {
 function watchClicks() {
     /** @type {{ frame: number, handlers: number }[]} */
     const times = [];
-    let start = 0, handlers = 0;
+    let start = 0,
+        handlers = 0;
     window.addEventListener(
         "pointerup",
         () => {
@@ -205,7 +237,8 @@ function entry(record, key) {
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = Math.floor(sorted.length / 2);
-    const [lower, upper] = sorted.length % 2 ? [sorted[middle], sorted[middle]] : [sorted[middle - 1], sorted[middle]];
+    const [lower, upper] =
+        sorted.length % 2 ? [sorted[middle], sorted[middle]] : [sorted[middle - 1], sorted[middle]];
     if (lower === undefined || upper === undefined) throw new RangeError("the median of no values");
     return (lower + upper) / 2;
 }
@@ -224,7 +257,9 @@ async function loadTime(browser, url) {
         await page.goto(url, { waitUntil: "load" });
         return await page.evaluate(async () => {
             const { ready, frame } = await /** @type {any} */ (window).talmunFirstFrame;
-            const [navigation] = /** @type {PerformanceNavigationTiming[]} */ (performance.getEntriesByType("navigation"));
+            const [navigation] = /** @type {PerformanceNavigationTiming[]} */ (
+                performance.getEntriesByType("navigation")
+            );
             if (navigation === undefined) throw new Error("the page has no navigation timing");
             return { parsed: navigation.domContentLoadedEventEnd, ready, frame };
         });
@@ -237,7 +272,11 @@ async function loadTime(browser, url) {
 const FIRST_FRAME_MARK = "talmun-first-frame";
 
 /** What Chromium's trace needs: the tasks of each thread, the document's parsing and user marks. */
-const TRACE_CATEGORIES = ["devtools.timeline", "disabled-by-default-devtools.timeline", "blink.user_timing"];
+const TRACE_CATEGORIES = [
+    "devtools.timeline",
+    "disabled-by-default-devtools.timeline",
+    "blink.user_timing",
+];
 
 /**
  * One load in a fresh context, traced: the longest single task of the page's main thread, from
@@ -258,12 +297,23 @@ async function longestTask(browser, url) {
         /** @type {{ name: string, ph: string, ts: number, dur?: number, tdur?: number, pid: number, tid: number, args?: any }[]} */
         const events = JSON.parse(new TextDecoder().decode(buffer)).traceEvents;
         // The page's main thread is the one that parsed it.
-        const parse = events.find((event) => event.name === "ParseHTML" && event.args?.beginData?.url === url);
+        const parse = events.find(
+            (event) => event.name === "ParseHTML" && event.args?.beginData?.url === url,
+        );
         if (parse === undefined) throw new Error(`${url}: the trace shows no parsing of the page`);
-        const onMain = (/** @type {{ pid: number, tid: number }} */ event) => event.pid === parse.pid && event.tid === parse.tid;
-        const frame = events.find((event) => event.name === FIRST_FRAME_MARK && event.pid === parse.pid);
+        const onMain = (/** @type {{ pid: number, tid: number }} */ event) =>
+            event.pid === parse.pid && event.tid === parse.tid;
+        const frame = events.find(
+            (event) => event.name === FIRST_FRAME_MARK && event.pid === parse.pid,
+        );
         if (frame === undefined) throw new Error(`${url}: the trace shows no first complete frame`);
-        const tasks = events.filter((event) => event.name === "RunTask" && event.ph === "X" && onMain(event) && event.ts <= frame.ts);
+        const tasks = events.filter(
+            (event) =>
+                event.name === "RunTask" &&
+                event.ph === "X" &&
+                onMain(event) &&
+                event.ts <= frame.ts,
+        );
         // On a busy machine a task's wall time includes the time its thread waited for a core.
         return {
             wall: Math.max(...tasks.map((task) => (task.dur ?? 0) / 1000)),
@@ -296,7 +346,11 @@ async function clickTimes(browser, url, clicks) {
             await page.mouse.down();
             await new Promise((resolve) => setTimeout(resolve, PRESS_MS));
             await page.mouse.up();
-            await page.waitForFunction((count) => /** @type {any} */ (window).talmunClickTimes.length >= count, {}, n);
+            await page.waitForFunction(
+                (count) => /** @type {any} */ (window).talmunClickTimes.length >= count,
+                {},
+                n,
+            );
             const shown = await description(page);
             firstShown.push(!seen.has(shown));
             seen.add(shown);
@@ -307,7 +361,8 @@ async function clickTimes(browser, url, clicks) {
         return {
             frame: median(times.map((t) => t.frame)),
             handlers: median(times.map((t) => t.handlers)),
-            newText: newText.length > 0 ? { count: newText.length, frame: median(newText) } : undefined,
+            newText:
+                newText.length > 0 ? { count: newText.length, frame: median(newText) } : undefined,
         };
     } finally {
         await context.close();
@@ -345,7 +400,9 @@ const PAGES = ["bare", ...Object.keys(FONT_FLOORS), "page"];
  * @template T @param {Record<string, T[]>} runs @param {(run: T) => number} figure
  */
 function medians(runs, figure) {
-    return Object.fromEntries(Object.entries(runs).map(([which, values]) => [which, median(values.map(figure))]));
+    return Object.fromEntries(
+        Object.entries(runs).map(([which, values]) => [which, median(values.map(figure))]),
+    );
 }
 
 /**
@@ -374,15 +431,20 @@ async function measure(name, urls, counts) {
         for (const url of Object.values(urls)) await loadTime(browser, url);
         const loads = await inTurn(counts.loads, (which) => loadTime(browser, entry(urls, which)));
         const frame = medians(loads, (load) => load.frame);
-        const floorName = Object.keys(FONT_FLOORS).reduce((a, b) => (entry(frame, b) < entry(frame, a) ? b : a));
+        const floorName = Object.keys(FONT_FLOORS).reduce((a, b) =>
+            entry(frame, b) < entry(frame, a) ? b : a,
+        );
         const floor = entry(frame, floorName);
         const ratio = entry(frame, "page") / floor;
         console.log(
             `load to first complete frame: page ${ms(entry(frame, "page"))}, fonts floor ${ms(floor)} (${floorName}): ${ratio.toFixed(2)} x ` +
                 `(target: at most ${TARGETS.loadRatio} x: ${verdict(ratio <= TARGETS.loadRatio)}; medians of ${counts.loads} loads)`,
         );
-        console.log(`  against the bare page (${ms(entry(frame, "bare"))}): page ${(entry(frame, "page") / entry(frame, "bare")).toFixed(2)} x`);
-        const parsed = medians(loads, (load) => load.parsed), ready = medians(loads, (load) => load.ready);
+        console.log(
+            `  against the bare page (${ms(entry(frame, "bare"))}): page ${(entry(frame, "page") / entry(frame, "bare")).toFixed(2)} x`,
+        );
+        const parsed = medians(loads, (load) => load.parsed),
+            ready = medians(loads, (load) => load.ready);
         for (const which of PAGES) {
             const what = FONT_FLOORS[which] ? ` (${FONT_FLOORS[which].what})` : "";
             console.log(
@@ -393,27 +455,47 @@ async function measure(name, urls, counts) {
         /** @type {Record<string, number> | undefined} */
         let longest;
         if (name === "chromium") {
-            const tasks = await inTurn(counts.traces, (which) => longestTask(browser, entry(urls, which)));
+            const tasks = await inTurn(counts.traces, (which) =>
+                longestTask(browser, entry(urls, which)),
+            );
             longest = medians(tasks, (task) => task.wall);
             const cpu = medians(tasks, (task) => task.cpu);
             console.log(
                 `longest main-thread task during the load: page ${ms(entry(longest, "page"))} ` +
                     `(target: at most ${TARGETS.longestTaskMs} ms: ${verdict(entry(longest, "page") <= TARGETS.longestTaskMs)}; ` +
-                    `median of ${counts.traces} traced loads, each its longest task: ${entry(tasks, "page").map((task) => task.wall.toFixed(1)).join(", ")})`,
+                    `median of ${counts.traces} traced loads, each its longest task: ${entry(
+                        tasks,
+                        "page",
+                    )
+                        .map((task) => task.wall.toFixed(1))
+                        .join(", ")})`,
             );
-            console.log(`  ${PAGES.filter((which) => which !== "page").map((which) => `${which} ${ms(longest?.[which] ?? NaN)}`).join(", ")}`);
-            console.log(`  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(entry(cpu, which))}`).join(", ")}`);
+            console.log(
+                `  ${PAGES.filter((which) => which !== "page")
+                    .map((which) => `${which} ${ms(longest?.[which] ?? NaN)}`)
+                    .join(", ")}`,
+            );
+            console.log(
+                `  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(entry(cpu, which))}`).join(", ")}`,
+            );
         }
-        const clicks = { page: await clickTimes(browser, entry(urls, "page"), counts.clicks), bare: await clickTimes(browser, entry(urls, "bare"), counts.clicks) };
+        const clicks = {
+            page: await clickTimes(browser, entry(urls, "page"), counts.clicks),
+            bare: await clickTimes(browser, entry(urls, "bare"), counts.clicks),
+        };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };
         const over = click.page - click.bare;
         console.log(
             `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)}: +${ms(over)} ` +
                 `(target: at most +${TARGETS.clickOverBareMs} ms: ${verdict(over <= TARGETS.clickOverBareMs)}; medians of ${counts.clicks} clicks)`,
         );
-        console.log(`  of which handling the release, up to the click event: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`);
+        console.log(
+            `  of which handling the release, up to the click event: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`,
+        );
         if (clicks.page.newText !== undefined)
-            console.log(`  the ${clicks.page.newText.count} clicks that brought a description not shown before: page ${ms(clicks.page.newText.frame)}`);
+            console.log(
+                `  the ${clicks.page.newText.count} clicks that brought a description not shown before: page ${ms(clicks.page.newText.frame)}`,
+            );
         return { frame, ratio, longest, click };
     } finally {
         await close();
@@ -426,10 +508,13 @@ function options(args) {
         const at = args.indexOf(flag);
         if (at < 0) return fallback;
         const value = Number(args.splice(at, 2)[1]);
-        if (!Number.isInteger(value) || value < 1) throw new Error(`${flag} needs a whole number of at least 1`);
+        if (!Number.isInteger(value) || value < 1)
+            throw new Error(`${flag} needs a whole number of at least 1`);
         return value;
     };
-    const loads = take("--loads", 15), clicks = take("--clicks", 101), traces = take("--traces", 5);
+    const loads = take("--loads", 15),
+        clicks = take("--clicks", 101),
+        traces = take("--traces", 5);
     return { loads, clicks, traces, buildDir: path.resolve(args[0] ?? BUILD_DIR) };
 }
 
@@ -450,9 +535,13 @@ async function main() {
         fs.copyFileSync(pageFile, path.join(folder, "page.html"));
         fs.writeFileSync(path.join(folder, "bare.html"), BARE_PAGE);
         const faces = fontFaces(bytes.toString("utf8"));
-        for (const [which, floor] of Object.entries(FONT_FLOORS)) fs.writeFileSync(path.join(folder, `${which}.html`), floor.page(faces));
-        const urls = Object.fromEntries(PAGES.map((which) => [which, pathToFileURL(path.join(folder, `${which}.html`)).href]));
-        for (const name of /** @type {const} */ (["chromium", "firefox"])) await measure(name, urls, { loads, clicks, traces });
+        for (const [which, floor] of Object.entries(FONT_FLOORS))
+            fs.writeFileSync(path.join(folder, `${which}.html`), floor.page(faces));
+        const urls = Object.fromEntries(
+            PAGES.map((which) => [which, pathToFileURL(path.join(folder, `${which}.html`)).href]),
+        );
+        for (const name of /** @type {const} */ (["chromium", "firefox"]))
+            await measure(name, urls, { loads, clicks, traces });
     } finally {
         fs.rmSync(folder, { recursive: true, force: true });
     }

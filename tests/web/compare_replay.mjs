@@ -35,7 +35,9 @@ const { values: options, positionals } = parseArgs({
     },
 });
 if (positionals.length !== 2) {
-    console.error("usage: node compare_replay.mjs NATIVE_DRIVER WEB_DRIVER [--scripts N] [--seed S]");
+    console.error(
+        "usage: node compare_replay.mjs NATIVE_DRIVER WEB_DRIVER [--scripts N] [--seed S]",
+    );
     process.exit(2);
 }
 const [nativeDriver, webDriver] = positionals;
@@ -55,14 +57,19 @@ const scriptFile = join(work, "script.txt");
 const outputFile = join(work, "output");
 const errorFile = join(work, "errors");
 
-const argumentsOf = (testCase) => (testCase.args ?? []).map((arg) => (arg === "SCRIPT" ? scriptFile : arg));
+const argumentsOf = (testCase) =>
+    (testCase.args ?? []).map((arg) => (arg === "SCRIPT" ? scriptFile : arg));
 // The script goes to standard input unless a file argument stands for it; then standard
 // input is empty, so that a driver that ends early does not break the pipe.
 const isPiped = (testCase) => !testCase.args || testCase.args.includes("-");
 
 // A driver run as a process of its own.
 function runProcess(command, prefix, testCase) {
-    const input = testCase.stdin ? openSync(testCase.stdin, "r") : isPiped(testCase) ? "pipe" : "ignore";
+    const input = testCase.stdin
+        ? openSync(testCase.stdin, "r")
+        : isPiped(testCase)
+          ? "pipe"
+          : "ignore";
     const output = testCase.stdout ? openSync(testCase.stdout, "w") : "pipe";
     try {
         const result = spawnSync(command, [...prefix, ...argumentsOf(testCase)], {
@@ -72,7 +79,12 @@ function runProcess(command, prefix, testCase) {
         });
         // A driver that stops at a bad line leaves the rest of its input unread.
         if (result.error && result.error.code !== "EPIPE") throw result.error;
-        return { stdout: result.stdout ?? Buffer.alloc(0), stderr: result.stderr, status: result.status, signal: result.signal };
+        return {
+            stdout: result.stdout ?? Buffer.alloc(0),
+            stderr: result.stderr,
+            status: result.status,
+            signal: result.signal,
+        };
     } finally {
         for (const fd of [input, output]) if (typeof fd === "number") closeSync(fd);
     }
@@ -126,7 +138,10 @@ async function runInstance(testCase) {
 // Every driver gets the same arguments, so that a file name in a message is the same.
 const native = { name: "native", run: (testCase) => runProcess(nativeDriver, [], testCase) };
 const web = { name: "web", run: runInstance };
-const webProgram = { name: "web program", run: (testCase) => runProcess(process.execPath, [webDriver], testCase) };
+const webProgram = {
+    name: "web program",
+    run: (testCase) => runProcess(process.execPath, [webDriver], testCase),
+};
 
 function firstDifference(a, b) {
     const length = Math.min(a.length, b.length);
@@ -146,14 +161,18 @@ async function compare(testCase, other = web) {
     const second = await other.run(testCase);
     const faults = [];
     if (first.status !== second.status || first.signal !== second.signal) {
-        faults.push(`exit status: native ${first.status ?? first.signal}, ${other.name} ${second.status ?? second.signal}`);
+        faults.push(
+            `exit status: native ${first.status ?? first.signal}, ${other.name} ${second.status ?? second.signal}`,
+        );
     }
     for (const stream of ["stdout", "stderr"]) {
         if (first[stream].equals(second[stream])) continue;
         const at = firstDifference(first[stream], second[stream]);
-        faults.push(`${stream} differs at byte ${at} (native ${first[stream].length} bytes, ` +
-            `${other.name} ${second[stream].length}):\n  native: ${excerpt(first[stream], at)}\n` +
-            `  ${other.name}: ${excerpt(second[stream], at)}`);
+        faults.push(
+            `${stream} differs at byte ${at} (native ${first[stream].length} bytes, ` +
+                `${other.name} ${second[stream].length}):\n  native: ${excerpt(first[stream], at)}\n` +
+                `  ${other.name}: ${excerpt(second[stream], at)}`,
+        );
     }
     return faults.join("\n");
 }
@@ -166,7 +185,8 @@ const keep = (name, script) => {
 
 let failures = 0;
 const programRuns = cases.filter((testCase) => programCases.has(testCase.name));
-if (programRuns.length !== programCases.size) throw new Error("a case to run as a program is not in replay_cases.mjs");
+if (programRuns.length !== programCases.size)
+    throw new Error("a case to run as a program is not in replay_cases.mjs");
 const runs = [
     ...cases.map((testCase) => ({ testCase, other: web })),
     ...programRuns.map((testCase) => ({ testCase, other: webProgram })),
@@ -175,8 +195,10 @@ for (const { testCase, other } of runs) {
     const fault = await compare(testCase, other);
     if (fault) {
         ++failures;
-        console.error(`FAIL ${testCase.name}, ${other.name} ` +
-            `(script kept in ${keep(testCase.name, testCase.script)}):\n${fault}`);
+        console.error(
+            `FAIL ${testCase.name}, ${other.name} ` +
+                `(script kept in ${keep(testCase.name, testCase.script)}):\n${fault}`,
+        );
     }
 }
 
@@ -187,7 +209,9 @@ for (let seed = firstSeed; seed < firstSeed + count; ++seed) {
     const fault = await compare({ script });
     if (fault) {
         ++failures;
-        console.error(`FAIL random script, seed ${seed} (kept in ${keep("seed-" + seed, script)}):\n${fault}`);
+        console.error(
+            `FAIL random script, seed ${seed} (kept in ${keep("seed-" + seed, script)}):\n${fault}`,
+        );
     }
 }
 
@@ -197,6 +221,8 @@ if (failures > 0) {
     console.error(`${failures} of ${total} runs differ between the native and the web driver`);
     process.exit(1);
 }
-console.log(`${cases.length} cases (${programRuns.length} also through the web driver's own process) and ` +
-    `${count} random scripts (seeds ${firstSeed}..${firstSeed + count - 1}) agree byte for byte between ` +
-    "the native and the web driver");
+console.log(
+    `${cases.length} cases (${programRuns.length} also through the web driver's own process) and ` +
+        `${count} random scripts (seeds ${firstSeed}..${firstSeed + count - 1}) agree byte for byte between ` +
+        "the native and the web driver",
+);

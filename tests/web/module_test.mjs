@@ -14,7 +14,10 @@ const kPressesPastEveryText = 100;
 let talmun;
 
 before(async () => {
-    assert.ok(modulePath && existsSync(modulePath), `missing ${modulePath}: build it with make web`);
+    assert.ok(
+        modulePath && existsSync(modulePath),
+        `missing ${modulePath}: build it with make web`,
+    );
     talmun = await loadModule(modulePath);
 });
 
@@ -33,7 +36,10 @@ test("each event changes what the panel shows", () => {
     withSimulator((simulator) => {
         assert.equal(simulator.panel().value, "X9.99");
         const steps = [
-            [() => simulator.create(50), { value: "12.00", led1: true, led2: false, unitCaption: "Einheit" }],
+            [
+                () => simulator.create(50),
+                { value: "12.00", led1: true, led2: false, unitCaption: "Einheit" },
+            ],
             [() => simulator.slider(75), { value: "16.00", led1: true, led2: true }],
             [() => simulator.fwd(), { value: "PAOF" }],
             [() => simulator.back(), { value: "16.00" }],
@@ -43,7 +49,8 @@ test("each event changes what the panel shows", () => {
         for (const [event, expected] of steps) {
             event();
             const panel = simulator.panel();
-            for (const [key, value] of Object.entries(expected)) assert.equal(panel[key], value, key);
+            for (const [key, value] of Object.entries(expected))
+                assert.equal(panel[key], value, key);
         }
         assert.match(simulator.panel().description, /^Simulation des Messwertes\r\n\r\n/);
     });
@@ -54,7 +61,10 @@ function litNames(cells) {
     const { parts } = talmun.displayGeometry(201, 56);
     return cells.map((cell) => {
         assert.equal(cell.lit.length, parts.length);
-        return parts.filter((_, index) => cell.lit[index]).map((part) => part.name).join(" ");
+        return parts
+            .filter((_, index) => cell.lit[index])
+            .map((part) => part.name)
+            .join(" ");
     });
 }
 
@@ -63,10 +73,18 @@ test("the cells carry characters, points and lit parts", () => {
         simulator.create(50);
         const { cells } = simulator.panel();
         assert.equal(reading(cells), "12.00");
-        assert.deepEqual(cells.map((c) => c.pointBefore), [false, false, true, false]);
+        assert.deepEqual(
+            cells.map((c) => c.pointBefore),
+            [false, false, true, false],
+        );
         assert.deepEqual(litNames(cells), ["b c", "a b d e g", "a b c d e f point", "a b c d e f"]);
         simulator.fwd();
-        assert.deepEqual(litNames(simulator.panel().cells), ["a b e f g", "a b c e f g", "c d e g", "a e f g"]);
+        assert.deepEqual(litNames(simulator.panel().cells), [
+            "a b e f g",
+            "a b c e f g",
+            "c d e g",
+            "a e f g",
+        ]);
     });
 });
 
@@ -85,8 +103,14 @@ test("setting mode through both keys, and a text with letters", () => {
 
 test("events out of order and positions out of range throw", () => {
     withSimulator((simulator) => {
-        assert.throws(() => simulator.fwd(), { name: "Error", message: /first event must be create/ });
-        assert.throws(() => simulator.create(101), { name: "RangeError", message: /101 is out of range 0..100/ });
+        assert.throws(() => simulator.fwd(), {
+            name: "Error",
+            message: /first event must be create/,
+        });
+        assert.throws(() => simulator.create(101), {
+            name: "RangeError",
+            message: /101 is out of range 0..100/,
+        });
         simulator.create(0);
         assert.throws(() => simulator.create(0), { name: "Error" });
         assert.throws(() => simulator.slider(-1), { name: "RangeError" });
@@ -97,14 +121,35 @@ test("events out of order and positions out of range throw", () => {
 test("the control table holds the window's 24 controls with their texts", () => {
     const controls = talmun.controls();
     const names = controls.map((c) => c.name);
-    assert.deepEqual(names.slice(0, 14), ["Image1", "Image2", "LED1", "LED2", "Label2", "SpeedButton1",
-        "SpeedButton2", "StaticText1", "StaticText2", "StaticText3", "LCD991", "TrackBar1", "StaticText4", "Memo1"]);
-    assert.deepEqual(names.slice(14), Array.from({ length: 10 }, (_, i) => `StaticText${i + 5}`));
+    assert.deepEqual(names.slice(0, 14), [
+        "Image1",
+        "Image2",
+        "LED1",
+        "LED2",
+        "Label2",
+        "SpeedButton1",
+        "SpeedButton2",
+        "StaticText1",
+        "StaticText2",
+        "StaticText3",
+        "LCD991",
+        "TrackBar1",
+        "StaticText4",
+        "Memo1",
+    ]);
+    assert.deepEqual(
+        names.slice(14),
+        Array.from({ length: 10 }, (_, i) => `StaticText${i + 5}`),
+    );
     const display = controls.find((c) => c.name === "LCD991");
-    assert.deepEqual([display.kind, display.x, display.y, display.width, display.height, display.cursor],
-        ["display", 373, 206, 201, 56, "pointingHand"]);
-    assert.equal(controls.find((c) => c.name === "StaticText5").caption,
-        "Der Korvex / Talmun Simulator ermöglicht die simulierte");
+    assert.deepEqual(
+        [display.kind, display.x, display.y, display.width, display.height, display.cursor],
+        ["display", 373, 206, 201, 56, "pointingHand"],
+    );
+    assert.equal(
+        controls.find((c) => c.name === "StaticText5").caption,
+        "Der Korvex / Talmun Simulator ermöglicht die simulierte",
+    );
     assert.equal(controls.filter((c) => c.hint !== "").length, 8);
     assert.equal(talmun.window().caption, "Korvex / Talmun Simulator");
 });
@@ -119,10 +164,25 @@ test("the display geometry has a polygon per part of each cell", () => {
         ...["colonUpper", "colonLower"].map((name) => ({ name, drawnUnlit: false })),
     ]);
     assert.equal(cells.length, settings.digitNum);
-    const corners = { a: 6, b: 6, c: 6, d: 6, e: 6, f: 6, g: 6, point: 4, colonUpper: 4, colonLower: 4 };
+    const corners = {
+        a: 6,
+        b: 6,
+        c: 6,
+        d: 6,
+        e: 6,
+        f: 6,
+        g: 6,
+        point: 4,
+        colonUpper: 4,
+        colonLower: 4,
+    };
     for (const polygons of cells) {
-        assert.deepEqual(polygons.map((polygon) => polygon.length), parts.map((part) => corners[part.name]));
-        for (const { x, y } of polygons.flat()) assert.ok(x >= 0 && x <= 201 && y >= 0 && y <= 56, `${x}, ${y}`);
+        assert.deepEqual(
+            polygons.map((polygon) => polygon.length),
+            parts.map((part) => corners[part.name]),
+        );
+        for (const { x, y } of polygons.flat())
+            assert.ok(x >= 0 && x <= 201 && y >= 0 && y <= 56, `${x}, ${y}`);
         const point = polygons[parts.findIndex((part) => part.name === "point")];
         assert.equal(point[1].x - point[0].x, settings.segmentSize);
     }
@@ -154,7 +214,8 @@ test("fractional sizes come back as the same doubles", () => {
 function shapeOf(value, where = "reply") {
     if (Array.isArray(value)) {
         const shapes = value.map((item, index) => shapeOf(item, `${where}[${index}]`));
-        for (const shape of shapes.slice(1)) assert.deepEqual(shape, shapes[0], `${where}: items alike`);
+        for (const shape of shapes.slice(1))
+            assert.deepEqual(shape, shapes[0], `${where}: items alike`);
         return shapes.slice(0, 1);
     }
     if (value !== null && typeof value === "object") {
@@ -178,42 +239,121 @@ const PANEL = {
 
 test("each reply has exactly its keys, nested ones too", () => {
     const replies = [
-        ["window", () => talmun.window(),
-            { caption: string, clientHeight: number, clientWidth: number, defaultFontPixels: number, fontFamily: string }],
-        ["controls", () => talmun.controls(), [{
-            bold: boolean, caption: string, cursor: string, doubleClickCountsOnce: boolean, event: string,
-            fontPixels: number, height: number, hint: string, kind: string, ledColor: string, name: string,
-            picture: string, width: number, x: number, y: number,
-        }]],
-        ["sliderKeys", () => talmun.sliderKeys(), { keys: [{ key: string, step: number }], wheelNotch: number }],
-        ["look", () => talmun.look(), {
-            colours: {
-                descriptionText: RGB, keyBevelInnerDark: RGB, keyBevelInnerLight: RGB, keyBevelOuterDark: RGB,
-                keyBevelOuterLight: RGB, keyFace: RGB, window: RGB,
+        [
+            "window",
+            () => talmun.window(),
+            {
+                caption: string,
+                clientHeight: number,
+                clientWidth: number,
+                defaultFontPixels: number,
+                fontFamily: string,
             },
-            fonts: { windowFont: string },
-            numbers: { descriptionLetterSpacing: number },
-            pixels: {
-                clientHeight: number, clientWidth: number, descriptionMargin: number, keyPressedShift: number,
-                windowFontSize: number,
+        ],
+        [
+            "controls",
+            () => talmun.controls(),
+            [
+                {
+                    bold: boolean,
+                    caption: string,
+                    cursor: string,
+                    doubleClickCountsOnce: boolean,
+                    event: string,
+                    fontPixels: number,
+                    height: number,
+                    hint: string,
+                    kind: string,
+                    ledColor: string,
+                    name: string,
+                    picture: string,
+                    width: number,
+                    x: number,
+                    y: number,
+                },
+            ],
+        ],
+        [
+            "sliderKeys",
+            () => talmun.sliderKeys(),
+            { keys: [{ key: string, step: number }], wheelNotch: number },
+        ],
+        [
+            "look",
+            () => talmun.look(),
+            {
+                colours: {
+                    descriptionText: RGB,
+                    keyBevelInnerDark: RGB,
+                    keyBevelInnerLight: RGB,
+                    keyBevelOuterDark: RGB,
+                    keyBevelOuterLight: RGB,
+                    keyFace: RGB,
+                    window: RGB,
+                },
+                fonts: { windowFont: string },
+                numbers: { descriptionLetterSpacing: number },
+                pixels: {
+                    clientHeight: number,
+                    clientWidth: number,
+                    descriptionMargin: number,
+                    keyPressedShift: number,
+                    windowFontSize: number,
+                },
             },
-        }],
+        ],
         ["pictureScale", () => talmun.pictureScale(2), number],
-        ["displaySettings", () => talmun.displaySettings(), {
-            color: RGB, digitNum: number, digitSpacing: number, dotSpacing: number, gapX: number, gapY: number,
-            offColor: RGB, onColor: RGB, segmentSize: number,
-        }],
-        ["sliderSettings", () => talmun.sliderSettings(),
-            { lineSize: number, maximum: number, minimum: number, pageSize: number, start: number, tickInterval: number }],
+        [
+            "displaySettings",
+            () => talmun.displaySettings(),
+            {
+                color: RGB,
+                digitNum: number,
+                digitSpacing: number,
+                dotSpacing: number,
+                gapX: number,
+                gapY: number,
+                offColor: RGB,
+                onColor: RGB,
+                segmentSize: number,
+            },
+        ],
+        [
+            "sliderSettings",
+            () => talmun.sliderSettings(),
+            {
+                lineSize: number,
+                maximum: number,
+                minimum: number,
+                pageSize: number,
+                start: number,
+                tickInterval: number,
+            },
+        ],
         ["ledColors", () => talmun.ledColors(), { LED1: string, LED2: string }],
-        ["ledSheet", () => talmun.ledSheet(), {
-            cellHeight: number, cellWidth: number, disabledRow: number, litColumn: number,
-            rows: { green: number, red: number, yellow: number }, unlitColumn: number,
-        }],
-        ["displayGeometry", () => talmun.displayGeometry(201, 56),
-            { cells: [[[{ x: number, y: number }]]], parts: [{ drawnUnlit: boolean, name: string }] }],
+        [
+            "ledSheet",
+            () => talmun.ledSheet(),
+            {
+                cellHeight: number,
+                cellWidth: number,
+                disabledRow: number,
+                litColumn: number,
+                rows: { green: number, red: number, yellow: number },
+                unlitColumn: number,
+            },
+        ],
+        [
+            "displayGeometry",
+            () => talmun.displayGeometry(201, 56),
+            {
+                cells: [[[{ x: number, y: number }]]],
+                parts: [{ drawnUnlit: boolean, name: string }],
+            },
+        ],
     ];
-    for (const [call, reply, shape] of replies) assert.deepEqual(shapeOf(reply(), call), shape, call);
+    for (const [call, reply, shape] of replies)
+        assert.deepEqual(shapeOf(reply(), call), shape, call);
 
     withSimulator((simulator) => {
         const events = [
@@ -242,9 +382,15 @@ test("a deleted simulator refuses every call", () => {
 });
 
 test("every character the module hands over to be shown is in the list of texts that the page's fonts are cut to", () => {
-    assert.ok(textsProgram && existsSync(textsProgram), `missing ${textsProgram}: build talmun-texts`);
+    assert.ok(
+        textsProgram && existsSync(textsProgram),
+        `missing ${textsProgram}: build talmun-texts`,
+    );
     const listed = new Set(execFileSync(textsProgram, { encoding: "utf8" }));
-    const shown = [talmun.window().caption, ...talmun.controls().flatMap((control) => [control.caption, control.hint])];
+    const shown = [
+        talmun.window().caption,
+        ...talmun.controls().flatMap((control) => [control.caption, control.hint]),
+    ];
     withSimulator((simulator) => {
         simulator.create(talmun.sliderSettings().start);
         for (const event of ["fwd", "unit"]) {
@@ -264,16 +410,25 @@ test("the slider's keys and wheel: each key's signed step, the ends' keys over t
     const range = maximum - minimum;
     const { keys, wheelNotch } = talmun.sliderKeys();
     assert.deepEqual(Object.fromEntries(keys.map(({ key, step }) => [key, step])), {
-        ArrowLeft: -lineSize, ArrowUp: -lineSize, ArrowRight: lineSize, ArrowDown: lineSize,
-        PageUp: -pageSize, PageDown: pageSize, Home: -range, End: range,
+        ArrowLeft: -lineSize,
+        ArrowUp: -lineSize,
+        ArrowRight: lineSize,
+        ArrowDown: lineSize,
+        PageUp: -pageSize,
+        PageDown: pageSize,
+        Home: -range,
+        End: range,
     });
     assert.equal(wheelNotch, lineSize);
 });
 
 test("each control's picture, LED colour and event", () => {
-    const shown = Object.fromEntries(talmun.controls()
-        .filter((c) => c.picture !== "" || c.ledColor !== "none" || c.event !== "none")
-        .map((c) => [c.name, [c.picture, c.ledColor, c.event]]));
+    const shown = Object.fromEntries(
+        talmun
+            .controls()
+            .filter((c) => c.picture !== "" || c.ledColor !== "none" || c.event !== "none")
+            .map((c) => [c.name, [c.picture, c.ledColor, c.event]]),
+    );
     assert.deepEqual(shown, {
         Image1: ["frontplate", "none", "none"],
         Image2: ["logo", "none", "none"],
@@ -302,13 +457,30 @@ test("the look for the style sheet: colours, pixels and numbers, and the picture
     assert.equal(look.pixels.clientWidth, talmun.window().clientWidth);
     assert.equal(look.pixels.clientHeight, talmun.window().clientHeight);
     assert.equal(look.numbers.descriptionLetterSpacing, 0.99);
-    const scales = [[0.5, 1], [1, 1], [1.25, 1], [1.99, 1], [2, 2], [3, 2], [NaN, 1]];
-    for (const [ratio, scale] of scales) assert.equal(talmun.pictureScale(ratio), scale, `ratio ${ratio}`);
+    const scales = [
+        [0.5, 1],
+        [1, 1],
+        [1.25, 1],
+        [1.99, 1],
+        [2, 2],
+        [3, 2],
+        [NaN, 1],
+    ];
+    for (const [ratio, scale] of scales)
+        assert.equal(talmun.pictureScale(ratio), scale, `ratio ${ratio}`);
 });
 
 test("a double click counts once on the display and the unit label, each press on a key", () => {
-    const counting = Object.fromEntries(talmun.controls()
-        .filter((c) => c.event !== "none" && c.event !== "slider")
-        .map((c) => [c.name, c.doubleClickCountsOnce]));
-    assert.deepEqual(counting, { Label2: true, SpeedButton1: false, SpeedButton2: false, LCD991: true });
+    const counting = Object.fromEntries(
+        talmun
+            .controls()
+            .filter((c) => c.event !== "none" && c.event !== "slider")
+            .map((c) => [c.name, c.doubleClickCountsOnce]),
+    );
+    assert.deepEqual(counting, {
+        Label2: true,
+        SpeedButton1: false,
+        SpeedButton2: false,
+        LCD991: true,
+    });
 });

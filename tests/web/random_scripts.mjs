@@ -56,7 +56,8 @@ export function randomScript(seed) {
     const good = goodEvents(g);
     const out = [g.below(3) === 0 ? "create " + g.below(101) : "create"];
     const badAt = g.below(4) === 0 ? g.below(length) : -1;
-    for (let i = 0; i < length; ++i) out.push(i === badAt ? g.pick(badEvents(g))() : g.pick(good)());
+    for (let i = 0; i < length; ++i)
+        out.push(i === badAt ? g.pick(badEvents(g))() : g.pick(good)());
     const end = lineEnds[g.below(lineEnds.length)];
     return Buffer.from(out.join(end) + (g.below(5) === 0 ? "" : end), "latin1");
 }

@@ -33,22 +33,50 @@ export const cases = [
     { name: "start at the top", script: lines("create 100", "slider 100", "slider 0") },
     {
         name: "menu walk both ways",
-        script: lines("create", toPosition(2 * kMenuPositions + 1), times(2 * kMenuPositions + 1, "back")),
+        script: lines(
+            "create",
+            toPosition(2 * kMenuPositions + 1),
+            times(2 * kMenuPositions + 1, "back"),
+        ),
     },
     { name: "every position and setting", script: everySetting() },
     {
         name: "zero point once round",
-        script: lines("create", toPosition(3), "both", times(kCountRun, "fwd"), "both", "slider 37"),
+        script: lines(
+            "create",
+            toPosition(3),
+            "both",
+            times(kCountRun, "fwd"),
+            "both",
+            "slider 37",
+        ),
     },
     {
         name: "switch point 1 once round backward",
-        script: lines("create", toPosition(7), "both", times(kCountRun, "back"), "both",
-            times(kMenuPositions - 7, "fwd"), "slider 80"),
+        script: lines(
+            "create",
+            toPosition(7),
+            "both",
+            times(kCountRun, "back"),
+            "both",
+            times(kMenuPositions - 7, "fwd"),
+            "slider 80",
+        ),
     },
     {
         name: "every slider position, extremes recorded and cleared",
-        script: lines("create", Array.from({ length: 101 }, (_, p) => "slider " + p),
-            toPosition(17), "both", "both", "fwd", "both", "both", "fwd", "slider 3"),
+        script: lines(
+            "create",
+            Array.from({ length: 101 }, (_, p) => "slider " + p),
+            toPosition(17),
+            "both",
+            "both",
+            "fwd",
+            "both",
+            "both",
+            "fwd",
+            "slider 3",
+        ),
     },
     { name: "units round twice", script: lines("create", times(21, "unit")) },
     {
@@ -85,6 +113,10 @@ export const cases = [
     { name: "standard input named", script: lines("create", "unit"), args: ["-"] },
     { name: "help", script: "", args: ["--help"] },
     { name: "unknown option", script: lines("create"), args: ["--frobnicate"] },
-    { name: "output to a full device", script: lines("create", times(2000, "fwd")), stdout: "/dev/full" },
+    {
+        name: "output to a full device",
+        script: lines("create", times(2000, "fwd")),
+        stdout: "/dev/full",
+    },
     { name: "input that cannot be read", script: "", stdin: "/" },
 ];

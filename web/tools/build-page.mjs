@@ -81,9 +81,13 @@ function subsetFonts(family) {
         const subset = join(dir, `${font.file}.woff2`);
         if ([source, request, subsetScript].some((input) => newer(input, subset))) {
             writeFileSync(textFile, JSON.parse(wanted).characters);
-            execFileSync(subsetScript, ["--family", family, "--text-file", textFile, source, subset], {
-                stdio: ["ignore", "ignore", "inherit"],
-            });
+            execFileSync(
+                subsetScript,
+                ["--family", family, "--text-file", textFile, source, subset],
+                {
+                    stdio: ["ignore", "ignore", "inherit"],
+                },
+            );
         }
         return { ...font, bytes: readFileSync(subset) };
     });
@@ -176,7 +180,8 @@ function styleSheet(look) {
     const properties = customProperties(look);
     const sheet = readFileSync(join(root, "web/page/page.css"), "utf8");
     for (const [, name] of sheet.matchAll(/var\((--[\w-]+)\)/g)) {
-        if (!properties.includes(`${name}:`)) throw new Error(`page.css uses ${name}, which the module's look lacks`);
+        if (!properties.includes(`${name}:`))
+            throw new Error(`page.css uses ${name}, which the module's look lacks`);
     }
     return properties + sheet;
 }

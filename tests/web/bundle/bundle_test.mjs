@@ -9,6 +9,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 
 test("an import under another name bundles and runs, beside a name of the importer's own", async () => {
     const script = await bundlePage(path.join(here, "renamed_import.ts"), "unused");
-    const bundled = await import(`data:text/javascript;base64,${Buffer.from(script).toString("base64")}`);
+    const bundled = await import(
+        `data:text/javascript;base64,${Buffer.from(script).toString("base64")}`
+    );
     assert.equal(bundled.result, "bundled and run, the importer's own joined");
 });

@@ -14,7 +14,15 @@ import { pathToFileURL } from "node:url";
 import { browserFromEnvironment, launch, VIEWPORT } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
 import { PAGE_FILE, SOURCE_ROOT } from "./harness/paths.mjs";
-import { CLASSES, count, digest, expectedReading, near, pixelsIn, readDisplay } from "./harness/pixels.mjs";
+import {
+    CLASSES,
+    count,
+    digest,
+    expectedReading,
+    near,
+    pixelsIn,
+    readDisplay,
+} from "./harness/pixels.mjs";
 import { PageSession, POINTER_PARK } from "./harness/session.mjs";
 import { serveFolder } from "./harness/server.mjs";
 
@@ -40,7 +48,12 @@ const CSS_CURSOR = { arrow: "default", pointingHand: "pointer", forbidden: "not-
 const PROGRAM_ICON = path.join(SOURCE_ROOT, "resources", "icon-32.png");
 
 // The controls whose pictures are also drawn at twice the size, and the pictures' file names.
-const DOUBLE_SIZE_PICTURES = { Image1: "frontplate", Image2: "logo", SpeedButton1: "key_down", SpeedButton2: "key_up" };
+const DOUBLE_SIZE_PICTURES = {
+    Image1: "frontplate",
+    Image2: "logo",
+    SpeedButton1: "key_down",
+    SpeedButton2: "key_up",
+};
 
 // The LEDs' sprite sheet, as the desktop window reads it; its key colour shows the window's ground.
 // ImageMagick reads it for the tests: nothing of the page's build comes between the file and
@@ -116,7 +129,10 @@ describe(`the page in ${browserName}`, () => {
         await session.waitFor(
             `${what}: the description panel shows ${JSON.stringify(expected.slice(0, 60))}...`,
             async () => {
-                shown = await session.page.$eval("#Memo1", (memo) => /** @type {HTMLElement} */ (memo).innerText);
+                shown = await session.page.$eval(
+                    "#Memo1",
+                    (memo) => /** @type {HTMLElement} */ (memo).innerText,
+                );
                 return shown === expected ? true : undefined;
             },
             () => `it shows ${JSON.stringify(shown)}`,
@@ -128,7 +144,9 @@ describe(`the page in ${browserName}`, () => {
         const green = count(shot, boxOf(panel, "LED1"), CLASSES.green);
         const yellow = count(shot, boxOf(panel, "LED2"), CLASSES.yellow);
         const olive = count(shot, boxOf(panel, "LED2"), CLASSES.olive);
-        return (led1 ? green >= 30 : green <= 8) && (led2 ? yellow >= 30 : yellow <= 8 && olive >= 30);
+        return (
+            (led1 ? green >= 30 : green <= 8) && (led2 ? yellow >= 30 : yellow <= 8 && olive >= 30)
+        );
     }
 
     /** @param {PageSession} session @param {boolean} led1 @param {boolean} led2 @param {string} what */
@@ -170,7 +188,8 @@ describe(`the page in ${browserName}`, () => {
                 const want = drawn.join() === key ? ground : drawn;
                 const at = ((box.y * scale + y) * picture.width + box.x * scale + x) * 4;
                 const got = [...picture.rgba.subarray(at, at + 3)];
-                if (got.join() !== want.join()) differences.push(`${name} (${x}, ${y}): ${got} for ${want}`);
+                if (got.join() !== want.join())
+                    differences.push(`${name} (${x}, ${y}): ${got} for ${want}`);
             }
         return differences;
     }
@@ -181,69 +200,130 @@ describe(`the page in ${browserName}`, () => {
         await ledsShow(session, true, false, "start-up");
     }
 
-    it("opened from disk: centred, titled, with the program icon, the start-up frame, the slider focused", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            const { width, height } = panel.client;
-            assert.deepEqual(session.formSize, { width, height });
-            assert.deepEqual(session.origin, { x: (VIEWPORT.width - width) / 2, y: (VIEWPORT.height - height) / 2 });
-            assert.equal(await session.page.title(), panel.caption);
-            const icon = await session.page.$eval('link[rel="icon"]', (link) => /** @type {HTMLLinkElement} */ (link).href);
-            assert.equal(icon, `data:image/png;base64,${fs.readFileSync(PROGRAM_ICON).toString("base64")}`, "the favicon is the program icon");
-            await startUpShown(session);
-            const shot = await session.shot();
-            assert.deepEqual([...ledDifferences(shot, "LED1", true), ...ledDifferences(shot, "LED2", false)], [], "the LEDs, pixel for pixel");
-            assert.equal(await session.page.evaluate(() => document.activeElement?.id), "TrackBar1");
-            // The texts are set in the embedded fonts, not in a font of the system's that has the
-            // original's name.
-            const families = await session.page.evaluate(() => ({
-                faces: [...document.fonts].map((face) => face.family),
-                form: getComputedStyle(document.getElementById("Form1") ?? document.body).fontFamily,
-                hint: getComputedStyle(document.getElementById("hint") ?? document.body).fontFamily,
-            }));
-            const first = (/** @type {string} */ list) => (list.split(",")[0] ?? "").replace(/"/g, "").trim();
-            assert.deepEqual(
-                { faces: families.faces.map(first), form: first(families.form), hint: first(families.hint) },
-                { faces: [panel.fontFamily, panel.fontFamily], form: panel.fontFamily, hint: panel.fontFamily },
-            );
-        }));
+    it(
+        "opened from disk: centred, titled, with the program icon, the start-up frame, the slider focused",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                const { width, height } = panel.client;
+                assert.deepEqual(session.formSize, { width, height });
+                assert.deepEqual(session.origin, {
+                    x: (VIEWPORT.width - width) / 2,
+                    y: (VIEWPORT.height - height) / 2,
+                });
+                assert.equal(await session.page.title(), panel.caption);
+                const icon = await session.page.$eval(
+                    'link[rel="icon"]',
+                    (link) => /** @type {HTMLLinkElement} */ (link).href,
+                );
+                assert.equal(
+                    icon,
+                    `data:image/png;base64,${fs.readFileSync(PROGRAM_ICON).toString("base64")}`,
+                    "the favicon is the program icon",
+                );
+                await startUpShown(session);
+                const shot = await session.shot();
+                assert.deepEqual(
+                    [...ledDifferences(shot, "LED1", true), ...ledDifferences(shot, "LED2", false)],
+                    [],
+                    "the LEDs, pixel for pixel",
+                );
+                assert.equal(
+                    await session.page.evaluate(() => document.activeElement?.id),
+                    "TrackBar1",
+                );
+                // The texts are set in the embedded fonts, not in a font of the system's that has the
+                // original's name.
+                const families = await session.page.evaluate(() => ({
+                    faces: [...document.fonts].map((face) => face.family),
+                    form: getComputedStyle(document.getElementById("Form1") ?? document.body)
+                        .fontFamily,
+                    hint: getComputedStyle(document.getElementById("hint") ?? document.body)
+                        .fontFamily,
+                }));
+                const first = (/** @type {string} */ list) =>
+                    (list.split(",")[0] ?? "").replace(/"/g, "").trim();
+                assert.deepEqual(
+                    {
+                        faces: families.faces.map(first),
+                        form: first(families.form),
+                        hint: first(families.hint),
+                    },
+                    {
+                        faces: [panel.fontFamily, panel.fontFamily],
+                        form: panel.fontFamily,
+                        hint: panel.fontFamily,
+                    },
+                );
+            }),
+    );
 
-    it("served over HTTP: the start-up frame from one request", { timeout: TEST_TIMEOUT_MS }, async () => {
-        assert.ok(server);
-        server.requests.length = 0;
-        await onPage(`${server.origin}/${path.basename(PAGE_FILE)}`, startUpShown);
-        assert.deepEqual(server.requests, [`/${path.basename(PAGE_FILE)}`]);
-    });
+    it(
+        "served over HTTP: the start-up frame from one request",
+        { timeout: TEST_TIMEOUT_MS },
+        async () => {
+            assert.ok(server);
+            server.requests.length = 0;
+            await onPage(`${server.origin}/${path.basename(PAGE_FILE)}`, startUpShown);
+            assert.deepEqual(server.requests, [`/${path.basename(PAGE_FILE)}`]);
+        },
+    );
 
-    it("clicks on the forward key, the display and the unit label", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            const start = await displayShows(session, "12.00", "start-up");
-            assert.ok(count(start, LABEL_LEAD, CLASSES.dark) >= 20, "start-up: the unit label's text begins at its left edge");
-            await session.move(POINTER_PARK);
-            await descriptionShows(session, [], "start-up");
-            await session.click(FORWARD_KEY);
-            await displayShows(session, "PAOf", "forward key, 1st click");
-            await descriptionShows(session, ["fwd"], "forward key, 1st click");
-            await session.click(BACK_KEY);
-            await displayShows(session, "12.00", "back key");
-            await descriptionShows(session, ["fwd", "back"], "back key, to a description shown before");
-            await session.click(FORWARD_KEY);
-            await session.click(FORWARD_KEY);
-            await displayShows(session, "dP  ", "forward key, 2nd click");
-            await session.click(DISPLAY);
-            const both = await displayShows(session, "--.--", "display click");
+    it(
+        "clicks on the forward key, the display and the unit label",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                const start = await displayShows(session, "12.00", "start-up");
+                assert.ok(
+                    count(start, LABEL_LEAD, CLASSES.dark) >= 20,
+                    "start-up: the unit label's text begins at its left edge",
+                );
+                await session.move(POINTER_PARK);
+                await descriptionShows(session, [], "start-up");
+                await session.click(FORWARD_KEY);
+                await displayShows(session, "PAOf", "forward key, 1st click");
+                await descriptionShows(session, ["fwd"], "forward key, 1st click");
+                await session.click(BACK_KEY);
+                await displayShows(session, "12.00", "back key");
+                await descriptionShows(
+                    session,
+                    ["fwd", "back"],
+                    "back key, to a description shown before",
+                );
+                await session.click(FORWARD_KEY);
+                await session.click(FORWARD_KEY);
+                await displayShows(session, "dP  ", "forward key, 2nd click");
+                await session.click(DISPLAY);
+                const both = await displayShows(session, "--.--", "display click");
 
-            await session.click(UNIT_LABEL);
-            const label = await session.waitForShot(
-                "unit label click: the label's window changes",
-                (shot) => digest(shot, LABEL_WINDOW) !== digest(both, LABEL_WINDOW),
-                () => "unchanged",
-            );
-            const lcd = boxOf(panel, "LCD991");
-            assert.equal(count(label, LABEL_LEAD, CLASSES.dark), 0, "unit label click: two leading blanks now");
-            assert.ok(count(label, LABEL_WINDOW, CLASSES.dark) >= 40, "unit label click: a unit text is shown");
-            assert.equal(digest(label, lcd), digest(both, lcd), "unit label click: the display is left alone");
-            assert.equal(await session.page.$eval("#Label2", (element) => element.textContent), "  bar");
-        }));
+                await session.click(UNIT_LABEL);
+                const label = await session.waitForShot(
+                    "unit label click: the label's window changes",
+                    (shot) => digest(shot, LABEL_WINDOW) !== digest(both, LABEL_WINDOW),
+                    () => "unchanged",
+                );
+                const lcd = boxOf(panel, "LCD991");
+                assert.equal(
+                    count(label, LABEL_LEAD, CLASSES.dark),
+                    0,
+                    "unit label click: two leading blanks now",
+                );
+                assert.ok(
+                    count(label, LABEL_WINDOW, CLASSES.dark) >= 40,
+                    "unit label click: a unit text is shown",
+                );
+                assert.equal(
+                    digest(label, lcd),
+                    digest(both, lcd),
+                    "unit label click: the display is left alone",
+                );
+                assert.equal(
+                    await session.page.$eval("#Label2", (element) => element.textContent),
+                    "  bar",
+                );
+            }),
+    );
 
     /**
      * Whether the key shows its pressed look: the top edge of its bevel dark, not light.
@@ -268,65 +348,97 @@ describe(`the page in ${browserName}`, () => {
         return session.waitForShot(
             `${what}: the forward key ${down ? "pressed" : "up"}, the display "${text}"`,
             (shot) => keyLooks(shot, "SpeedButton2", down) && readDisplay(shot, panel) === want,
-            (shot) => `the key looks ${keyLooks(shot, "SpeedButton2", true) ? "pressed" : keyLooks(shot, "SpeedButton2", false) ? "up" : "neither"}, the display reads ${readDisplay(shot, panel)}`,
+            (shot) =>
+                `the key looks ${keyLooks(shot, "SpeedButton2", true) ? "pressed" : keyLooks(shot, "SpeedButton2", false) ? "up" : "neither"}, the display reads ${readDisplay(shot, panel)}`,
         );
     }
 
-    it("a key: pressed while held, one step at the release over it, none after moving off", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            const mouse = session.page.mouse;
-            await forwardKeyShows(session, false, "12.00", "start-up");
-            await session.move(FORWARD_KEY);
-            await mouse.down();
-            await forwardKeyShows(session, true, "12.00", "held down: pressed, and no step yet");
-            await mouse.up();
-            await forwardKeyShows(session, false, "PAOf", "released over it: up, one step");
+    it(
+        "a key: pressed while held, one step at the release over it, none after moving off",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                const mouse = session.page.mouse;
+                await forwardKeyShows(session, false, "12.00", "start-up");
+                await session.move(FORWARD_KEY);
+                await mouse.down();
+                await forwardKeyShows(
+                    session,
+                    true,
+                    "12.00",
+                    "held down: pressed, and no step yet",
+                );
+                await mouse.up();
+                await forwardKeyShows(session, false, "PAOf", "released over it: up, one step");
 
-            await mouse.down();
-            await session.move(POINTER_PARK);
-            await forwardKeyShows(session, false, "PAOf", "held and moved off: up again");
-            await session.move(FORWARD_KEY);
-            await forwardKeyShows(session, true, "PAOf", "moved back on while held: pressed again");
-            await session.move(POINTER_PARK);
-            await mouse.up();
-            // Had the release off the key counted, one step back would not reach the measured value.
-            await session.click(BACK_KEY);
-            await forwardKeyShows(session, false, "12.00", "released off it, then the back key: no step in between");
-        }));
+                await mouse.down();
+                await session.move(POINTER_PARK);
+                await forwardKeyShows(session, false, "PAOf", "held and moved off: up again");
+                await session.move(FORWARD_KEY);
+                await forwardKeyShows(
+                    session,
+                    true,
+                    "PAOf",
+                    "moved back on while held: pressed again",
+                );
+                await session.move(POINTER_PARK);
+                await mouse.up();
+                // Had the release off the key counted, one step back would not reach the measured value.
+                await session.click(BACK_KEY);
+                await forwardKeyShows(
+                    session,
+                    false,
+                    "12.00",
+                    "released off it, then the back key: no step in between",
+                );
+            }),
+    );
 
-    it("a finger: taps on the forward key and the display, the slider's thumb dragged", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            await startUpShown(session);
-            await session.tap(FORWARD_KEY);
-            await forwardKeyShows(session, false, "PAOf", "a tap on the forward key");
-            await session.tap(FORWARD_KEY);
-            await forwardKeyShows(session, false, "dP  ", "another tap on the forward key");
-            await session.tap(DISPLAY);
-            await displayShows(session, "--.--", "a tap on the display");
-            await session.touchDrag(SLIDER_THUMB, SLIDER_BEYOND_END);
-            await displayShows(session, "20.00", "the slider's thumb dragged to 100");
-            await ledsShow(session, true, true, "the slider's thumb dragged to 100");
-        }));
+    it(
+        "a finger: taps on the forward key and the display, the slider's thumb dragged",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                await startUpShown(session);
+                await session.tap(FORWARD_KEY);
+                await forwardKeyShows(session, false, "PAOf", "a tap on the forward key");
+                await session.tap(FORWARD_KEY);
+                await forwardKeyShows(session, false, "dP  ", "another tap on the forward key");
+                await session.tap(DISPLAY);
+                await displayShows(session, "--.--", "a tap on the display");
+                await session.touchDrag(SLIDER_THUMB, SLIDER_BEYOND_END);
+                await displayShows(session, "20.00", "the slider's thumb dragged to 100");
+                await ledsShow(session, true, true, "the slider's thumb dragged to 100");
+            }),
+    );
 
-    it("double clicks: a key counts twice, the display and the unit label once", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            await displayShows(session, "12.00", "start-up");
-            await session.click(FORWARD_KEY, 2);
-            await displayShows(session, "dP  ", "double click on the forward key");
-            await session.click(DISPLAY, 2);
-            await displayShows(session, "--.--", "double click on the display");
-            await session.click(UNIT_LABEL, 2);
-            await session.waitFor(
-                'double click on the unit label: the next unit, "  bar"',
-                () => session.page.$eval("#Label2", (element) => (element.textContent === "  bar" ? true : undefined)),
-            );
-            // A third press is a click of its own.
-            await session.click(UNIT_LABEL, 3);
-            await session.waitFor(
-                'triple click on the unit label: two units on, "  mWs"',
-                () => session.page.$eval("#Label2", (element) => (element.textContent === "  mWs" ? true : undefined)),
-            );
-        }));
+    it(
+        "double clicks: a key counts twice, the display and the unit label once",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                await displayShows(session, "12.00", "start-up");
+                await session.click(FORWARD_KEY, 2);
+                await displayShows(session, "dP  ", "double click on the forward key");
+                await session.click(DISPLAY, 2);
+                await displayShows(session, "--.--", "double click on the display");
+                await session.click(UNIT_LABEL, 2);
+                await session.waitFor(
+                    'double click on the unit label: the next unit, "  bar"',
+                    () =>
+                        session.page.$eval("#Label2", (element) =>
+                            element.textContent === "  bar" ? true : undefined,
+                        ),
+                );
+                // A third press is a click of its own.
+                await session.click(UNIT_LABEL, 3);
+                await session.waitFor('triple click on the unit label: two units on, "  mWs"', () =>
+                    session.page.$eval("#Label2", (element) =>
+                        element.textContent === "  mWs" ? true : undefined,
+                    ),
+                );
+            }),
+    );
 
     it("the slider's thumb dragged beyond its right end", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
@@ -334,7 +446,8 @@ describe(`the page in ${browserName}`, () => {
             await session.drag(SLIDER_THUMB, SLIDER_BEYOND_END);
             await displayShows(session, "20.00", "slider dragged to 100");
             await ledsShow(session, true, true, "slider dragged to 100");
-        }));
+        }),
+    );
 
     it("keys on the slider, which has the focus from the start", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(fileUrl, async (session) => {
@@ -355,7 +468,8 @@ describe(`the page in ${browserName}`, () => {
                 await displayShows(session, text, `${key} on the slider`);
             }
             await ledsShow(session, true, true, "End on the slider");
-        }));
+        }),
+    );
 
     /**
      * Records, for each event of the type that reaches the window, whether the page kept the
@@ -377,80 +491,120 @@ describe(`the page in ${browserName}`, () => {
     function keptDefaults(session, events) {
         return session.waitFor(`${events} events recorded`, () =>
             session.page.evaluate((wanted) => {
-                const kept = /** @type {{ talmunKeptDefaults: boolean[] }} */ (/** @type {unknown} */ (window)).talmunKeptDefaults;
+                const kept = /** @type {{ talmunKeptDefaults: boolean[] }} */ (
+                    /** @type {unknown} */ (window)
+                ).talmunKeptDefaults;
                 return kept.length === wanted ? kept : undefined;
             }, events),
         );
     }
 
-    it("the mouse wheel over the slider: a step per notch, up or right raises, and the page stays put", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            await startUpShown(session);
-            await watchDefaults(session, "wheel");
-            await session.move(SLIDER_THUMB);
-            const turns = /** @type {const} */ ([
-                [{ deltaY: -100 }, "12.16"], // 51
-                [{ deltaY: 100 }, "12.00"], // 50
-                [{ deltaY: 100 }, "11.84"], // 49
-                [{ deltaX: 100 }, "12.00"], // 50
-                [{ deltaX: -100 }, "11.84"], // 49
-            ]);
-            for (const [delta, text] of turns) {
-                await session.page.mouse.wheel(delta);
-                await displayShows(session, text, `the wheel turned ${JSON.stringify(delta)} over the slider`);
-            }
-            const kept = await keptDefaults(session, turns.length);
-            assert.deepEqual(kept, turns.map(() => true), "every turn kept from scrolling the page");
-        }));
-
-    it("the right mouse button opens no browser menu on the form and sends no event", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            await startUpShown(session);
-            await watchDefaults(session, "contextmenu");
-            const places = [FORWARD_KEY, DISPLAY, UNIT_LABEL, SLIDER_THUMB, POINTER_PARK];
-            for (const place of places) {
-                await session.move(place);
-                await session.page.mouse.click(session.origin.x + place.x, session.origin.y + place.y, { button: "right" });
-            }
-            const kept = await keptDefaults(session, places.length);
-            assert.deepEqual(kept, places.map(() => true), "no browser menu at any press");
-            await displayShows(session, "12.00", "after the right button on every control");
-            assert.equal(await session.page.$eval("#Label2", (element) => element.textContent), "Einheit");
-        }));
-
-    it("the cursor over every control, and the hint of each control that has one", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            await startUpShown(session);
-            const controls = [...panel.controls.values()];
-            const cursors = await session.page.evaluate(
-                (names) => names.map((name) => {
-                    const element = document.getElementById(name);
-                    return element === null ? "missing" : getComputedStyle(element).cursor;
-                }),
-                controls.map((control) => control.name),
-            );
-            assert.deepEqual(
-                Object.fromEntries(controls.map((control, index) => [control.name, cursors[index]])),
-                Object.fromEntries(controls.map((control) => [control.name, CSS_CURSOR[control.cursor]])),
-            );
-
-            const hinted = controls.filter((control) => control.hint !== "");
-            const [first] = hinted;
-            assert.ok(first, "some control has a hint");
-            const hintShown = (/** @type {string} */ hint) => session.page.evaluate(visibleText, hint);
-            assert.equal(await hintShown(first.hint), false, "no hint before hovering");
-            // The first tip comes after a rest; the next ones, moving straight on, at once.
-            for (const control of hinted) {
-                await session.move(centre(boxOf(panel, control.name)));
-                await session.waitFor(`hovering over ${control.name}: the hint "${control.hint}" shows`, async () =>
-                    (await hintShown(control.hint)) ? true : undefined,
+    it(
+        "the mouse wheel over the slider: a step per notch, up or right raises, and the page stays put",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                await startUpShown(session);
+                await watchDefaults(session, "wheel");
+                await session.move(SLIDER_THUMB);
+                const turns = /** @type {const} */ ([
+                    [{ deltaY: -100 }, "12.16"], // 51
+                    [{ deltaY: 100 }, "12.00"], // 50
+                    [{ deltaY: 100 }, "11.84"], // 49
+                    [{ deltaX: 100 }, "12.00"], // 50
+                    [{ deltaX: -100 }, "11.84"], // 49
+                ]);
+                for (const [delta, text] of turns) {
+                    await session.page.mouse.wheel(delta);
+                    await displayShows(
+                        session,
+                        text,
+                        `the wheel turned ${JSON.stringify(delta)} over the slider`,
+                    );
+                }
+                const kept = await keptDefaults(session, turns.length);
+                assert.deepEqual(
+                    kept,
+                    turns.map(() => true),
+                    "every turn kept from scrolling the page",
                 );
-            }
-            await session.move(POINTER_PARK);
-            await session.waitFor("off the controls: the hint goes", async () =>
-                (await hintShown(hinted.at(-1)?.hint ?? "")) ? undefined : true,
-            );
-        }));
+            }),
+    );
+
+    it(
+        "the right mouse button opens no browser menu on the form and sends no event",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                await startUpShown(session);
+                await watchDefaults(session, "contextmenu");
+                const places = [FORWARD_KEY, DISPLAY, UNIT_LABEL, SLIDER_THUMB, POINTER_PARK];
+                for (const place of places) {
+                    await session.move(place);
+                    await session.page.mouse.click(
+                        session.origin.x + place.x,
+                        session.origin.y + place.y,
+                        { button: "right" },
+                    );
+                }
+                const kept = await keptDefaults(session, places.length);
+                assert.deepEqual(
+                    kept,
+                    places.map(() => true),
+                    "no browser menu at any press",
+                );
+                await displayShows(session, "12.00", "after the right button on every control");
+                assert.equal(
+                    await session.page.$eval("#Label2", (element) => element.textContent),
+                    "Einheit",
+                );
+            }),
+    );
+
+    it(
+        "the cursor over every control, and the hint of each control that has one",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                await startUpShown(session);
+                const controls = [...panel.controls.values()];
+                const cursors = await session.page.evaluate(
+                    (names) =>
+                        names.map((name) => {
+                            const element = document.getElementById(name);
+                            return element === null ? "missing" : getComputedStyle(element).cursor;
+                        }),
+                    controls.map((control) => control.name),
+                );
+                assert.deepEqual(
+                    Object.fromEntries(
+                        controls.map((control, index) => [control.name, cursors[index]]),
+                    ),
+                    Object.fromEntries(
+                        controls.map((control) => [control.name, CSS_CURSOR[control.cursor]]),
+                    ),
+                );
+
+                const hinted = controls.filter((control) => control.hint !== "");
+                const [first] = hinted;
+                assert.ok(first, "some control has a hint");
+                const hintShown = (/** @type {string} */ hint) =>
+                    session.page.evaluate(visibleText, hint);
+                assert.equal(await hintShown(first.hint), false, "no hint before hovering");
+                // The first tip comes after a rest; the next ones, moving straight on, at once.
+                for (const control of hinted) {
+                    await session.move(centre(boxOf(panel, control.name)));
+                    await session.waitFor(
+                        `hovering over ${control.name}: the hint "${control.hint}" shows`,
+                        async () => ((await hintShown(control.hint)) ? true : undefined),
+                    );
+                }
+                await session.move(POINTER_PARK);
+                await session.waitFor("off the controls: the hint goes", async () =>
+                    (await hintShown(hinted.at(-1)?.hint ?? "")) ? undefined : true,
+                );
+            }),
+    );
 
     /**
      * The pictures of the front plate, the logo and the key glyphs as the page shows them: their
@@ -465,11 +619,17 @@ describe(`the page in ${browserName}`, () => {
                     const image = document.querySelector(`#${name} img`);
                     if (!(image instanceof HTMLImageElement)) return { name, missing: true };
                     const box = image.getBoundingClientRect();
-                    return { name, pixels: [image.naturalWidth, image.naturalHeight], size: [box.width, box.height] };
+                    return {
+                        name,
+                        pixels: [image.naturalWidth, image.naturalHeight],
+                        size: [box.width, box.height],
+                    };
                 }),
                 canvases: ["#LCD991", "#TrackBar1 canvas"].map((selector) => {
                     const canvas = document.querySelector(selector);
-                    return canvas instanceof HTMLCanvasElement ? [canvas.width, canvas.height] : selector;
+                    return canvas instanceof HTMLCanvasElement
+                        ? [canvas.width, canvas.height]
+                        : selector;
                 }),
             }),
             Object.keys(DOUBLE_SIZE_PICTURES),
@@ -484,7 +644,13 @@ describe(`the page in ${browserName}`, () => {
     function picturesDrawnAt(ratio) {
         return {
             pictures: Object.entries(DOUBLE_SIZE_PICTURES).map(([name, file]) => {
-                const pixels = pngSize(path.join(SOURCE_ROOT, "resources", ratio === 1 ? `${file}.png` : `${file}@${ratio}x.png`));
+                const pixels = pngSize(
+                    path.join(
+                        SOURCE_ROOT,
+                        "resources",
+                        ratio === 1 ? `${file}.png` : `${file}@${ratio}x.png`,
+                    ),
+                );
                 return { name, pixels, size: pixels.map((n) => n / ratio) };
             }),
             canvases: ["LCD991", "TrackBar1"].map((name) => {
@@ -494,83 +660,127 @@ describe(`the page in ${browserName}`, () => {
         };
     }
 
-    it("moved to a screen of another device pixel ratio: every picture and canvas drawn again for it", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(fileUrl, async (session) => {
-            await startUpShown(session);
-            assert.deepEqual(await picturesShown(session), picturesDrawnAt(1), "at the start");
-            for (const ratio of [2, 1]) {
-                await session.page.setViewport({ ...VIEWPORT, deviceScaleFactor: ratio });
-                const want = picturesDrawnAt(ratio);
-                /** @type {Awaited<ReturnType<typeof picturesShown>> | undefined} */
-                let shown;
-                await session.waitFor(
-                    `at a ratio of ${ratio}: the pictures drawn for it, the canvases at its pixels`,
-                    async () => {
-                        // Headless Chromium hands an emulated ratio on to the page's media queries
-                        // only when it next draws for the screen, as for a screenshot.
-                        await session.shot();
-                        shown = await picturesShown(session);
-                        return util.isDeepStrictEqual(shown, want) ? true : undefined;
-                    },
-                    () => JSON.stringify(shown),
+    it(
+        "moved to a screen of another device pixel ratio: every picture and canvas drawn again for it",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(fileUrl, async (session) => {
+                await startUpShown(session);
+                assert.deepEqual(await picturesShown(session), picturesDrawnAt(1), "at the start");
+                for (const ratio of [2, 1]) {
+                    await session.page.setViewport({ ...VIEWPORT, deviceScaleFactor: ratio });
+                    const want = picturesDrawnAt(ratio);
+                    /** @type {Awaited<ReturnType<typeof picturesShown>> | undefined} */
+                    let shown;
+                    await session.waitFor(
+                        `at a ratio of ${ratio}: the pictures drawn for it, the canvases at its pixels`,
+                        async () => {
+                            // Headless Chromium hands an emulated ratio on to the page's media queries
+                            // only when it next draws for the screen, as for a screenshot.
+                            await session.shot();
+                            shown = await picturesShown(session);
+                            return util.isDeepStrictEqual(shown, want) ? true : undefined;
+                        },
+                        () => JSON.stringify(shown),
+                    );
+                }
+                await startUpShown(session);
+            }),
+    );
+
+    it(
+        "at a device pixel ratio of 2 the display is drawn at twice the size",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(
+                fileUrl,
+                async (session) => {
+                    const shot = await displayShows(session, "12.00", "start-up at 2x");
+                    assert.deepEqual(
+                        [
+                            ...ledDifferences(shot, "LED1", true),
+                            ...ledDifferences(shot, "LED2", false),
+                        ],
+                        [],
+                        "the LEDs, each sheet pixel 2 x 2",
+                    );
+                    assert.equal(shot.picture.width, 2 * panel.client.width);
+                    const canvas = await session.page.evaluate(() => {
+                        const found = document.querySelector("canvas#LCD991, #LCD991 canvas");
+                        return found instanceof HTMLCanvasElement
+                            ? { width: found.width, height: found.height }
+                            : undefined;
+                    });
+                    const lcd = boxOf(panel, "LCD991");
+                    assert.deepEqual(
+                        canvas,
+                        { width: 2 * lcd.width, height: 2 * lcd.height },
+                        "the display's canvas",
+                    );
+                    // The lit decimal point of "12.00" is a square on whole pixels: drawn at 2x it has
+                    // sharp edges, every pixel round it either lit or ground, nothing blended.
+                    // The point sits on the display's bottom edge, so the ring stops there.
+                    const third = panel.cells[2];
+                    assert.ok(third, "the display has a third cell");
+                    const point = third.pointBox;
+                    const around = {
+                        x: point.x - 1,
+                        y: point.y - 1,
+                        width: point.width + 2,
+                        height: lcd.y + lcd.height - point.y + 1,
+                    };
+                    const lit = near(panel.onColor, 8),
+                        ground = near(panel.color, 8);
+                    const blended = [...pixelsIn(shot, around)].filter(
+                        ([r, g, b]) => !lit(r, g, b) && !ground(r, g, b),
+                    );
+                    assert.equal(
+                        blended.length,
+                        0,
+                        `pixels round the decimal point neither lit nor ground: ${JSON.stringify(blended.slice(0, 4))}...`,
+                    );
+                    assert.equal(
+                        count(shot, point, lit),
+                        4 * point.width * point.height,
+                        "the decimal point, fully lit",
+                    );
+                    // The front plate, the logo and the key glyphs: their pictures drawn at twice the
+                    // size, each shown at half its pixels.
+                    assert.deepEqual(await picturesShown(session), picturesDrawnAt(2));
+                },
+                { scale: 2 },
+            ),
+    );
+
+    it(
+        "with scripts switched off: the message that the simulator has not started, in German and English",
+        { timeout: TEST_TIMEOUT_MS },
+        async () => {
+            // Firefox's WebDriver BiDi cannot switch scripts off for a page: it gets a browser of
+            // its own with them off.
+            const withoutScripts =
+                browserName === "firefox"
+                    ? await launch(browserName, { firefoxPrefs: { "javascript.enabled": false } })
+                    : undefined;
+            const page = await (withoutScripts?.browser ?? browser).newPage();
+            try {
+                if (withoutScripts === undefined) await page.setJavaScriptEnabled(false);
+                await page.goto(fileUrl, { waitUntil: "load" });
+                const shown = await page.$eval("#Form1", (form) =>
+                    [...form.querySelectorAll("p")]
+                        .filter((paragraph) => paragraph.getBoundingClientRect().height > 0)
+                        .map((paragraph) => `${paragraph.lang}: ${paragraph.textContent}`),
                 );
+                const [german, english] = shown;
+                assert.equal(shown.length, 2, JSON.stringify(shown));
+                assert.match(german ?? "", /^de: Der Simulator ist nicht gestartet/);
+                assert.match(english ?? "", /^en: The simulator has not started/);
+            } finally {
+                await page.close();
+                await withoutScripts?.close();
             }
-            await startUpShown(session);
-        }));
-
-    it("at a device pixel ratio of 2 the display is drawn at twice the size", { timeout: TEST_TIMEOUT_MS }, () =>
-        onPage(
-            fileUrl,
-            async (session) => {
-                const shot = await displayShows(session, "12.00", "start-up at 2x");
-                assert.deepEqual([...ledDifferences(shot, "LED1", true), ...ledDifferences(shot, "LED2", false)], [], "the LEDs, each sheet pixel 2 x 2");
-                assert.equal(shot.picture.width, 2 * panel.client.width);
-                const canvas = await session.page.evaluate(() => {
-                    const found = document.querySelector("canvas#LCD991, #LCD991 canvas");
-                    return found instanceof HTMLCanvasElement ? { width: found.width, height: found.height } : undefined;
-                });
-                const lcd = boxOf(panel, "LCD991");
-                assert.deepEqual(canvas, { width: 2 * lcd.width, height: 2 * lcd.height }, "the display's canvas");
-                // The lit decimal point of "12.00" is a square on whole pixels: drawn at 2x it has
-                // sharp edges, every pixel round it either lit or ground, nothing blended.
-                // The point sits on the display's bottom edge, so the ring stops there.
-                const third = panel.cells[2];
-                assert.ok(third, "the display has a third cell");
-                const point = third.pointBox;
-                const around = { x: point.x - 1, y: point.y - 1, width: point.width + 2, height: lcd.y + lcd.height - point.y + 1 };
-                const lit = near(panel.onColor, 8), ground = near(panel.color, 8);
-                const blended = [...pixelsIn(shot, around)].filter(([r, g, b]) => !lit(r, g, b) && !ground(r, g, b));
-                assert.equal(blended.length, 0, `pixels round the decimal point neither lit nor ground: ${JSON.stringify(blended.slice(0, 4))}...`);
-                assert.equal(count(shot, point, lit), 4 * point.width * point.height, "the decimal point, fully lit");
-                // The front plate, the logo and the key glyphs: their pictures drawn at twice the
-                // size, each shown at half its pixels.
-                assert.deepEqual(await picturesShown(session), picturesDrawnAt(2));
-            },
-            { scale: 2 },
-        ));
-
-    it("with scripts switched off: the message that the simulator has not started, in German and English", { timeout: TEST_TIMEOUT_MS }, async () => {
-        // Firefox's WebDriver BiDi cannot switch scripts off for a page: it gets a browser of
-        // its own with them off.
-        const withoutScripts = browserName === "firefox" ? await launch(browserName, { firefoxPrefs: { "javascript.enabled": false } }) : undefined;
-        const page = await (withoutScripts?.browser ?? browser).newPage();
-        try {
-            if (withoutScripts === undefined) await page.setJavaScriptEnabled(false);
-            await page.goto(fileUrl, { waitUntil: "load" });
-            const shown = await page.$eval("#Form1", (form) =>
-                [...form.querySelectorAll("p")]
-                    .filter((paragraph) => paragraph.getBoundingClientRect().height > 0)
-                    .map((paragraph) => `${paragraph.lang}: ${paragraph.textContent}`),
-            );
-            const [german, english] = shown;
-            assert.equal(shown.length, 2, JSON.stringify(shown));
-            assert.match(german ?? "", /^de: Der Simulator ist nicht gestartet/);
-            assert.match(english ?? "", /^en: The simulator has not started/);
-        } finally {
-            await page.close();
-            await withoutScripts?.close();
-        }
-    });
+        },
+    );
 
     // What a browser without WebAssembly or without a canvas shows: a message in German with
     // English below, in place of the window, and nothing thrown.
@@ -593,28 +803,35 @@ describe(`the page in ${browserName}`, () => {
             english: "the canvas is not available",
         },
     ]) {
-        it(`without ${missing}: a message in German and English instead of the window`, { timeout: TEST_TIMEOUT_MS }, async () => {
-            const page = await browser.newPage();
-            try {
-                /** @type {string[]} */
-                const errors = [];
-                page.on("pageerror", (error) => errors.push(String(error)));
-                await page.evaluateOnNewDocument(takeAway);
-                await page.goto(fileUrl, { waitUntil: "load" });
-                await page.waitForFunction(() => document.getElementById("Form1")?.dataset["state"], { polling: 50 });
-                const shown = await page.$eval("#Form1", (form) => ({
-                    state: form instanceof HTMLElement ? form.dataset["state"] : "",
-                    german: form.querySelector('[lang="de"]')?.textContent ?? "",
-                    english: form.querySelector('[lang="en"]')?.textContent ?? "",
-                }));
-                assert.equal(shown.state, "failed");
-                assert.ok(shown.german.includes(german), `German: ${shown.german}`);
-                assert.ok(shown.english.includes(english), `English: ${shown.english}`);
-                assert.deepEqual(errors, []);
-            } finally {
-                await page.close();
-            }
-        });
+        it(
+            `without ${missing}: a message in German and English instead of the window`,
+            { timeout: TEST_TIMEOUT_MS },
+            async () => {
+                const page = await browser.newPage();
+                try {
+                    /** @type {string[]} */
+                    const errors = [];
+                    page.on("pageerror", (error) => errors.push(String(error)));
+                    await page.evaluateOnNewDocument(takeAway);
+                    await page.goto(fileUrl, { waitUntil: "load" });
+                    await page.waitForFunction(
+                        () => document.getElementById("Form1")?.dataset["state"],
+                        { polling: 50 },
+                    );
+                    const shown = await page.$eval("#Form1", (form) => ({
+                        state: form instanceof HTMLElement ? form.dataset["state"] : "",
+                        german: form.querySelector('[lang="de"]')?.textContent ?? "",
+                        english: form.querySelector('[lang="en"]')?.textContent ?? "",
+                    }));
+                    assert.equal(shown.state, "failed");
+                    assert.ok(shown.german.includes(german), `German: ${shown.german}`);
+                    assert.ok(shown.english.includes(english), `English: ${shown.english}`);
+                    assert.deepEqual(errors, []);
+                } finally {
+                    await page.close();
+                }
+            },
+        );
     }
 });
 
@@ -628,7 +845,13 @@ function visibleText(text) {
         if (!(element instanceof HTMLElement) || element.textContent?.trim() !== text) continue;
         const style = getComputedStyle(element);
         const box = element.getBoundingClientRect();
-        if (style.display !== "none" && style.visibility === "visible" && Number(style.opacity) > 0 && box.width > 0 && box.height > 0)
+        if (
+            style.display !== "none" &&
+            style.visibility === "visible" &&
+            Number(style.opacity) > 0 &&
+            box.width > 0 &&
+            box.height > 0
+        )
             return true;
     }
     return false;
@@ -641,8 +864,13 @@ function visibleText(text) {
 function readByImageMagick(file) {
     const size = execFileSync("identify", ["-format", "%w %h", file], { encoding: "utf8" });
     const [width, height] = size.trim().split(" ").map(Number);
-    assert.ok(width !== undefined && height !== undefined && width > 0 && height > 0, `${file}: size "${size}"`);
-    const rgba = execFileSync("convert", [file, "-depth", "8", "rgba:-"], { maxBuffer: 64 * 1024 * 1024 });
+    assert.ok(
+        width !== undefined && height !== undefined && width > 0 && height > 0,
+        `${file}: size "${size}"`,
+    );
+    const rgba = execFileSync("convert", [file, "-depth", "8", "rgba:-"], {
+        maxBuffer: 64 * 1024 * 1024,
+    });
     assert.equal(rgba.length, width * height * 4, `${file}: ImageMagick's pixels`);
     return { width, height, rgba };
 }

@@ -57,7 +57,9 @@ export function browserFromEnvironment() {
 export async function launch(name, extra = {}) {
     const settings = BROWSERS[name];
     if (!fs.existsSync(settings.executablePath))
-        throw new Error(`${name}: ${settings.executablePath} is missing; run scripts/install-deps.sh`);
+        throw new Error(
+            `${name}: ${settings.executablePath} is missing; run scripts/install-deps.sh`,
+        );
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `talmun-${name}-`));
     /** @type {Browser | undefined} */
     let browser;
@@ -93,6 +95,8 @@ function loadPuppeteer() {
     try {
         return require("puppeteer-core");
     } catch (error) {
-        throw new Error(`puppeteer-core is not installed in web/node_modules: run npm ci in web/ (${error})`);
+        throw new Error(
+            `puppeteer-core is not installed in web/node_modules: run npm ci in web/ (${error})`,
+        );
     }
 }

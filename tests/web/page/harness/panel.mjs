@@ -84,8 +84,10 @@ export async function loadPanel() {
 
 /** The smallest box around the corners. */
 function boundsOf(/** @type {Point[]} */ corners) {
-    const xs = corners.map((p) => p.x), ys = corners.map((p) => p.y);
-    const x = Math.min(...xs), y = Math.min(...ys);
+    const xs = corners.map((p) => p.x),
+        ys = corners.map((p) => p.y);
+    const x = Math.min(...xs),
+        y = Math.min(...ys);
     return { x, y, width: Math.max(...xs) - x, height: Math.max(...ys) - y };
 }
 

@@ -27,7 +27,9 @@ export const CLASSES = {
  */
 export function near(colour, tolerance = 48) {
     return (r, g, b) =>
-        Math.abs(r - colour.red) <= tolerance && Math.abs(g - colour.green) <= tolerance && Math.abs(b - colour.blue) <= tolerance;
+        Math.abs(r - colour.red) <= tolerance &&
+        Math.abs(g - colour.green) <= tolerance &&
+        Math.abs(b - colour.blue) <= tolerance;
 }
 
 /**
@@ -37,7 +39,9 @@ export function near(colour, tolerance = 48) {
 export function rgbAt(picture, at) {
     const [r, g, b] = picture.rgba.subarray(at, at + 3);
     if (r === undefined || g === undefined || b === undefined) {
-        throw new RangeError(`byte ${at} lies outside the ${picture.width} x ${picture.height} picture`);
+        throw new RangeError(
+            `byte ${at} lies outside the ${picture.width} x ${picture.height} picture`,
+        );
     }
     return [r, g, b];
 }
@@ -48,7 +52,8 @@ export function rgbAt(picture, at) {
  */
 export function* pixelsIn(shot, box) {
     const { picture, scale } = shot;
-    const x0 = Math.max(0, Math.floor(box.x * scale)), y0 = Math.max(0, Math.floor(box.y * scale));
+    const x0 = Math.max(0, Math.floor(box.x * scale)),
+        y0 = Math.max(0, Math.floor(box.y * scale));
     const x1 = Math.min(picture.width, Math.ceil((box.x + box.width) * scale));
     const y1 = Math.min(picture.height, Math.ceil((box.y + box.height) * scale));
     for (let y = y0; y < y1; y++)
@@ -68,7 +73,8 @@ export function count(shot, box, colourClass) {
 /** A digest of a box, to tell whether it changed. @param {Shot} shot @param {Box} box */
 export function digest(shot, box) {
     let hash = 2166136261;
-    for (const pixel of pixelsIn(shot, box)) for (const v of pixel) hash = Math.imul(hash ^ v, 16777619);
+    for (const pixel of pixelsIn(shot, box))
+        for (const v of pixel) hash = Math.imul(hash ^ v, 16777619);
     return hash >>> 0;
 }
 
@@ -79,7 +85,8 @@ export function digest(shot, box) {
  */
 function probe(shot, at, lit) {
     const box = { x: at.x - 1, y: at.y - 1, width: 2, height: 2 };
-    let total = 0, on = 0;
+    let total = 0,
+        on = 0;
     for (const [r, g, b] of pixelsIn(shot, box)) {
         total++;
         if (lit(r, g, b)) on++;
@@ -98,7 +105,10 @@ export function readDisplay(shot, panel) {
         .map((cell) => {
             const point = { 1: ".", 0: "", "?": "?" }[probe(shot, cell.point, lit)];
             const segments = cell.segments
-                .map((centre, i) => ({ 1: SEGMENT_NAMES[i], 0: "", "?": "?" })[probe(shot, centre, lit)])
+                .map(
+                    (centre, i) =>
+                        ({ 1: SEGMENT_NAMES[i], 0: "", "?": "?" })[probe(shot, centre, lit)],
+                )
                 .join("");
             return `${point}[${segments}]`;
         })
@@ -106,11 +116,27 @@ export function readDisplay(shot, panel) {
 }
 
 /** The segments of the characters the tests meet, after upper-casing. */
-const LIT = new Map(Object.entries({
-    0: "abcdef", 1: "bc", 2: "abdeg", 3: "abcdg", 4: "bcfg", 5: "acdfg", 6: "acdefg", 7: "abc",
-    8: "abcdefg", 9: "abcdfg", "-": "g", " ": "", A: "abcefg", D: "bcdeg", F: "aefg", O: "cdeg",
-    P: "abefg",
-}));
+const LIT = new Map(
+    Object.entries({
+        0: "abcdef",
+        1: "bc",
+        2: "abdeg",
+        3: "abcdg",
+        4: "bcfg",
+        5: "acdfg",
+        6: "acdefg",
+        7: "abc",
+        8: "abcdefg",
+        9: "abcdfg",
+        "-": "g",
+        " ": "",
+        A: "abcefg",
+        D: "bcdeg",
+        F: "aefg",
+        O: "cdeg",
+        P: "abefg",
+    }),
+);
 
 /**
  * What the display must read for a text: a "." lights the point in front of the next cell, and
@@ -127,7 +153,8 @@ export function expectedReading(text) {
             continue;
         }
         const segments = LIT.get(character);
-        if (segments === undefined) throw new Error(`expectedReading: no segments known for "${character}"`);
+        if (segments === undefined)
+            throw new Error(`expectedReading: no segments known for "${character}"`);
         cells.push(`${point}[${segments}]`);
         point = "";
     }

@@ -34,7 +34,7 @@ function readPng(png, file) {
     let height = 0;
     let channels = 0;
     const data = [];
-    for (let at = 8; at + 8 <= bytes.length; ) {
+    for (let at = 8; at + 8 <= bytes.length;) {
         const length = bytes.readUInt32BE(at);
         const type = bytes.toString("latin1", at + 4, at + 8);
         if (at + 12 + length > bytes.length) fail(file, `the ${type} chunk is cut short`);
@@ -47,7 +47,10 @@ function readPng(png, file) {
             const interlace = body.readUInt8(12);
             channels = kChannels.get(colourType) ?? 0;
             if (depth !== 8 || channels === 0 || interlace !== 0) {
-                fail(file, `unsupported PNG (depth ${depth}, colour type ${colourType}, interlace ${interlace})`);
+                fail(
+                    file,
+                    `unsupported PNG (depth ${depth}, colour type ${colourType}, interlace ${interlace})`,
+                );
             }
         } else if (type === "IDAT") {
             data.push(body);

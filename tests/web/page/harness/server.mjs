@@ -18,7 +18,11 @@ export async function serveFolder(folder) {
         const url = new URL(request.url ?? "/", "http://localhost");
         requests.push(url.pathname);
         const file = path.join(folder, path.normalize(decodeURIComponent(url.pathname)));
-        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        if (
+            !file.startsWith(folder + path.sep) ||
+            !fs.existsSync(file) ||
+            !fs.statSync(file).isFile()
+        ) {
             response.writeHead(404).end();
             return;
         }
@@ -31,7 +35,8 @@ export async function serveFolder(folder) {
         server.listen(0, "127.0.0.1", () => resolve(undefined));
     });
     const address = server.address();
-    if (address === null || typeof address === "string") throw new Error("web server: no TCP address");
+    if (address === null || typeof address === "string")
+        throw new Error("web server: no TCP address");
     const stop = () =>
         new Promise((resolve) => {
             server.closeAllConnections?.();

@@ -64,10 +64,13 @@ export class PageSession {
             // shows a message instead of the simulator.
             const state = await session.waitFor("Form1 ready", () =>
                 page.$eval("#Form1", (form) =>
-                    form instanceof HTMLElement && form.dataset["state"] ? { state: form.dataset["state"], text: form.innerText } : undefined,
+                    form instanceof HTMLElement && form.dataset["state"]
+                        ? { state: form.dataset["state"], text: form.innerText }
+                        : undefined,
                 ),
             );
-            if (state.state !== READY) throw new Error(`the page shows "${state.text}" (state ${state.state})`);
+            if (state.state !== READY)
+                throw new Error(`the page shows "${state.text}" (state ${state.state})`);
             session.origin = { x: box.x, y: box.y };
             session.formSize = { width: box.width, height: box.height };
         } catch (error) {
@@ -95,7 +98,11 @@ export class PageSession {
 
     /** Nothing on the console, no error, no request beyond the file. */
     quietness() {
-        return { console: this.console, errors: this.errors, foreignRequests: this.foreignRequests };
+        return {
+            console: this.console,
+            errors: this.errors,
+            foreignRequests: this.foreignRequests,
+        };
     }
 
     /** @param {Point} at in client pixels */
@@ -144,9 +151,13 @@ export class PageSession {
 
     /** The page points of `steps` even steps from `from` to `to`, `to` last. @param {Point} from @param {Point} to @param {number} steps */
     *#stepsBetween(from, to, steps) {
-        const start = this.#page(from), end = this.#page(to);
+        const start = this.#page(from),
+            end = this.#page(to);
         for (let i = 1; i <= steps; i++)
-            yield { x: start.x + ((end.x - start.x) * i) / steps, y: start.y + ((end.y - start.y) * i) / steps };
+            yield {
+                x: start.x + ((end.x - start.x) * i) / steps,
+                y: start.y + ((end.y - start.y) * i) / steps,
+            };
     }
 
     /** A screenshot of the Form1 area. @returns {Promise<Shot>} */
@@ -172,7 +183,9 @@ export class PageSession {
             const value = await probe();
             if (value !== undefined) return value;
             if (Date.now() > deadline)
-                throw new Error(`${what}: not so within ${CONDITION_TIMEOUT_MS} ms${lastSeen ? `; ${lastSeen()}` : ""}`);
+                throw new Error(
+                    `${what}: not so within ${CONDITION_TIMEOUT_MS} ms${lastSeen ? `; ${lastSeen()}` : ""}`,
+                );
             await new Promise((resolve) => setTimeout(resolve, POLL_INTERVAL_MS));
         }
     }
@@ -186,12 +199,19 @@ export class PageSession {
         /** @type {Shot | undefined} */
         let last;
         try {
-            return await this.waitFor(what, async () => {
-                last = await this.shot();
-                return check(last) ? last : undefined;
-            }, () => (last ? describe(last) : "no screenshot"));
+            return await this.waitFor(
+                what,
+                async () => {
+                    last = await this.shot();
+                    return check(last) ? last : undefined;
+                },
+                () => (last ? describe(last) : "no screenshot"),
+            );
         } catch (error) {
-            if (last) throw new Error(`${/** @type {Error} */ (error).message} (screenshot ${this.keep(last, what)})`);
+            if (last)
+                throw new Error(
+                    `${/** @type {Error} */ (error).message} (screenshot ${this.keep(last, what)})`,
+                );
             throw error;
         }
     }
