@@ -463,7 +463,9 @@ function medians(runs, figure) {
 }
 
 /**
- * Each page loaded `count` times in turn, the pages taking turns.
+ * Each page loaded `count` times, the pages taking turns. Each round starts with the next page:
+ * in Chromium on a busy machine the first load of a round came out several milliseconds faster
+ * than the same page later in the round, which a fixed order would give to one page alone.
  * @template T @param {number} count @param {(which: string) => Promise<T>} once
  * @returns {Promise<Record<string, T[]>>}
  */
@@ -471,7 +473,9 @@ async function inTurn(count, once) {
     /** @type {Record<string, T[]>} */
     const runs = Object.fromEntries(PAGES.map((which) => [which, []]));
     for (let run = 0; run < count; run++) {
-        for (const which of PAGES) entry(runs, which).push(await once(which));
+        const first = run % PAGES.length;
+        for (const which of [...PAGES.slice(first), ...PAGES.slice(0, first)])
+            entry(runs, which).push(await once(which));
     }
     return runs;
 }
