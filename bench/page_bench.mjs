@@ -129,6 +129,23 @@ function fontPage(faces, style, body, load) {
         );
 }
 
+/** The page's font faces as data blocks, as the page carries them. @param {FontFaces} faces */
+const fontBlocks = (faces) =>
+    faces
+        .map(
+            (face) =>
+                `<script type="application/octet-stream" class="font">${face.base64}</script>`,
+        )
+        .join("\n");
+
+/** A promise of the faces in fontBlocks, each made from its bytes. @param {FontFaces} faces */
+const fontsFromBytes = (faces) =>
+    `Promise.all([...document.querySelectorAll("script.font")].map((block, n) => {
+    const face = new FontFace(${JSON.stringify(faces.map((face) => face.family))}[n], Uint8Array.fromBase64(block.textContent), { weight: ${JSON.stringify(faces.map((face) => face.weight))}[n], display: "block" });
+    document.fonts.add(face);
+    return face.load();
+}))`;
+
 /**
  * The floors of any single file with its fonts: the bare page carrying the page's font faces, the
  * same WOFF2 bytes, in either of the two ways a file can, and a line of text in each face so that
@@ -153,24 +170,64 @@ const FONT_FLOORS = {
     },
     "fonts-bytes": {
         what: "data blocks, each made into a FontFace from its bytes",
-        page: (faces) =>
-            fontPage(
-                faces,
-                "",
-                faces
-                    .map(
-                        (face) =>
-                            `<script type="application/octet-stream" class="font">${face.base64}</script>`,
-                    )
-                    .join("\n"),
-                `Promise.all([...document.querySelectorAll("script.font")].map((block, n) => {
-    const face = new FontFace(${JSON.stringify(faces.map((face) => face.family))}[n], Uint8Array.fromBase64(block.textContent), { weight: ${JSON.stringify(faces.map((face) => face.weight))}[n], display: "block" });
-    document.fonts.add(face);
-    return face.load();
-}))`,
-            ),
+        page: (faces) => fontPage(faces, "", fontBlocks(faces), fontsFromBytes(faces)),
     },
 };
+
+/**
+ * The floor of a file that must carry and start this module: the fonts floor of data blocks with
+ * the page's own WebAssembly block and picture store added (cut from the built file), ready once
+ * the faces have loaded, the WebAssembly is compiled and instantiated (its imports stubs, none
+ * of its code run) and the pictures have loaded. What the page takes beyond it is its script,
+ * the module's start and the window it builds and draws.
+ */
+const MODULE_FLOOR = "fonts-module";
+const MODULE_FLOOR_WHAT =
+    "fonts-bytes with the page's WebAssembly compiled and instantiated and its pictures loaded";
+
+/** Runs in the module floor: a promise of the instance and the pictures. */
+function carryModule() {
+    const block = /** @type {HTMLElement} */ (document.getElementById("talmun-wasm"));
+    const bytes = /** @type {any} */ (Uint8Array).fromBase64(block.textContent);
+    const instance = WebAssembly.compile(bytes).then((module) => {
+        /** @type {Record<string, Record<string, () => number>>} */
+        const imports = {};
+        for (const { module: from, name } of WebAssembly.Module.imports(module))
+            (imports[from] ??= {})[name] = () => 0;
+        return new WebAssembly.Instance(module, imports);
+    });
+    const pictures = [...document.querySelectorAll("#talmun-pictures img")].map(
+        (image) =>
+            new Promise((resolve) => {
+                if (/** @type {HTMLImageElement} */ (image).complete) resolve(undefined);
+                else image.addEventListener("load", resolve, { once: true });
+            }),
+    );
+    return Promise.all([instance, ...pictures]);
+}
+
+/**
+ * @param {FontFaces} faces @param {string} html the built page
+ */
+function moduleFloorPage(faces, html) {
+    /** @param {RegExp} pattern @param {string} what */
+    const cut = (pattern, what) => {
+        const found = pattern.exec(html)?.[0];
+        if (found === undefined) throw new Error(`the page carries no ${what}`);
+        return found;
+    };
+    const wasm = cut(
+        /<script type="application\/octet-stream" id="talmun-wasm">[^<]*<\/script>/,
+        "WebAssembly block",
+    );
+    const pictures = cut(/<div id="talmun-pictures" hidden>[\s\S]*?<\/div>/, "picture store");
+    return fontPage(
+        faces,
+        "",
+        [pictures, wasm, fontBlocks(faces)].join("\n"),
+        `Promise.all([${fontsFromBytes(faces)}, (${carryModule})()])`,
+    );
+}
 
 /**
  * Installed before the page's own scripts: resolves with the time of the first animation frame
@@ -392,8 +449,8 @@ const TARGETS = {
 /** @param {boolean} met */
 const verdict = (met) => (met ? "met" : "MISSED");
 
-/** The pages of a run, taking turns: the bare page, the fonts floors and the page. */
-const PAGES = ["bare", ...Object.keys(FONT_FLOORS), "page"];
+/** The pages of a run, taking turns: the bare page, the floors and the page. */
+const PAGES = ["bare", ...Object.keys(FONT_FLOORS), MODULE_FLOOR, "page"];
 
 /**
  * The median of a figure over the pages' loads, by page.
@@ -406,7 +463,9 @@ function medians(runs, figure) {
 }
 
 /**
- * Each page loaded `count` times in turn, the pages taking turns.
+ * Each page loaded `count` times, the pages taking turns. Each round starts with the next page:
+ * in Chromium on a busy machine the first load of a round came out several milliseconds faster
+ * than the same page later in the round, which a fixed order would give to one page alone.
  * @template T @param {number} count @param {(which: string) => Promise<T>} once
  * @returns {Promise<Record<string, T[]>>}
  */
@@ -414,7 +473,9 @@ async function inTurn(count, once) {
     /** @type {Record<string, T[]>} */
     const runs = Object.fromEntries(PAGES.map((which) => [which, []]));
     for (let run = 0; run < count; run++) {
-        for (const which of PAGES) entry(runs, which).push(await once(which));
+        const first = run % PAGES.length;
+        for (const which of [...PAGES.slice(first), ...PAGES.slice(0, first)])
+            entry(runs, which).push(await once(which));
     }
     return runs;
 }
@@ -441,12 +502,20 @@ async function measure(name, urls, counts) {
                 `(target: at most ${TARGETS.loadRatio} x: ${verdict(ratio <= TARGETS.loadRatio)}; medians of ${counts.loads} loads)`,
         );
         console.log(
+            `  against the floor of a file that carries and starts this module (${ms(entry(frame, MODULE_FLOOR))}, ${MODULE_FLOOR}): page ${(entry(frame, "page") / entry(frame, MODULE_FLOOR)).toFixed(2)} x, ` +
+                `the module floor ${(entry(frame, MODULE_FLOOR) / floor).toFixed(2)} x the fonts floor`,
+        );
+        console.log(
             `  against the bare page (${ms(entry(frame, "bare"))}): page ${(entry(frame, "page") / entry(frame, "bare")).toFixed(2)} x`,
         );
         const parsed = medians(loads, (load) => load.parsed),
             ready = medians(loads, (load) => load.ready);
         for (const which of PAGES) {
-            const what = FONT_FLOORS[which] ? ` (${FONT_FLOORS[which].what})` : "";
+            const what = FONT_FLOORS[which]
+                ? ` (${FONT_FLOORS[which].what})`
+                : which === MODULE_FLOOR
+                  ? ` (${MODULE_FLOOR_WHAT})`
+                  : "";
             console.log(
                 `  ${which}${what}: document parsed ${ms(entry(parsed, which))}, Form1 ready ${ms(entry(ready, which))}, ` +
                     `first complete frame ${ms(entry(frame, which))}, ${(entry(frame, which) / entry(frame, "bare")).toFixed(2)} x the bare page`,
@@ -537,6 +606,10 @@ async function main() {
         const faces = fontFaces(bytes.toString("utf8"));
         for (const [which, floor] of Object.entries(FONT_FLOORS))
             fs.writeFileSync(path.join(folder, `${which}.html`), floor.page(faces));
+        fs.writeFileSync(
+            path.join(folder, `${MODULE_FLOOR}.html`),
+            moduleFloorPage(faces, bytes.toString("utf8")),
+        );
         const urls = Object.fromEntries(
             PAGES.map((which) => [which, pathToFileURL(path.join(folder, `${which}.html`)).href]),
         );

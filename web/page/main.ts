@@ -71,15 +71,15 @@ async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
 }
 
 async function start(root: HTMLElement): Promise<void> {
-    // The pictures have loaded with the document. The rest of the start takes three tasks, so
-    // that none holds the page's thread for long: this one sets the WebAssembly compiling on
-    // another thread, the next decodes the fonts, and the last starts the module and builds the
-    // window. More steps would cost more than they save: the browser may paint a frame of the
-    // empty page between any two.
+    // The pictures have loaded with the document. The rest of the start takes two tasks, so
+    // that neither holds the page's thread for long: this one sets the WebAssembly compiling on
+    // another thread and, meanwhile, decodes the fonts (cut down to the page's characters, they
+    // take a millisecond or two); the last starts the module and builds the window. Every step
+    // more would cost more than it saves: the browser may paint a frame of the empty page
+    // between any two.
     const wasm = compiledWasm();
     // Awaited below; until then a failure must not count as unhandled.
     wasm.catch(() => undefined);
-    await nextTask();
     await loadFonts(embeddedFonts());
     const talmun = await startedModule(root, await wasm);
     await nextTask();

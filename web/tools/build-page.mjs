@@ -1,9 +1,10 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
 // web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts cut
-// down to the page's characters and renamed, as WOFF2 (their licence in a comment), and the
-// pictures as the artwork generator draws them for the page (at twice the size where it draws
-// them so); and the program icon.
+// down to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of
+// the file, so that the character set is declared within the first kilobyte, where browsers
+// look for it before they decode the rest), and the pictures as the artwork generator draws
+// them for the page (at twice the size where it draws them so); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -193,7 +194,7 @@ async function main() {
     const licence = readFileSync(join(root, "packaging/LICENSE.LiberationSans-OFL.txt"), "utf8");
     if (licence.includes("--")) throw new Error("the font licence cannot sit in an HTML comment");
     const template = readFileSync(join(root, "web/page/index.html"), "utf8");
-    const fontsNote = `The fonts embedded below, cut down to the characters of this page and renamed ${settings.fontFamily}:`;
+    const fontsNote = `The fonts embedded above, cut down to the characters of this page and renamed ${settings.fontFamily}:`;
     const parts = {
         licence: `\n${fontsNote}\n\n${licence}`,
         title: htmlText(settings.caption),
