@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "device_state.h"
 #include "panel.h"
@@ -69,5 +70,9 @@ class Simulator {
 
 // The shortest decimal form: "-" before a negative value, no leading zeros ("0" for zero).
 std::string decimaltext(std::int32_t value);
+
+// The formatter's text for `work`, the decimal text of `value`, with the point after digit
+// `decimalpoint`; formatdisplaystring hands it to the display.
+std::string displaytext(std::string_view work, std::int32_t value, std::int32_t decimalpoint);
 
 }  // namespace talmun
