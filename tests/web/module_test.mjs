@@ -237,6 +237,30 @@ const PANEL = {
     value: string,
 };
 
+const COUNT = { text: string, value: number };
+const OUTPUTS = {
+    course: string,
+    falling: boolean,
+    from: COUNT,
+    outputs: [
+        {
+            lit: boolean,
+            mode: string,
+            number: number,
+            offUpTo: number,
+            onFrom: number,
+            reach: string,
+            resetpoint: COUNT,
+            rule: string,
+            setpoint: COUNT,
+            verdict: string,
+        },
+    ],
+    slider: number,
+    to: COUNT,
+    value: COUNT,
+};
+
 test("each reply has exactly its keys, nested ones too", () => {
     const replies = [
         [
@@ -368,6 +392,8 @@ test("each reply has exactly its keys, nested ones too", () => {
         for (const [event, run] of events) {
             run();
             assert.deepEqual(shapeOf(simulator.panel(), `panel after ${event}`), PANEL, event);
+            if (event !== "before create")
+                assert.deepEqual(shapeOf(simulator.outputs(), `outputs after ${event}`), OUTPUTS);
         }
     });
 });
@@ -376,7 +402,13 @@ test("a deleted simulator refuses every call", () => {
     const simulator = new talmun.Simulator();
     simulator.create(50);
     simulator.delete();
-    for (const call of [() => simulator.panel(), () => simulator.fwd(), () => simulator.delete()]) {
+    const calls = [
+        () => simulator.panel(),
+        () => simulator.outputs(),
+        () => simulator.fwd(),
+        () => simulator.delete(),
+    ];
+    for (const call of calls) {
         assert.throws(call, { name: "Error", message: /simulator is deleted/ });
     }
 });
@@ -482,5 +514,86 @@ test("a double click counts once on the display and the unit label, each press o
         SpeedButton1: false,
         SpeedButton2: false,
         LCD991: true,
+    });
+});
+
+test("the switch diagram: range, value and each output's rule, verdict and LED", () => {
+    withSimulator((simulator) => {
+        assert.throws(() => simulator.outputs(), { name: "Error", message: /must be create/ });
+        const hysteresis = (verdict, lit) => ({ mode: "hysteresis", rule: "band", verdict, lit });
+        const comparison = (lit) => ({ mode: "comparison", rule: "none", verdict: "keeps", lit });
+        // Output 1's thresholds 8.00 and 7.00, output 2's 14.00 and 13.00 from the start.
+        const toComparison1 = () => {
+            while (simulator.panel().value !== "HY 1") simulator.fwd();
+            simulator.both();
+            simulator.fwd();
+            simulator.both();
+        };
+        const steps = [
+            [
+                "create",
+                () => simulator.create(50),
+                "12.00",
+                [hysteresis("on", true), hysteresis("off", false)],
+            ],
+            [
+                "into the band",
+                () => simulator.slider(19),
+                " 7.04",
+                [hysteresis("keeps", true), hysteresis("off", false)],
+            ],
+            [
+                "below the band",
+                () => simulator.slider(18),
+                " 6.88",
+                [hysteresis("off", false), hysteresis("off", false)],
+            ],
+            [
+                "top",
+                () => simulator.slider(100),
+                "20.00",
+                [hysteresis("on", true), hysteresis("on", true)],
+            ],
+            [
+                "output 1 to comparison",
+                toComparison1,
+                "20.00",
+                [comparison(true), hysteresis("on", true)],
+            ],
+            [
+                "bottom",
+                () => simulator.slider(0),
+                " 4.00",
+                [comparison(true), hysteresis("off", false)],
+            ],
+        ];
+        for (const [step, run, valueText, outputs] of steps) {
+            run();
+            const diagram = simulator.outputs();
+            assert.deepEqual(diagram.from, { value: 400, text: " 4.00" }, step);
+            assert.deepEqual(diagram.to, { value: 2000, text: "20.00" }, step);
+            assert.equal(diagram.falling, false, step);
+            assert.equal(diagram.value.text, valueText, step);
+            assert.equal(diagram.slider, simulator.panel().sliderPosition, step);
+            outputs.forEach((expected, index) => {
+                const output = diagram.outputs[index];
+                assert.equal(output.number, index + 1, step);
+                for (const [key, value] of Object.entries(expected))
+                    assert.equal(output[key], value, `${step}: output ${index + 1} ${key}`);
+            });
+            const { led1, led2 } = simulator.panel();
+            assert.deepEqual(
+                diagram.outputs.map((output) => output.lit),
+                [led1, led2],
+                step,
+            );
+        }
+        const [first, second] = simulator.outputs().outputs;
+        assert.deepEqual(first.setpoint, { value: 800, text: " 8.00" });
+        assert.equal(first.reach, "never");
+        assert.deepEqual(
+            [second.resetpoint, second.onFrom, second.offUpTo, second.reach],
+            [{ value: 1300, text: "13.00" }, 1400, 1300, "bothWays"],
+        );
     });
 });

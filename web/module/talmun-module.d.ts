@@ -35,6 +35,89 @@ export interface PanelState {
     sliderPosition: number;
 }
 
+/** A display count (the display's digits without the point) and the text the display is
+ *  given for it with the current decimal point: four digit characters and a "." ("X" in front
+ *  stands for a minus joined to a one, so "X9.99" is -19.99; with the point after the last
+ *  digit, as in " 400.", the display shows no point). */
+export interface CountText {
+    value: number;
+    text: string;
+}
+
+/** "hysteresis" (HY): the output switches by its two thresholds; "comparison" (CP): the
+ *  simulator defines no switching rule for it. */
+export type SwitchMode = "hysteresis" | "comparison";
+
+/** How the two threshold tests divide the values. Each run of the measuring step first
+ *  switches the output on if the value is at or above S, then off if it is at or below R.
+ *  - "band": R < S. On from S, off up to R; a value strictly between keeps the state it had
+ *    (the hysteresis band).
+ *  - "noBand": S <= R. At and below R the switch-off test holds and, running last, wins:
+ *    the output is on exactly above R, off at and below it.
+ *  - "none": comparison mode. The step leaves the output alone: it keeps the state it had when
+ *    the mode was changed, whatever the value. No rule is defined, so none is given. */
+export type SwitchRule = "band" | "noBand" | "none";
+
+/** What the values within the measuring range (every slider position) can do to the output.
+ *  - "bothWays": some value switches it on and some value switches it off.
+ *  - "neverOn": no value switches it on (S above the range, or R at or above its top end);
+ *    once off it stays off.
+ *  - "neverOff": no value switches it off (R below the range); once on it stays on.
+ *  - "never": no value switches it either way: the whole range lies inside the band, or
+ *    comparison mode. */
+export type SwitchReach = "bothWays" | "neverOn" | "neverOff" | "never";
+
+/** What the measuring step does to an output at a value: "on", "off", or "keeps" the state
+ *  it had (in the band, or comparison mode). */
+export type SwitchVerdict = "on" | "off" | "keeps";
+
+/** How the measured value moves as the slider goes up. */
+export type SliderCourse = "rising" | "falling" | "constant";
+
+/** One switch output over the measuring range. */
+export interface OutputDiagram {
+    /** 1 (LED1, green) or 2 (LED2, yellow). */
+    number: number;
+    mode: SwitchMode;
+    /** S, the switch-on threshold (S1on or S2on), and R, the switch-off threshold (S1of or
+     *  S2of), as set; in comparison mode stored but unused. */
+    setpoint: CountText;
+    resetpoint: CountText;
+    rule: SwitchRule;
+    /** The lowest value that leaves the output on after the step (S with a band, R + 1 without
+     *  one), and the highest value that switches it off (R). The values strictly between are
+     *  the band. A rising value runs through the band with the output off and switches it on
+     *  at `onFrom`; a falling value runs through it on and switches it off at `offUpTo`.
+     *  Meaningless in comparison mode. */
+    onFrom: number;
+    offUpTo: number;
+    reach: SwitchReach;
+    /** What the step made of the current value; after any slider move the LED shows it, or
+     *  for "keeps" the state it had before. */
+    verdict: SwitchVerdict;
+    /** The output's state now, as its LED shows it. */
+    lit: boolean;
+}
+
+/** Both switch outputs over the measuring range, from the zero point (slider 0) to the end
+ *  point (slider at its maximum). The LEDs change only when the measured value is shown
+ *  (menu position 0), so while a changed setting is on the display `verdict` may differ from
+ *  `lit` until the value is shown again. */
+export interface SwitchDiagram {
+    /** The measured value at slider 0 (ZP) and at the slider's maximum (EP). */
+    from: CountText;
+    to: CountText;
+    /** The end point lies below the zero point: the value falls as the slider rises. */
+    falling: boolean;
+    course: SliderCourse;
+    /** The slider position the diagram was read at. */
+    slider: number;
+    /** The measured value at that position: where the marker stands. */
+    value: CountText;
+    /** Output 1, then output 2. */
+    outputs: OutputDiagram[];
+}
+
 /** The simulated device behind one window. Each event runs to completion and the panel then
  *  holds what the window shows. Events throw an Error when they come out of order (anything
  *  before `create`, or `create` twice) and a RangeError for a slider position out of range.
@@ -54,6 +137,9 @@ export interface Simulator {
     unit(): void;
     /** What the front panel shows now. */
     panel(): PanelState;
+    /** What each switch output does over the measuring range, and where the value and the
+     *  outputs stand now. Throws an Error before `create`. */
+    outputs(): SwitchDiagram;
     delete(): void;
 }
 

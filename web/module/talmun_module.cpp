@@ -33,6 +33,7 @@
 #include "panel_settings.h"
 #include "simulator.h"
 #include "slider_keys.h"
+#include "switch_diagram.h"
 #include "texts.h"
 
 namespace talmun {
@@ -111,6 +112,41 @@ constexpr EnumTable<LcdPart, std::string_view> kPartNames = {{
 }};
 static_assert(coversEachInOrder(kPartNames));
 
+constexpr EnumTable<SliderCourse, std::string_view> kCourseNames = {{
+    {SliderCourse::rising, "rising"},
+    {SliderCourse::falling, "falling"},
+    {SliderCourse::constant, "constant"},
+}};
+static_assert(coversEachInOrder(kCourseNames));
+
+constexpr EnumTable<SwitchMode, std::string_view> kSwitchModeNames = {{
+    {SwitchMode::hysteresis, "hysteresis"},
+    {SwitchMode::comparison, "comparison"},
+}};
+static_assert(coversEachInOrder(kSwitchModeNames));
+
+constexpr EnumTable<SwitchRule, std::string_view> kSwitchRuleNames = {{
+    {SwitchRule::band, "band"},
+    {SwitchRule::noBand, "noBand"},
+    {SwitchRule::none, "none"},
+}};
+static_assert(coversEachInOrder(kSwitchRuleNames));
+
+constexpr EnumTable<SwitchReach, std::string_view> kSwitchReachNames = {{
+    {SwitchReach::bothWays, "bothWays"},
+    {SwitchReach::neverOn, "neverOn"},
+    {SwitchReach::neverOff, "neverOff"},
+    {SwitchReach::never, "never"},
+}};
+static_assert(coversEachInOrder(kSwitchReachNames));
+
+constexpr EnumTable<SwitchVerdict, std::string_view> kSwitchVerdictNames = {{
+    {SwitchVerdict::on, "on"},
+    {SwitchVerdict::off, "off"},
+    {SwitchVerdict::keeps, "keeps"},
+}};
+static_assert(coversEachInOrder(kSwitchVerdictNames));
+
 template <CountedEnum Enum>
 std::string_view nameOf(const EnumTable<Enum, std::string_view>& names, Enum value) {
     return entryOf(names, value);
@@ -137,6 +173,40 @@ void writeCells(JsonWriter& json, const LcdCells& cells) {
         json.end();
         json.end();
     }
+    json.end();
+}
+
+void writeCount(JsonWriter& json, std::string_view name, const CountText& count) {
+    json.key(name).beginObject();
+    json.member("value", count.value).member("text", count.text);
+    json.end();
+}
+
+void writeOutput(JsonWriter& json, const OutputDiagram& output) {
+    json.beginObject();
+    json.member("number", output.number);
+    json.member("mode", nameOf(kSwitchModeNames, output.mode));
+    writeCount(json, "setpoint", output.setpoint);
+    writeCount(json, "resetpoint", output.resetpoint);
+    json.member("rule", nameOf(kSwitchRuleNames, output.rule));
+    json.member("onFrom", output.onFrom).member("offUpTo", output.offUpTo);
+    json.member("reach", nameOf(kSwitchReachNames, output.reach));
+    json.member("verdict", nameOf(kSwitchVerdictNames, output.verdict));
+    json.member("lit", output.lit);
+    json.end();
+}
+
+void writeSwitchDiagram(JsonWriter& json, const SwitchDiagram& diagram) {
+    json.beginObject();
+    writeCount(json, "from", diagram.from);
+    writeCount(json, "to", diagram.to);
+    json.member("falling", diagram.falling);
+    json.member("course", nameOf(kCourseNames, diagram.course));
+    json.member("slider", diagram.slider);
+    writeCount(json, "value", diagram.value);
+    json.key("outputs").beginArray();
+    for (const OutputDiagram& output : diagram.outputs) writeOutput(json, output);
+    json.end();
     json.end();
 }
 
@@ -191,6 +261,15 @@ class WebSimulator {
         json.member("description", panel_.memo).member("unitCaption", panel_.label);
         json.member("sliderPosition", panel_.slider);
         json.end();
+    }
+
+    // What each switch output does over the measuring range; only once the device has
+    // started, since before that it has no settings.
+    int outputs() const {
+        if (!created_) return fail(Outcome::error, "the first event must be create");
+        const SwitchDiagram diagram =
+            switchdiagram(simulator_.state(), panel_.slider, {panel_.led1, panel_.led2});
+        return answer([&diagram](JsonWriter& json) { writeSwitchDiagram(json, diagram); });
     }
 
   private:
@@ -399,6 +478,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_unit(WebSimulator* simulator) {
 
 EMSCRIPTEN_KEEPALIVE int talmun_panel(const WebSimulator* simulator) {
     return answer([simulator](JsonWriter& json) { simulator->writePanel(json); });
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_outputs(const WebSimulator* simulator) {
+    return simulator->outputs();
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_window() {

@@ -43,6 +43,9 @@
         panel() {
             return parsed(_talmun_panel(this.live()));
         }
+        outputs() {
+            return parsed(_talmun_outputs(this.live()));
+        }
         delete() {
             _talmun_simulator_delete(this.live());
             this.handle = 0;
