@@ -8,11 +8,10 @@
 
 namespace talmun {
 
-// Each enum ends in `count` for the tables that name its values (enum_table.h).
-//
 // What each switch output does over the measuring range, read off the measurement step's own
 // rules, for a picture of the outputs. Values are display counts; each text is the one the
-// formatter writes to the display for that count with the current decimal point.
+// formatter writes to the display for that count with the current decimal point. Each enum
+// ends in `count` for the tables that name its values (enum_table.h).
 
 struct CountText {
     std::int32_t value = 0;
