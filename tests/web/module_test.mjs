@@ -597,3 +597,32 @@ test("the switch diagram: range, value and each output's rule, verdict and LED",
         );
     });
 });
+
+test("the switch diagram follows each setting at once: thresholds out of reach, a falling range", () => {
+    withSimulator((simulator) => {
+        simulator.create(50);
+        // Steps back from a setting's start value by `presses` at the menu page `label`.
+        const lower = (label, presses) => {
+            while (simulator.panel().value !== label) simulator.fwd();
+            simulator.both();
+            for (let press = 0; press < presses; ++press) simulator.back();
+            simulator.both();
+        };
+        const firstOutput = () => {
+            const { rule, reach, lit, resetpoint } = simulator.outputs().outputs[0];
+            return { rule, reach, lit, resetpoint };
+        };
+        // 3.99 lies below the range 4.00 to 20.00.
+        lower("S1OF", 301);
+        const resetpoint = { value: 399, text: " 3.99" };
+        assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOff", lit: true, resetpoint });
+        // Now the range runs down from 4.00 to 3.99: 3.99 switches off, and 8.00 is never reached.
+        lower("EP  ", 1601);
+        const diagram = simulator.outputs();
+        assert.deepEqual(
+            [diagram.from, diagram.to, diagram.falling, diagram.course],
+            [{ value: 400, text: " 4.00" }, resetpoint, true, "falling"],
+        );
+        assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOn", lit: true, resetpoint });
+    });
+});
