@@ -1,19 +1,54 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "enum_table.h"
+
 namespace talmun {
 
-// Every German text of the simulator lives in texts.cpp: the menu pages with their
-// descriptions, the unit label's texts and the window's fixed captions and hints.
+// Every text of the simulator lives in texts.cpp: the menu pages with their descriptions, the
+// unit label's texts and the window's fixed captions and hints. The device speaks German; the
+// texts that a face may show in another language inside the window (the descriptions and the
+// hints) carry their English twin in the same row. The desktop window and the replay driver
+// show German only.
+
+enum class Language { german, english, count };
+
+// Language tags as the web knows them (the page's lang attribute), German first: the default.
+inline constexpr EnumTable<Language, std::string_view> kLanguageTags = {{
+    {Language::german, "de"},
+    {Language::english, "en"},
+}};
+static_assert(coversEachInOrder(kLanguageTags));
+
+// The language of a tag, or none for a tag of no language above.
+std::optional<Language> languageOfTag(std::string_view tag);
+
+// A text in each language. Built only from both, so that no German text goes without its
+// English twin: a text that is empty in German is empty in English too.
+class Text {
+  public:
+    constexpr Text(std::string_view german, std::string_view english)
+        : german_(german), english_(english) {}
+    constexpr std::string_view in(Language language) const {
+        return language == Language::english ? english_ : german_;
+    }
+    constexpr std::string_view german() const { return german_; }
+
+  private:
+    static_assert(kEnumCount<Language> == 2, "a text holds one twin per language");
+    std::string_view german_;
+    std::string_view english_;
+};
 
 struct Page {
     std::string_view label;  // four display characters, sent to the display as they stand
-    std::string_view title;
-    std::string_view body;
+    Text title;
+    Text body;
 };
 
 inline constexpr int kMenuPositions = 19;
@@ -32,13 +67,14 @@ inline constexpr int kUnitCount = 10;
 extern const std::array<std::string_view, kUnitCount> kUnitTexts;
 
 // Title, separator and body, as the description panel shows them.
-std::string description(const Page& page);
+std::string description(const Page& page, Language language = Language::german);
 
-// The window's fixed texts, by control name.
+// The window's fixed texts, by control name. The captions are the device's front and stay
+// German; the hints explain the controls and come in each language.
 struct ControlText {
     std::string_view name;
     std::string_view caption;
-    std::string_view hint;
+    Text hint;
 };
 extern const std::array<ControlText, 24> kControlTexts;
 // The control's entry, or an empty one for an unknown name.
@@ -46,8 +82,12 @@ const ControlText& controlText(std::string_view name);
 
 inline constexpr std::string_view kWindowCaption = "Korvex / Talmun Simulator";
 
-// Every text above, for what has to be ready for any of them: the web page's fonts carry only
-// the characters these texts use. A text added here goes into this list too.
+// Every text that comes in each language: the pages' titles and bodies and the hints.
+std::vector<Text> everyTranslatedText();
+
+// Every text above in every language, for what has to be ready for any of them: the web
+// page's fonts carry only the characters these texts use. A text added here goes into this
+// list too.
 std::vector<std::string_view> everyText();
 
 }  // namespace talmun

@@ -178,7 +178,7 @@ void TForm1::createControls() {
         if (layout.fontPixels > 0) control->setFont(controlFont(layout));
         control->setCursor(cursorShape(layout.cursor));
         const ControlText& text = controlText(layout.name);
-        if (!text.hint.empty()) control->setToolTip(qtext(text.hint));
+        if (!text.hint.german().empty()) control->setToolTip(qtext(text.hint.german()));
         if (doubleClickCountsOnce(layout.kind)) control->installEventFilter(this);
     }
 }

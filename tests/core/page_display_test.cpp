@@ -24,21 +24,22 @@ TEST_F(PageDisplay, EveryPositionShowsItsLabelAndDescription) {
         simulator.aktdisplay();
         EXPECT_EQ(panel.lcd, labels[position]) << "position " << position;
         const Page& page = kPages[static_cast<std::size_t>(position)];
-        EXPECT_EQ(panel.memo, std::string(page.title) + "\r\n\r\n" + std::string(page.body));
+        EXPECT_EQ(panel.memo,
+                  std::string(page.title.german()) + "\r\n\r\n" + std::string(page.body.german()));
     }
 }
 
 TEST_F(PageDisplay, DescriptionsKeepTheirExactEndings) {
-    EXPECT_EQ(kPages[0].body.back(), 'n');
-    EXPECT_TRUE(kPages[2].body.ends_with("werden. "));
+    EXPECT_EQ(kPages[0].body.german().back(), 'n');
+    EXPECT_TRUE(kPages[2].body.german().ends_with("werden. "));
     for (int position = 1; position < kMenuPositions; ++position) {
         if (position != 2) {
-            EXPECT_EQ(kPages[static_cast<std::size_t>(position)].body.back(), '.');
+            EXPECT_EQ(kPages[static_cast<std::size_t>(position)].body.german().back(), '.');
         }
     }
-    EXPECT_EQ(kPages[1].title, "Passwortsicherung - entsicherter Zustand");
-    EXPECT_NE(kPages[6].body.find("\"ON\" oder \"OFF\""), std::string_view::npos);
-    EXPECT_NE(kPages[17].body.find("erfaßt"), std::string_view::npos);
+    EXPECT_EQ(kPages[1].title.german(), "Passwortsicherung - entsicherter Zustand");
+    EXPECT_NE(kPages[6].body.german().find("\"ON\" oder \"OFF\""), std::string_view::npos);
+    EXPECT_NE(kPages[17].body.german().find("erfaßt"), std::string_view::npos);
 }
 
 TEST_F(PageDisplay, ModePagesFollowTheirOwnFlag) {

@@ -315,7 +315,7 @@ TEST_F(WindowDescription, TitlesFitOnOneLineAndBodiesWrapAtWords) {
         SCOPED_TRACE(testing::Message() << "menu position " << position);
         ASSERT_EQ(state().menuposition, position);
         const QTextBlock title = form.Memo1->document()->firstBlock();
-        ASSERT_EQ(title.text(), qtext(kPages[static_cast<std::size_t>(position)].title));
+        ASSERT_EQ(title.text(), qtext(kPages[static_cast<std::size_t>(position)].title.german()));
         EXPECT_EQ(title.layout()->lineCount(), 1);
 
         const QTextBlock body = form.Memo1->document()->lastBlock();
