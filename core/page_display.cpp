@@ -4,36 +4,31 @@
 
 namespace talmun {
 
-namespace {
-
-// The page of a position other than 0, as the current state selects it.
-const Page& pageat(const DeviceState& s) {
-    if (s.menuposition == kPasswordPosition && !s.passwordoff) return kPasswordSecuredPage;
-    return kPages[static_cast<std::size_t>(s.menuposition)];
+const Page& pageat(const DeviceState& s, std::int32_t position) {
+    if (position == kPasswordPosition && !s.passwordoff) return kPasswordSecuredPage;
+    return kPages[static_cast<std::size_t>(position)];
 }
 
-std::string_view labelat(const DeviceState& s, const Page& page) {
-    if (s.menuposition == kSwitchMode1Position && !s.hymode1) return kComparisonLabel1;
-    if (s.menuposition == kSwitchMode2Position && !s.hymode2) return kComparisonLabel2;
-    return page.label;
+std::string_view labelat(const DeviceState& s, std::int32_t position) {
+    if (position == kSwitchMode1Position && !s.hymode1) return kComparisonLabel1;
+    if (position == kSwitchMode2Position && !s.hymode2) return kComparisonLabel2;
+    return pageat(s, position).label;
 }
-
-}  // namespace
 
 void Simulator::aktdisplay() {
-    const Page& page = pageat(state_);
+    const std::int32_t position = state_.menuposition;
     std::string text;
-    if (state_.menuposition == kMeasuredValuePosition) {
+    if (position == kMeasuredValuePosition) {
         measurevalue();
         state_.workstring = decimaltext(state_.shownvalue);
         formatdisplaystring();
         text = state_.displaystring;
         switchoutputs();
     } else {
-        text = labelat(state_, page);
+        text = labelat(state_, position);
     }
     panel_.setLCD991Value(text);
-    panel_.setMemo1Text(description(page));
+    panel_.setMemo1Text(description(pageat(state_, position)));
 }
 
 }  // namespace talmun

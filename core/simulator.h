@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "device_state.h"
 #include "panel.h"
+#include "texts.h"
 
 namespace talmun {
 
@@ -67,6 +69,11 @@ class Simulator {
     Panel& panel_;
     DeviceState state_;
 };
+
+// The page of a menu position as the state selects it: its description, and the label that the
+// page display sends at positions other than 0 ("" at 0, which shows the measured value).
+const Page& pageat(const DeviceState& s, std::int32_t position);
+std::string_view labelat(const DeviceState& s, std::int32_t position);
 
 // The shortest decimal form: "-" before a negative value, no leading zeros ("0" for zero).
 std::string decimaltext(std::int32_t value);
