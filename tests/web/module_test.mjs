@@ -237,6 +237,15 @@ const PANEL = {
     value: string,
 };
 
+const MENU = {
+    label: string,
+    mode: string,
+    position: number,
+    positions: [{ label: string, position: number, title: string, value: string }],
+    title: string,
+    value: string,
+};
+
 const COUNT = { text: string, value: number };
 const OUTPUTS = {
     course: string,
@@ -378,6 +387,11 @@ test("each reply has exactly its keys, nested ones too", () => {
     ];
     for (const [call, reply, shape] of replies)
         assert.deepEqual(shapeOf(reply(), call), shape, call);
+    assert.deepEqual(shapeOf(talmun.languages(), "languages"), [string]);
+    for (const language of talmun.languages()) {
+        const shape = shapeOf(talmun.controls(language), `controls(${language})`);
+        assert.deepEqual(shape, shapeOf(talmun.controls()), language);
+    }
 
     withSimulator((simulator) => {
         const events = [
@@ -392,8 +406,10 @@ test("each reply has exactly its keys, nested ones too", () => {
         for (const [event, run] of events) {
             run();
             assert.deepEqual(shapeOf(simulator.panel(), `panel after ${event}`), PANEL, event);
-            if (event !== "before create")
+            if (event !== "before create") {
                 assert.deepEqual(shapeOf(simulator.outputs(), `outputs after ${event}`), OUTPUTS);
+                assert.deepEqual(shapeOf(simulator.menu(), `menu after ${event}`), MENU, event);
+            }
         }
     });
 });
@@ -405,6 +421,8 @@ test("a deleted simulator refuses every call", () => {
     const calls = [
         () => simulator.panel(),
         () => simulator.outputs(),
+        () => simulator.menu(),
+        () => simulator.setLanguage("en"),
         () => simulator.fwd(),
         () => simulator.delete(),
     ];
@@ -419,20 +437,28 @@ test("every character the module hands over to be shown is in the list of texts 
         `missing ${textsProgram}: build talmun-texts`,
     );
     const listed = new Set(execFileSync(textsProgram, { encoding: "utf8" }));
-    const shown = [
-        talmun.window().caption,
-        ...talmun.controls().flatMap((control) => [control.caption, control.hint]),
-    ];
-    withSimulator((simulator) => {
-        simulator.create(talmun.sliderSettings().start);
-        for (const event of ["fwd", "unit"]) {
-            for (let press = 0; press < kPressesPastEveryText; ++press) {
-                simulator[event]();
-                const { description, unitCaption } = simulator.panel();
-                shown.push(description, unitCaption);
+    const shown = [talmun.window().caption];
+    for (const language of talmun.languages()) {
+        shown.push(
+            ...talmun.controls(language).flatMap((control) => [control.caption, control.hint]),
+        );
+        withSimulator((simulator) => {
+            simulator.setLanguage(language);
+            simulator.create(talmun.sliderSettings().start);
+            for (const event of ["fwd", "unit"]) {
+                for (let press = 0; press < kPressesPastEveryText; ++press) {
+                    simulator[event]();
+                    const { description, unitCaption } = simulator.panel();
+                    const { positions } = simulator.menu();
+                    shown.push(
+                        description,
+                        unitCaption,
+                        ...positions.map((p) => p.title + p.label),
+                    );
+                }
             }
-        }
-    });
+        });
+    }
     const missing = [...new Set(shown.join(""))].filter((character) => !listed.has(character));
     assert.deepEqual(missing, []);
 });
@@ -624,5 +650,161 @@ test("the switch diagram follows each setting at once: thresholds out of reach, 
             [{ value: 400, text: " 4.00" }, resetpoint, true, "falling"],
         );
         assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOn", lit: true, resetpoint });
+    });
+});
+
+// Runs the same events on a simulator in German and on one switched to English at the start.
+function inBothLanguages(events, check) {
+    withSimulator((german) =>
+        withSimulator((english) => {
+            english.setLanguage("en");
+            for (const [event, argument] of events) {
+                german[event](argument);
+                english[event](argument);
+                check(german, english, event);
+            }
+        }),
+    );
+}
+
+test("the language: descriptions and hints in English on request, German otherwise as before", () => {
+    assert.deepEqual(talmun.languages(), ["de", "en"]);
+    const events = [["create", 50], ["slider", 75], ["fwd"], ["both"], ["fwd"], ["both"], ["back"]];
+    inBothLanguages(events, (german, english, event) => {
+        const [inGerman, inEnglish] = [german.panel(), english.panel()];
+        // Only the description differs, and only in its words: title, separator, body.
+        assert.deepEqual(
+            { ...inEnglish, description: "" },
+            { ...inGerman, description: "" },
+            event,
+        );
+        const [title, body, ...rest] = inEnglish.description.split("\r\n\r\n");
+        assert.ok(title && body && rest.length === 0, inEnglish.description);
+        assert.notEqual(inEnglish.description, inGerman.description, event);
+        assert.doesNotMatch(inEnglish.description, /[äöüß]/);
+        // Back to German: exactly what the German simulator shows, at once, with no event.
+        english.setLanguage("de");
+        assert.deepEqual(english.panel(), inGerman);
+        english.setLanguage("en");
+    });
+    withSimulator((simulator) => {
+        simulator.setLanguage("en");
+        simulator.create(50);
+        assert.match(simulator.panel().description, /^Simulating the measured value\r\n\r\n/);
+        simulator.fwd();
+        assert.match(simulator.panel().description, /^Password protection - unlocked\r\n/);
+        simulator.setLanguage("de");
+        assert.match(simulator.panel().description, /^Passwortsicherung - entsicherter Zustand/);
+    });
+
+    const hints = (language) =>
+        Object.fromEntries(talmun.controls(language).map((c) => [c.name, c.hint]));
+    assert.deepEqual(talmun.controls("de"), talmun.controls());
+    assert.equal(hints("en").LED1, "Indicator LED (green) for switch point 1");
+    assert.equal(hints("de").LED1, "Indikator LED (grün) für Schaltpunkt 1");
+    for (const [name, hint] of Object.entries(hints("de")))
+        assert.equal(hints("en")[name] === "", hint === "", name);
+    const withoutHints = (language) => talmun.controls(language).map((c) => ({ ...c, hint: "" }));
+    assert.deepEqual(withoutHints("en"), withoutHints("de"));
+});
+
+test("a language that is none of the module's throws a RangeError naming it, and changes nothing", () => {
+    withSimulator((simulator) => {
+        simulator.create(50);
+        const before = simulator.panel();
+        for (const tag of ["fr", "", "EN", undefined, 1]) {
+            const message = new RegExp(`language "${String(tag)}" is not one of "de", "en"`);
+            assert.throws(() => simulator.setLanguage(tag), { name: "RangeError", message });
+            if (tag !== undefined)
+                assert.throws(() => talmun.controls(tag), { name: "RangeError", message });
+        }
+        assert.deepEqual(simulator.panel(), before);
+    });
+});
+
+test("the menu: mode, position, label, title and the value being set, after each event", () => {
+    withSimulator((simulator) => {
+        assert.throws(() => simulator.menu(), { name: "Error", message: /must be create/ });
+        const fwd = (times) => () => {
+            for (let press = 0; press < times; ++press) simulator.fwd();
+        };
+        const steps = [
+            [
+                "create",
+                () => simulator.create(50),
+                {
+                    mode: "menu",
+                    position: 0,
+                    label: "",
+                    title: "Simulation des Messwertes",
+                    value: "",
+                },
+            ],
+            ["to S1on", fwd(7), { mode: "menu", position: 7, label: "S1on", value: "" }],
+            [
+                "setting",
+                () => simulator.both(),
+                { mode: "setting", position: 7, label: "S1on", value: " 8.00" },
+            ],
+            ["one up", fwd(1), { mode: "setting", value: " 8.01" }],
+            [
+                "in English",
+                () => simulator.setLanguage("en"),
+                { title: "Setting switch point 1 (ON)", value: " 8.01" },
+            ],
+            ["back to the menu", () => simulator.both(), { mode: "menu", position: 7, value: "" }],
+            ["to HY 1", fwd(4), { position: 11, label: "HY 1" }],
+            [
+                "comparison mode",
+                () => {
+                    simulator.both();
+                    simulator.fwd();
+                },
+                { mode: "setting", label: "CP 1", value: "OFF" },
+            ],
+            ["back", () => simulator.both(), { mode: "menu", label: "CP 1", value: "" }],
+            ["minimum", fwd(6), { position: 17, label: "LoPr" }],
+            ["shown", () => simulator.both(), { mode: "setting", value: "12.00" }],
+            ["cleared", () => simulator.both(), { mode: "menu", value: "" }],
+            ["slider", () => simulator.slider(100), { mode: "menu", position: 0, label: "" }],
+        ];
+        for (const [step, event, expected] of steps) {
+            event();
+            const panel = simulator.panel();
+            const menu = simulator.menu();
+            for (const [key, value] of Object.entries(expected))
+                assert.equal(menu[key], value, `${step}: ${key}`);
+            assert.equal(menu.positions.length, 19);
+            assert.deepEqual(menu.positions[menu.position].position, menu.position);
+            for (const key of ["label", "title"])
+                assert.equal(menu[key], menu.positions[menu.position][key], `${step}: ${key}`);
+            if (menu.mode === "setting") assert.equal(menu.value, panel.value, step);
+            // Reading the menu moves nothing.
+            assert.deepEqual(simulator.panel(), panel, step);
+        }
+        const values = Object.fromEntries(
+            simulator.menu().positions.map((p) => [p.label, p.value]),
+        );
+        assert.deepEqual(values, {
+            "": "20.00",
+            PAOf: "",
+            "dP  ": "--.--",
+            "ZP  ": " 4.00",
+            "EP  ": "20.00",
+            FILT: "0.3",
+            HILO: "OFF",
+            S1on: " 8.01",
+            S1of: " 7.00",
+            S2on: "14.00",
+            S2of: "13.00",
+            "CP 1": "OFF",
+            "HY 2": "ON",
+            d1on: "0",
+            d1of: "0",
+            d2on: "0",
+            d2of: "0",
+            LoPr: "20.00",
+            HiPr: "20.00",
+        });
     });
 });

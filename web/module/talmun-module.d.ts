@@ -27,7 +27,8 @@ export interface PanelState {
     /** Switch point 1 (LED1) and switch point 2 (LED2) lit. */
     led1: boolean;
     led2: boolean;
-    /** The description panel's text; "\r\n" starts a new line. */
+    /** The description panel's text in the simulator's language (`Simulator.setLanguage`);
+     *  "\r\n" starts a new line. */
     description: string;
     /** The unit label's caption (leading blanks included). */
     unitCaption: string;
@@ -118,6 +119,44 @@ export interface SwitchDiagram {
     outputs: OutputDiagram[];
 }
 
+/** A language the simulator's texts come in, by its tag: "de" (German, the default and the
+ *  device's own) or "en" (English); `TalmunModule.languages()` lists them in this order. */
+export type Language = "de" | "en";
+
+export type MenuMode = "menu" | "setting";
+
+/** One menu position as a face shows it beside the device. */
+export interface MenuPosition {
+    /** 0..18. */
+    position: number;
+    /** The four characters the position shows on the display, as the device sends them (the
+     *  display upper-cases them); at 11 and 12 the one of the output's mode ("HY 1" or
+     *  "CP 1"); "" at 0, which shows the measured value. */
+    label: string;
+    /** The title of its description, in the simulator's language. */
+    title: string;
+    /** Its parameter's value as the display shows it in setting mode (the display's rules as in
+     *  `PanelState.value`: an "X" in front is a minus joined to a one, "----" for an extreme
+     *  not recorded); at 0 the measured value that position 0 would show now; "" at 1, which
+     *  has no value of its own. */
+    value: string;
+}
+
+/** Where the menu stands and what each position holds. Reading it changes nothing. */
+export interface MenuState {
+    /** "menu": the keys step through the positions; "setting": they set the position's value. */
+    mode: MenuMode;
+    /** The current position, its label and title, as in `positions`. */
+    position: number;
+    label: string;
+    title: string;
+    /** In setting mode at positions 2 to 18 the value being set, as the display shows it; ""
+     *  in menu mode and at positions 0 and 1, where nothing is set. */
+    value: string;
+    /** The nineteen positions in order. */
+    positions: MenuPosition[];
+}
+
 /** The simulated device behind one window. Each event runs to completion and the panel then
  *  holds what the window shows. Events throw an Error when they come out of order (anything
  *  before `create`, or `create` twice) and a RangeError for a slider position out of range.
@@ -135,6 +174,13 @@ export interface Simulator {
     both(): void;
     /** A click on the unit label: the next unit text (Label2Click). */
     unit(): void;
+    /** The language of the description and of the menu's titles from now on, German until
+     *  then; throws a RangeError naming a tag that is none of `TalmunModule.languages()`. The
+     *  device itself moves not at all. */
+    setLanguage(language: Language): void;
+    /** The menu's mode, the current position and every position with its value. Throws an
+     *  Error before `create`. */
+    menu(): MenuState;
     /** What the front panel shows now. */
     panel(): PanelState;
     /** What each switch output does over the measuring range, and where the value and the
@@ -164,7 +210,7 @@ export interface Control {
     cursor: Cursor;
     /** The fixed text it shows at creation ("" for none). */
     caption: string;
-    /** Its hint ("" for none). */
+    /** Its hint in the language asked for ("" for none). */
     hint: string;
     /** The artwork's file name of the picture it shows ("" for none). */
     picture: string;
@@ -292,7 +338,11 @@ export interface DisplayGeometry {
 export interface TalmunModule {
     Simulator: { new (): Simulator };
     window(): WindowSettings;
-    controls(): Control[];
+    /** The controls with their hints in `language`, German when left out; throws a RangeError
+     *  naming a tag that is none of `languages()`. Captions are the device's and stay German. */
+    controls(language?: Language): Control[];
+    /** The tags of the languages the texts come in, the default first. */
+    languages(): Language[];
     displaySettings(): DisplaySettings;
     sliderSettings(): SliderSettings;
     sliderKeys(): SliderKeys;

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "json_writer.h"
 #include "lcd_geometry.h"
 #include "look.h"
+#include "menu_map.h"
 #include "panel_settings.h"
 #include "simulator.h"
 #include "slider_keys.h"
@@ -226,12 +228,67 @@ bool movesSlider(Event event) {
     return event == Event::create || event == Event::slider;
 }
 
+// The language of a tag that JavaScript hands over; a null pointer stands for the default.
+std::optional<Language> languageOf(const char* tag) {
+    return tag == nullptr ? Language::german : languageOfTag(tag);
+}
+
+std::string languageMessage(const char* tag) {
+    std::string message = "language \"" + std::string(tag) + "\" is not one of ";
+    for (const auto& [language, name] : kLanguageTags) {
+        if (language != Language::german) message += ", ";
+        message += "\"" + std::string(name) + "\"";
+    }
+    return message;
+}
+
+// What the controller's two modes are called in a reply.
+constexpr std::string_view kMenuModeName = "menu";
+constexpr std::string_view kSettingModeName = "setting";
+
+// One menu position, its value as the display shows it: by the display's own rules, in upper
+// case and without a final point, as the panel's value.
+void writeMenuEntry(JsonWriter& json, const MenuEntry& entry) {
+    json.member("position", int{entry.position}).member("label", entry.label);
+    json.member("title", entry.title).member("value", acceptedValue(entry.value));
+}
+
 }  // namespace
 
 // The simulated device behind one page, with the panel that the page draws from.
 class WebSimulator {
   public:
     WebSimulator() : simulator_(panel_) {}
+
+    // The language of the description and of the menu's titles; the device goes on in German.
+    int setLanguage(const char* tag) {
+        const std::optional<Language> language = languageOf(tag);
+        if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+        language_ = *language;
+        return static_cast<int>(Outcome::ok);
+    }
+
+    // Where the menu stands and every position with its value, read without moving anything;
+    // only once the device has started, since before that it has no settings.
+    int menu() const {
+        if (!created_) return fail(Outcome::error, "the first event must be create");
+        const MenuMap map = menuMap(simulator_.state(), panel_.slider, language_);
+        return answer([&map](JsonWriter& json) {
+            const MenuEntry& current = map.entries[static_cast<std::size_t>(map.position)];
+            json.beginObject();
+            json.member("mode", map.menumode ? kMenuModeName : kSettingModeName);
+            json.member("position", int{map.position}).member("label", current.label);
+            json.member("title", current.title).member("value", acceptedValue(map.setting));
+            json.key("positions").beginArray();
+            for (const MenuEntry& entry : map.entries) {
+                json.beginObject();
+                writeMenuEntry(json, entry);
+                json.end();
+            }
+            json.end();
+            json.end();
+        });
+    }
 
     // Runs `event`; create and slider first move the slider to `position`.
     int run(Event event, double position) {
@@ -258,7 +315,7 @@ class WebSimulator {
         json.key("cells");
         writeCells(json, panel_.display.cells());
         json.member("led1", panel_.led1).member("led2", panel_.led2);
-        json.member("description", panel_.memo).member("unitCaption", panel_.label);
+        json.member("description", description()).member("unitCaption", panel_.label);
         json.member("sliderPosition", panel_.slider);
         json.end();
     }
@@ -273,9 +330,19 @@ class WebSimulator {
     }
 
   private:
+    // The description panel's text in the chosen language. The core writes it in German, and
+    // after every event it is the description of the page at the menu position, which comes
+    // in each language.
+    std::string description() const {
+        if (!created_ || language_ == Language::german) return panel_.memo;
+        const DeviceState& state = simulator_.state();
+        return talmun::description(pageat(state, state.menuposition), language_);
+    }
+
     HeadlessPanel panel_;
     Simulator simulator_;
     bool created_ = false;
+    Language language_ = Language::german;
 };
 
 namespace {
@@ -288,7 +355,7 @@ void writeWindow(JsonWriter& json) {
     json.end();
 }
 
-void writeControls(JsonWriter& json) {
+void writeControls(JsonWriter& json, Language language) {
     json.beginArray();
     for (const ControlLayout& layout : kControlLayout) {
         const ControlText& texts = controlText(layout.name);
@@ -298,7 +365,7 @@ void writeControls(JsonWriter& json) {
         json.member("width", layout.width).member("height", layout.height);
         json.member("fontPixels", layout.fontPixels).member("bold", layout.bold);
         json.member("cursor", nameOf(kCursorNames, layout.cursor));
-        json.member("caption", texts.caption).member("hint", texts.hint);
+        json.member("caption", texts.caption).member("hint", texts.hint.in(language));
         json.member("picture", layout.picture);
         json.member("ledColor", layout.ledColor.has_value()
                                     ? nameOf(kLedColorNames, *layout.ledColor)
@@ -476,6 +543,14 @@ EMSCRIPTEN_KEEPALIVE int talmun_unit(WebSimulator* simulator) {
     return simulator->run(Event::unit, 0);
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_set_language(WebSimulator* simulator, const char* tag) {
+    return simulator->setLanguage(tag);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_menu(const WebSimulator* simulator) {
+    return simulator->menu();
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_panel(const WebSimulator* simulator) {
     return answer([simulator](JsonWriter& json) { simulator->writePanel(json); });
 }
@@ -488,8 +563,19 @@ EMSCRIPTEN_KEEPALIVE int talmun_window() {
     return answer(writeWindow);
 }
 
-EMSCRIPTEN_KEEPALIVE int talmun_controls() {
-    return answer(writeControls);
+// The hints in the language of `tag`, German for a null pointer.
+EMSCRIPTEN_KEEPALIVE int talmun_controls(const char* tag) {
+    const std::optional<Language> language = languageOf(tag);
+    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    return answer([&language](JsonWriter& json) { writeControls(json, *language); });
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_languages() {
+    return answer([](JsonWriter& json) {
+        json.beginArray();
+        for (const auto& [language, tag] : kLanguageTags) json.value(tag);
+        json.end();
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_display_settings() {

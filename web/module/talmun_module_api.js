@@ -16,6 +16,18 @@
         return JSON.parse(UTF8ToString(_talmun_reply()));
     }
 
+    // Calls `call` with a copy of `text` in the module's memory, on its stack, which is given
+    // back afterwards; undefined hands over a null pointer (the call's default).
+    function withText(text, call) {
+        if (text === undefined) return call(0);
+        var top = stackSave();
+        try {
+            return call(allocateUTF8OnStack(String(text)));
+        } finally {
+            stackRestore(top);
+        }
+    }
+
     // The simulated device behind one window. Its C++ object lives until delete(); after that
     // every call fails rather than reach freed memory.
     class Simulator {
@@ -40,6 +52,13 @@
         unit() {
             checked(_talmun_unit(this.live()));
         }
+        setLanguage(tag) {
+            const handle = this.live();
+            checked(withText(String(tag), (text) => _talmun_set_language(handle, text)));
+        }
+        menu() {
+            return parsed(_talmun_menu(this.live()));
+        }
         panel() {
             return parsed(_talmun_panel(this.live()));
         }
@@ -58,7 +77,8 @@
 
     Module["Simulator"] = Simulator;
     Module["window"] = () => parsed(_talmun_window());
-    Module["controls"] = () => parsed(_talmun_controls());
+    Module["controls"] = (language) => parsed(withText(language, _talmun_controls));
+    Module["languages"] = () => parsed(_talmun_languages());
     Module["displaySettings"] = () => parsed(_talmun_display_settings());
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
     Module["sliderKeys"] = () => parsed(_talmun_slider_keys());
