@@ -12,16 +12,16 @@ const std::array<Page, kMenuPositions> kPages = {{
      {"Simulation des Messwertes", "Simulating the measured value"},
      {"Durch Verschieben des Messwertsimulators kann der Messwert zwischen Messbereichsanfang und "
       "Messbereichsende simuliert werden",
-      "Moving the measured value simulator simulates a measured value anywhere between the start "
-      "and the end of the measuring range."}},
+      "Moving the slider of the measured value simulator simulates a measured value between the "
+      "start and the end of the measuring range."}},
     {"PAOf",
      {"Passwortsicherung - entsicherter Zustand", "Password protection - unlocked"},
      {"Ist das Passwort inaktiv, kann man nach Betätigen der beiden Bedientaster das Passwort "
       "aktivieren indem man eine vorher gewählte Geheimzahl eingibt. Im entsicherten Zustand ist "
       "ein Blättern innerhalb des Menüsystems möglich.",
       "While the password is inactive, it can be activated by pressing both keys and entering a "
-      "secret number chosen beforehand. While unlocked, the keys page freely through the menu "
-      "system."}},
+      "secret number chosen beforehand. While it is unlocked, the keys step freely through the "
+      "menu system."}},
     {"dP  ",
      {"Einstellung der Dezimalpunkt Position", "Setting the decimal point position"},
      {"Nach gleichzeitigem Betätigen der beiden Taster kann die Position des Dezimalpunktes "
@@ -55,8 +55,8 @@ const std::array<Page, kMenuPositions> kPages = {{
       "über die eine Messwertfilterung zur Dämpfung durchgeführt wird. Der Einstellbereich reicht "
       "von 0,3 bis 30 Sekunden. Um die Einstellung abzuschließen müssen beide Taster gleichzeitig "
       "betätigt werden.",
-      "After both keys have been pressed together, the filter time over which the measured value "
-      "is averaged for damping can be set. The setting range is 0.3 to 30 seconds. To finish the "
+      "After both keys have been pressed together, the time over which the measured value is "
+      "filtered for damping can be set. The setting range is 0.3 to 30 seconds. To finish the "
       "setting, press both keys together."}},
     {"HILO",
      {"Aktivierung der Bereichsüberschreitungsmeldung", "Activating the out-of-range message"},

@@ -28,8 +28,8 @@ static_assert(coversEachInOrder(kLanguageTags));
 // The language of a tag, or none for a tag of no language above.
 std::optional<Language> languageOfTag(std::string_view tag);
 
-// A text in each language. Built only from both, so that no German text goes without its
-// English twin: a text that is empty in German is empty in English too.
+// A text in each language. Built only from both, so that no German text can be written
+// without its English twin; both are empty where a control has no hint.
 class Text {
   public:
     constexpr Text(std::string_view german, std::string_view english)
