@@ -90,8 +90,8 @@ TEST_F(MenuMapOf, LabelsTitlesAndValuesFollowTheState) {
         SCOPED_TRACE(c.what);
         DeviceState changed = state();
         c.change(changed);
-        const MenuEntry& entry =
-            menuMap(changed, panel.slider, Language::english).entries[std::size_t(c.position)];
+        const MenuMap map = menuMap(changed, panel.slider, Language::english);
+        const MenuEntry& entry = map.entries[std::size_t(c.position)];
         EXPECT_EQ(entry.label, c.label);
         EXPECT_EQ(entry.title, c.title);
         EXPECT_EQ(entry.value, c.value);
