@@ -33,11 +33,9 @@ const kFonts = [
     { file: "LiberationSans-Regular", weight: 400 },
     { file: "LiberationSans-Bold", weight: 700 },
 ];
-// The pictures the page shows, by file name, as the artwork generator draws them for the page
-// into BUILD/web/artwork (the native build's target talmun-page-artwork): those with a key
-// colour have its pixels transparent, and the page shows them as they are.
-const pictureNames = ["frontplate", "logo", "key_down", "key_up"];
-const ledSheetName = "led_pics";
+// The pictures the page shows are those the control table names, as the artwork generator draws
+// them for the page into BUILD/web/artwork (the native build's target talmun-page-artwork):
+// those with a key colour have its pixels transparent, and the page shows them as they are.
 const iconFile = "icon-32.png";
 const pageArtwork = join(out, "artwork");
 
@@ -122,16 +120,16 @@ function pictureElement(name, sources) {
     return `<img class="talmun-picture" data-name="${name}" alt="" decoding="sync" ${sources}>`;
 }
 
-function pictures(ledCount) {
+function pictures({ pictureNames, ledSheets }) {
     const elements = pictureNames.map((name) => {
         const normal = pngDataUrl(pictureFile(`${name}.png`));
         const double = join(pageArtwork, `${name}@2x.png`);
         if (!existsSync(double)) return pictureElement(name, `src="${normal}"`);
         return pictureElement(name, `src="${normal}" data-double="${pngDataUrl(double)}"`);
     });
-    const sheetUrl = pngDataUrl(pictureFile(`${ledSheetName}.png`));
-    const sheetElement = pictureElement(ledSheetName, `src="${sheetUrl}"`);
-    for (let led = 0; led < ledCount; ++led) elements.push(sheetElement);
+    for (const sheet of ledSheets) {
+        elements.push(pictureElement(sheet, `src="${pngDataUrl(pictureFile(`${sheet}.png`))}"`));
+    }
     return elements.join("\n");
 }
 
@@ -146,12 +144,19 @@ function htmlText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
 
-// What the page is built for, from the module: the window, how many LEDs it has and the look
-// of its controls.
+// What the page is built for, from the module: the window, the pictures its controls show and
+// the look of its controls.
 async function windowSettings(modulePath) {
     const talmun = await loadModule(modulePath);
-    const ledCount = talmun.controls().filter((control) => control.kind === "led").length;
-    return { ...talmun.window(), ledCount, look: talmun.look() };
+    const controls = talmun.controls();
+    const isLed = (control) => control.kind === "led";
+    const named = (control) => control.picture !== "";
+    // Each picture once, in the order of the controls; the LED sheet once for each LED.
+    const pictureNames = [
+        ...new Set(controls.filter((c) => named(c) && !isLed(c)).map((c) => c.picture)),
+    ];
+    const ledSheets = controls.filter(isLed).map((control) => control.picture);
+    return { ...talmun.window(), pictureNames, ledSheets, look: talmun.look() };
 }
 
 // How each group of the module's look is written in CSS.
@@ -201,7 +206,7 @@ async function main() {
         icon: pngDataUrl(join(resources, iconFile)),
         style: styleSheet(settings.look),
         fonts: fonts(settings.fontFamily),
-        pictures: pictures(settings.ledCount),
+        pictures: pictures(settings),
         wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),
         script: scriptText(
             await bundlePage(join(root, "web/page/main.ts"), modulePath),
