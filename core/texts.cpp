@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "face_texts.h"
+
 namespace talmun {
 
 // Each page's German text, then its English twin. The English uses one word for each thing
@@ -263,6 +265,9 @@ std::vector<std::string_view> everyText() {
     texts.push_back(kWindowCaption);
     for (const Text& text : everyTranslatedText()) {
         for (const auto& [language, tag] : kLanguageTags) texts.push_back(text.in(language));
+    }
+    for (const FaceText& face : faceTexts()) {
+        for (const auto& [language, tag] : kLanguageTags) texts.push_back(face.text.in(language));
     }
     return texts;
 }

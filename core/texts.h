@@ -82,12 +82,13 @@ const ControlText& controlText(std::string_view name);
 
 inline constexpr std::string_view kWindowCaption = "Korvex / Talmun Simulator";
 
-// Every text that comes in each language: the pages' titles and bodies and the hints.
+// Every text inside the window that comes in each language: the pages' titles and bodies
+// and the hints.
 std::vector<Text> everyTranslatedText();
 
-// Every text above in every language, for what has to be ready for any of them: the web
-// page's fonts carry only the characters these texts use. A text added here goes into this
-// list too.
+// Every text above and every face text (face_texts.h) in every language, for what has to be
+// ready for any of them: the web page's fonts carry only the characters these texts use. A
+// text added here goes into this list too.
 std::vector<std::string_view> everyText();
 
 }  // namespace talmun

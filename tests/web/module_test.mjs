@@ -391,6 +391,11 @@ test("each reply has exactly its keys, nested ones too", () => {
     for (const language of talmun.languages()) {
         const shape = shapeOf(talmun.controls(language), `controls(${language})`);
         assert.deepEqual(shape, shapeOf(talmun.controls()), language);
+        const texts = talmun.faceTexts(language);
+        assert.ok(Object.keys(texts).length > 0, language);
+        for (const [id, text] of Object.entries(texts))
+            assert.equal(typeof text, "string", `faceTexts(${language}).${id}`);
+        assert.deepEqual(Object.keys(texts), Object.keys(talmun.faceTexts()), language);
     }
 
     withSimulator((simulator) => {
@@ -706,6 +711,9 @@ test("the language: descriptions and hints in English on request, German otherwi
         assert.equal(hints("en")[name] === "", hint === "", name);
     const withoutHints = (language) => talmun.controls(language).map((c) => ({ ...c, hint: "" }));
     assert.deepEqual(withoutHints("en"), withoutHints("de"));
+    assert.deepEqual(talmun.faceTexts("de"), talmun.faceTexts());
+    assert.equal(talmun.faceTexts("de")["language.german"], "Deutsch");
+    assert.equal(talmun.faceTexts("en")["language.english"], "English");
 });
 
 test("a language that is none of the module's throws a RangeError naming it, and changes nothing", () => {
@@ -715,8 +723,10 @@ test("a language that is none of the module's throws a RangeError naming it, and
         for (const tag of ["fr", "", "EN", undefined, 1]) {
             const message = new RegExp(`language "${String(tag)}" is not one of "de", "en"`);
             assert.throws(() => simulator.setLanguage(tag), { name: "RangeError", message });
-            if (tag !== undefined)
+            if (tag !== undefined) {
                 assert.throws(() => talmun.controls(tag), { name: "RangeError", message });
+                assert.throws(() => talmun.faceTexts(tag), { name: "RangeError", message });
+            }
         }
         assert.deepEqual(simulator.panel(), before);
     });

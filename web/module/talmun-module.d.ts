@@ -341,6 +341,11 @@ export interface TalmunModule {
     /** The controls with their hints in `language`, German when left out; throws a RangeError
      *  naming a tag that is none of `languages()`. Captions are the device's and stay German. */
     controls(language?: Language): Control[];
+    /** The texts a page shows around the device and gives to assistive technology, in
+     *  `language` (German when left out), by id; a text may hold placeholders in braces
+     *  ("{unit}") that the page fills in. Throws a RangeError naming a tag that is none of
+     *  `languages()`. */
+    faceTexts(language?: Language): Record<string, string>;
     /** The tags of the languages the texts come in, the default first. */
     languages(): Language[];
     displaySettings(): DisplaySettings;

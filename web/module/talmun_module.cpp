@@ -26,6 +26,7 @@
 #include "control_layout.h"
 #include "display_model.h"
 #include "enum_table.h"
+#include "face_texts.h"
 #include "events.h"
 #include "headless_panel.h"
 #include "json_writer.h"
@@ -568,6 +569,18 @@ EMSCRIPTEN_KEEPALIVE int talmun_controls(const char* tag) {
     const std::optional<Language> language = languageOf(tag);
     if (!language) return fail(Outcome::rangeError, languageMessage(tag));
     return answer([&language](JsonWriter& json) { writeControls(json, *language); });
+}
+
+// The texts around the device in the language of `tag`, German for a null pointer: an object
+// from each text's id to the text.
+EMSCRIPTEN_KEEPALIVE int talmun_face_texts(const char* tag) {
+    const std::optional<Language> language = languageOf(tag);
+    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    return answer([&language](JsonWriter& json) {
+        json.beginObject();
+        for (const FaceText& face : faceTexts()) json.member(face.id, face.text.in(*language));
+        json.end();
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_languages() {

@@ -78,6 +78,7 @@
     Module["Simulator"] = Simulator;
     Module["window"] = () => parsed(_talmun_window());
     Module["controls"] = (language) => parsed(withText(language, _talmun_controls));
+    Module["faceTexts"] = (language) => parsed(withText(language, _talmun_face_texts));
     Module["languages"] = () => parsed(_talmun_languages());
     Module["displaySettings"] = () => parsed(_talmun_display_settings());
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
