@@ -63,8 +63,7 @@ TEST(FaceTexts, AreListedForTheFonts) {
     const std::vector<std::string_view> listed = everyText();
     for (const FaceText& face : faceTexts()) {
         for (const auto& [language, tag] : kLanguageTags) {
-            EXPECT_NE(std::find(listed.begin(), listed.end(), face.text.in(language)),
-                      listed.end())
+            EXPECT_NE(std::find(listed.begin(), listed.end(), face.text.in(language)), listed.end())
                 << face.id;
         }
     }
