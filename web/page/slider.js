@@ -1,0 +1,243 @@
+// The measured-value slider TrackBar1, drawn like the desktop window's: tick marks above a
+// rounded channel, filled up to the thumb. It reports a change the way a desktop track bar
+// notifies its owner: at every move of the thumb while it is dragged, at every key press and
+// every step of a press in the channel, and once more when the drag, key press or press ends,
+// also when the position stayed the same. Mouse, pen and touch all drive it, and the keys and
+// the mouse wheel as the module's key table says.
+import { scaledContext } from "./pixel_ratio.js";
+// Where the parts lie in the control's own pixels.
+const kThumbLength = 15; // the thumb's travel is the width less this
+const kThumbInset = 1; // the drawn thumb is a pixel narrower on each side
+const kThumbTop = 14;
+const kThumbSize = 13;
+const kTickTop = 2;
+const kEndTickTop = 1;
+const kTickBottom = 4;
+const kChannelTop = 18;
+const kChannelHeight = 5;
+const kChannelLeft = 1;
+// A press in the channel repeats its page step while held, first after this long.
+const kRepeatDelayMs = 500;
+const kRepeatIntervalMs = 50;
+const kTick = "rgb(182, 182, 182)";
+// While the slider has the keyboard focus its ticks take the filled channel's edge colour.
+const kFocusedTick = "rgb(34, 100, 141)";
+const kOutline = "rgb(182, 182, 182)";
+const kThumbShadow = "rgb(175, 175, 175)";
+const kFilledEdge = "rgb(34, 100, 141)";
+// The channel's rows inside its outline, top to bottom: empty, and filled up to the thumb.
+const kEmptyChannel = ["rgb(210, 210, 210)", "rgb(217, 217, 217)", "rgb(224, 224, 224)"];
+const kFilledChannel = ["rgb(77, 166, 221)", "rgb(56, 161, 227)", "rgb(82, 177, 238)"];
+export class SliderView {
+    constructor(element, canvas, width, height, settings, keys, onChange) {
+        this.element = element;
+        this.canvas = canvas;
+        this.width = width;
+        this.height = height;
+        this.settings = settings;
+        this.keys = keys;
+        this.onChange = onChange;
+        this.position = settings.start;
+        this.keySteps = new Map(keys.keys.map(({ key, step }) => [key, step]));
+        element.tabIndex = 0;
+        element.setAttribute("role", "slider");
+        element.setAttribute("aria-orientation", "horizontal");
+        element.setAttribute("aria-valuemin", String(settings.minimum));
+        element.setAttribute("aria-valuemax", String(settings.maximum));
+        element.addEventListener("keydown", (event) => this.keyDown(event));
+        element.addEventListener("keyup", (event) => this.keyUp(event));
+        element.addEventListener("pointerdown", (event) => this.press(event));
+        element.addEventListener("pointermove", (event) => this.move(event));
+        element.addEventListener("pointerup", (event) => this.release(event));
+        element.addEventListener("pointercancel", (event) => this.release(event));
+        element.addEventListener("lostpointercapture", (event) => this.release(event));
+        element.addEventListener("wheel", (event) => this.turn(event), { passive: false });
+        element.addEventListener("focus", () => this.draw());
+        element.addEventListener("blur", () => {
+            this.heldKey = undefined;
+            this.draw();
+        });
+        this.draw();
+    }
+    focus() {
+        this.element.focus({ preventScroll: true });
+    }
+    contains(node) {
+        return this.element.contains(node);
+    }
+    get value() {
+        return this.position;
+    }
+    draw() {
+        this.element.setAttribute("aria-valuenow", String(this.position));
+        const context = scaledContext(this.canvas, this.width, this.height);
+        context.clearRect(0, 0, this.width, this.height);
+        this.drawTicks(context);
+        this.drawChannel(context);
+        this.drawThumb(context);
+    }
+    travel() {
+        return this.width - kThumbLength;
+    }
+    range() {
+        return this.settings.maximum - this.settings.minimum;
+    }
+    thumbLeftAt(position) {
+        return Math.round(((position - this.settings.minimum) * this.travel()) / this.range());
+    }
+    positionAt(thumbLeft) {
+        const steps = Math.round((thumbLeft * this.range()) / this.travel());
+        return this.clamp(this.settings.minimum + steps);
+    }
+    clamp(position) {
+        return Math.min(this.settings.maximum, Math.max(this.settings.minimum, position));
+    }
+    drawTicks(context) {
+        const focused = document.activeElement === this.element && document.hasFocus();
+        context.fillStyle = focused ? kFocusedTick : kTick;
+        const { minimum, maximum, tickInterval } = this.settings;
+        for (let value = minimum; value <= maximum; value += tickInterval) {
+            const x = this.thumbLeftAt(value) + Math.floor(kThumbLength / 2);
+            const top = value === minimum || value === maximum ? kEndTickTop : kTickTop;
+            context.fillRect(x, top, 1, kTickBottom - top + 1);
+        }
+    }
+    drawChannel(context) {
+        const filledRight = this.thumbLeftAt(this.position) + Math.floor(kThumbLength / 2);
+        const channelRight = this.width - kChannelLeft;
+        banded(context, kChannelLeft, channelRight, kEmptyChannel, kOutline);
+        banded(context, kChannelLeft, filledRight, kFilledChannel, kFilledEdge);
+    }
+    drawThumb(context) {
+        const left = this.thumbLeftAt(this.position) + kThumbInset;
+        const face = context.createLinearGradient(0, kThumbTop, 0, kThumbTop + kThumbSize);
+        face.addColorStop(0, "rgb(254, 254, 254)");
+        face.addColorStop(1, "rgb(247, 247, 247)");
+        roundedRect(context, left + 0.5, kThumbTop + 0.5, kThumbSize - 1, kThumbSize - 1, 2);
+        context.fillStyle = face;
+        context.fill();
+        const edge = context.createLinearGradient(0, kThumbTop, 0, kThumbTop + kThumbSize);
+        edge.addColorStop(0, kOutline);
+        edge.addColorStop(1, kThumbShadow);
+        context.strokeStyle = edge;
+        context.lineWidth = 1;
+        context.stroke();
+    }
+    // Every change event goes through here: the position is drawn first, so the page shows
+    // where the thumb stands when the core reads it.
+    changeTo(position) {
+        const next = this.clamp(position);
+        if (next !== this.position) {
+            this.position = next;
+            this.draw();
+        }
+        this.onChange(this.position);
+    }
+    keyDown(event) {
+        const step = this.keySteps.get(event.key);
+        if (step === undefined || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        event.preventDefault();
+        this.heldKey = event.key;
+        this.changeTo(this.position + step);
+    }
+    keyUp(event) {
+        if (event.key !== this.heldKey)
+            return;
+        event.preventDefault();
+        this.heldKey = undefined;
+        this.changeTo(this.position);
+    }
+    // One step per notch, each event of the wheel a notch; the page does not scroll. A turn
+    // away from the user or a tilt to the right raises the value. Only a move notifies, as
+    // nothing ends with the turn.
+    turn(event) {
+        // With Ctrl the wheel (or a pinch on a touchpad) zooms the browser's view.
+        if (event.ctrlKey)
+            return;
+        event.preventDefault();
+        const direction = Math.sign(event.deltaY !== 0 ? -event.deltaY : event.deltaX);
+        const next = this.clamp(this.position + direction * this.keys.wheelNotch);
+        if (next !== this.position)
+            this.changeTo(next);
+    }
+    localX(event) {
+        const box = this.element.getBoundingClientRect();
+        return ((event.clientX - box.left) * this.width) / Math.max(1, box.width);
+    }
+    press(event) {
+        if (event.button !== 0 || this.drag !== undefined)
+            return;
+        event.preventDefault();
+        this.element.focus();
+        this.element.setPointerCapture(event.pointerId);
+        const x = this.localX(event);
+        const thumbLeft = this.thumbLeftAt(this.position);
+        const onThumb = x >= thumbLeft && x < thumbLeft + kThumbLength;
+        this.drag = {
+            pointerId: event.pointerId,
+            grabOffset: onThumb ? x - thumbLeft : undefined,
+            pointerX: x,
+            repeat: undefined,
+        };
+        if (!onThumb)
+            this.pageTowardPointer(kRepeatDelayMs);
+    }
+    // One page step toward the pointer, repeated while the press lasts and the thumb has not
+    // reached it.
+    pageTowardPointer(delay) {
+        const drag = this.drag;
+        if (drag === undefined || drag.grabOffset !== undefined)
+            return;
+        const thumbLeft = this.thumbLeftAt(this.position);
+        if (drag.pointerX >= thumbLeft && drag.pointerX < thumbLeft + kThumbLength)
+            return;
+        const direction = drag.pointerX < thumbLeft ? -1 : 1;
+        this.changeTo(this.position + direction * this.settings.pageSize);
+        drag.repeat = window.setTimeout(() => this.pageTowardPointer(kRepeatIntervalMs), delay);
+    }
+    move(event) {
+        const drag = this.drag;
+        if (drag === undefined || event.pointerId !== drag.pointerId)
+            return;
+        drag.pointerX = this.localX(event);
+        if (drag.grabOffset === undefined)
+            return;
+        const position = this.positionAt(drag.pointerX - drag.grabOffset);
+        if (position !== this.position)
+            this.changeTo(position);
+    }
+    release(event) {
+        const drag = this.drag;
+        if (drag === undefined || event.pointerId !== drag.pointerId)
+            return;
+        window.clearTimeout(drag.repeat);
+        this.drag = undefined;
+        this.changeTo(this.position);
+    }
+}
+// The channel from `left` to `right` (exclusive): an outlined bar with rounded ends whose
+// inner rows take the given colours.
+function banded(context, left, right, rows, edge) {
+    roundedRect(context, left + 0.5, kChannelTop + 0.5, right - left - 1, kChannelHeight - 1, 1.5);
+    context.save();
+    context.clip();
+    rows.forEach((colour, row) => {
+        context.fillStyle = colour;
+        context.fillRect(left, kChannelTop + 1 + row, right - left, 1);
+    });
+    context.restore();
+    context.strokeStyle = edge;
+    context.lineWidth = 1;
+    context.stroke();
+}
+function roundedRect(context, x, y, width, height, radius) {
+    const r = Math.min(radius, width / 2, height / 2);
+    context.beginPath();
+    context.moveTo(x + r, y);
+    context.arcTo(x + width, y, x + width, y + height, r);
+    context.arcTo(x + width, y + height, x, y + height, r);
+    context.arcTo(x, y + height, x, y, r);
+    context.arcTo(x, y, x + width, y, r);
+    context.closePath();
+}
