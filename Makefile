@@ -67,3 +67,5 @@ clean:
 # The README's picture of the web edition, taken in headless Chromium.
 screenshot-web: web
 	node web/tools/screenshot.mjs $(BUILD_DIR)/web/talmun-simulator.html docs/screenshot-web.png
+	node web/tools/screenshot.mjs --phone $(BUILD_DIR)/web/talmun-simulator.html docs/screenshot-phone.png
+	node web/tools/screenshot.mjs --wide $(BUILD_DIR)/web/talmun-simulator.html docs/screenshot-wide.png

@@ -1,17 +1,30 @@
-// Takes the README's picture of the web edition: the page opened from disk in headless
-// Chromium, the Form1 area at one CSS pixel per pixel. Anything the page writes to the console
-// or any failure to start fails the run.
+// Takes the README's pictures of the web edition, the page opened from disk in headless
+// Chromium: the Form1 area at one CSS pixel per pixel, and with --phone or --wide the whole
+// view of a phone held upright (with touch) or of a wide screen, after the slider has been
+// moved up a little so that the switching diagrams show an output switched on. Anything the
+// page writes to the console or any failure to start fails the run.
 //
-//   node web/tools/screenshot.mjs PAGE.html OUTPUT.png
+//   node web/tools/screenshot.mjs [--phone | --wide] PAGE.html OUTPUT.png
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
-const [pageFile, output] = process.argv.slice(2);
-if (pageFile === undefined || output === undefined) {
-    console.error("usage: node web/tools/screenshot.mjs PAGE.html OUTPUT.png");
+// The views, in CSS pixels; "form" takes the Form1 area alone.
+const kViews = {
+    form: { width: 800, height: 600, deviceScaleFactor: 1 },
+    phone: { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    wide: { width: 1440, height: 900, deviceScaleFactor: 1 },
+};
+// Slider steps up from the start for the views of the whole page.
+const kSliderSteps = 12;
+
+const args = process.argv.slice(2);
+const view = args[0]?.startsWith("--") ? args.shift().slice(2) : "form";
+const [pageFile, output] = args;
+if (!(view in kViews) || pageFile === undefined || output === undefined) {
+    console.error("usage: node web/tools/screenshot.mjs [--phone | --wide] PAGE.html OUTPUT.png");
     process.exit(2);
 }
 const browserPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
@@ -38,7 +51,7 @@ async function main() {
             problems.push(`console ${message.type()}: ${message.text()}`),
         );
         page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-        await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+        await page.setViewport(kViews[view]);
         await page.goto(pathToFileURL(resolve(pageFile)).href, { waitUntil: "load" });
         await page.waitForSelector("#Form1[data-state]", { timeout: kTimeoutMs });
         const state = await page.$eval("#Form1", (form) => form.dataset.state);
@@ -46,8 +59,14 @@ async function main() {
             const text = await page.$eval("#Form1", (form) => form.textContent);
             throw new Error(`the page did not start: ${text}`);
         }
-        const form = await page.$("#Form1");
-        await form.screenshot({ path: output });
+        if (view === "form") {
+            const form = await page.$("#Form1");
+            await form.screenshot({ path: output });
+        } else {
+            // The slider has the keyboard focus from the start.
+            for (let step = 0; step < kSliderSteps; ++step) await page.keyboard.press("ArrowRight");
+            await page.screenshot({ path: output });
+        }
         if (problems.length > 0) throw new Error(problems.join("\n"));
         console.log(`${output}: written`);
     } finally {
