@@ -102,8 +102,12 @@ export class Hints {
         const timer = window.setTimeout(() => {
             this.touch = undefined;
             this.pressedLong = control;
-            // The control lets go of the finger: a key then comes up without a click.
+            // The press ends here, as when the browser takes a touch for a gesture of its own: a
+            // key comes up without a click.
             if (control.hasPointerCapture(pointerId)) control.releasePointerCapture(pointerId);
+            control.dispatchEvent(
+                new PointerEvent("pointercancel", { pointerId, pointerType: "touch" }),
+            );
             this.openAt(control);
         }, kLongPressMs);
         this.touch = { pointerId, x, y, timer };

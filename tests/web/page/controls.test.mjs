@@ -339,7 +339,7 @@ describe(`the device's controls in ${browserName}`, () => {
                 const key = (/** @type {string} */ event) => {
                     const found = shortcutOf.get(event);
                     assert.ok(found, `a shortcut for ${event}`);
-                    return found;
+                    return /** @type {import("puppeteer-core").KeyInput} */ (found);
                 };
                 const steps = [
                     ["fwd", "PAOF"],
@@ -360,6 +360,7 @@ describe(`the device's controls in ${browserName}`, () => {
                     (names, target) => {
                         const targetOf = new Function(`return (${target})`)();
                         return names.map((name) => {
+                            /** @type {string} */
                             const ids = targetOf(name).getAttribute("aria-describedby") ?? "";
                             return ids
                                 .split(" ")
@@ -403,11 +404,15 @@ describe(`the device's controls in ${browserName}`, () => {
     async function semantics(session) {
         const snapshot = await session.page.accessibility.snapshot().catch(() => null);
         if (snapshot !== null && browserName === "chromium") {
-            /** @type {{ role: string, name: string, valuetext?: string }[]} */
+            /** @type {{ role: string, name: string }[]} */
             const nodes = [];
             /** @param {any} node */
             const walk = (node) => {
-                nodes.push({ role: node.role, name: node.name ?? "", valuetext: node.valuetext });
+                // Chromium calls role="img" an image.
+                nodes.push({
+                    role: node.role === "image" ? "img" : node.role,
+                    name: node.name ?? "",
+                });
                 for (const child of node.children ?? []) walk(child);
             };
             walk(snapshot);
@@ -417,7 +422,6 @@ describe(`the device's controls in ${browserName}`, () => {
             [...document.querySelectorAll("#Form1 button, #Form1 [role]")].map((element) => ({
                 role: element.getAttribute("role") ?? element.tagName.toLowerCase(),
                 name: element.getAttribute("aria-label") ?? "",
-                valuetext: element.getAttribute("aria-valuetext") ?? undefined,
             })),
         );
     }
@@ -439,10 +443,10 @@ describe(`the device's controls in ${browserName}`, () => {
                 ]) {
                     assert.equal(find(text(id))?.role, "button", id);
                 }
-                const slider = find(text("control.slider"));
-                assert.equal(slider?.role, "slider");
+                assert.equal(find(text("control.slider"))?.role, "slider");
+                // Puppeteer's tree leaves the value text out: the attribute says it.
                 assert.equal(
-                    slider?.valuetext,
+                    await page.$eval("#TrackBar1", (s) => s.getAttribute("aria-valuetext")),
                     text("control.slider.value", { position: 50, reading: "12.00" }),
                 );
                 assert.equal(find(text("control.led.on", { number: 1 }))?.role, "img");
@@ -543,7 +547,11 @@ describe(`the device's controls in ${browserName}`, () => {
             await onPage(async (session) => {
                 const { page } = session;
                 await displayReads(session, "12.00", "start-up");
-                await page.emulateMediaFeatures([{ name: "forced-colors", value: "active" }]);
+                // Puppeteer's own call knows no forced colours; the protocol's does.
+                const client = await page.createCDPSession();
+                await client.send("Emulation.setEmulatedMedia", {
+                    features: [{ name: "forced-colors", value: "active" }],
+                });
                 const system = await page.evaluate(() => {
                     const probe = document.createElement("div");
                     document.body.append(probe);
