@@ -171,7 +171,7 @@ export class Form {
         const views = builder.views.complete();
         let form: Form | undefined;
         const announcer = new Announcer(root, (number, lit) =>
-            (form?.texts ?? texts).get(lit ? "control.led.on" : "control.led.off", { number }),
+            outputState(form?.texts ?? texts, number, lit),
         );
         const shortcuts = new Map(
             talmun.shortcuts().map(({ key, event }) => [key, clicking(event)] as const),
@@ -240,8 +240,7 @@ export class Form {
             }),
         );
         for (const { element, lit, number } of this.views.leds) {
-            const id = state[lit] ? "control.led.on" : "control.led.off";
-            element.setAttribute("aria-label", this.texts.get(id, { number }));
+            element.setAttribute("aria-label", outputState(this.texts, number, state[lit]));
             if (this.shown === undefined) this.announcer.known(number, state[lit]);
             else if (before !== undefined && before[lit] !== state[lit]) {
                 this.announcer.switched(number, state[lit]);
@@ -361,6 +360,11 @@ export class Form {
             );
         }
     }
+}
+
+// A switch output's state as its LED shows it, in words.
+function outputState(texts: FaceTexts, number: number, lit: boolean): string {
+    return texts.get(lit ? "control.led.on" : "control.led.off", { number });
 }
 
 function clicking(event: ControlEvent): Clicking {
