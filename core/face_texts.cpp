@@ -16,6 +16,19 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"language.english", {"English", "English"}},
 
     // The device's controls for the keyboard and assistive technology.
+    {"control.key.back", {"Taste rückwärts (▼)", "Backward key (▼)"}},
+    {"control.key.fwd", {"Taste vorwärts (▲)", "Forward key (▲)"}},
+    {"control.display", {"Beide Tasten: Einstellmodus ein/aus", "Both keys: setting mode on/off"}},
+    {"control.display.reading", {"Anzeige: {reading}", "Display: {reading}"}},
+    {"control.display.dark", {"Anzeige dunkel", "Display dark"}},
+    {"control.unit", {"Einheit wechseln, jetzt {unit}", "Change the unit, now {unit}"}},
+    {"control.unit.none", {"Einheit wählen, noch keine gewählt", "Choose a unit, none chosen yet"}},
+    {"control.slider", {"Messwert-Simulator", "Measured-value simulator"}},
+    {"control.slider.value", {"{position} % – {reading}", "{position} % – {reading}"}},
+    {"control.led.on", {"Schaltausgang {number} ein", "Switch output {number} on"}},
+    {"control.led.off", {"Schaltausgang {number} aus", "Switch output {number} off"}},
+    {"control.description", {"Beschreibung der Menüfunktion", "Description of the menu function"}},
+    {"shortcut.key", {"Kurzbefehl: {key}", "Shortcut: {key}"}},
 
     // Around the device: status, menu map, help, size, reset.
 

@@ -78,6 +78,14 @@ constexpr EnumTable<LcdPart, PartLight> kPartLights = {{
 }};
 static_assert(coversEachInOrder(kPartLights));
 
+// Characters whose shape reads as other characters: the leading digit that lights b, c and g
+// is a minus joined to a one.
+struct ReadAs {
+    char character;
+    std::string_view reading;
+};
+constexpr std::array<ReadAs, 1> kReadAs = {{{'X', "-1"}}};
+
 bool accepted(char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || ch == ' ' || ch == '-' ||
            ch == '.' || ch == ':';
@@ -143,6 +151,24 @@ std::array<std::string, kLcdDigits> readingOf(const LcdCells& cells) {
         if (i + 1 < cells.size() && cells[i + 1].pointBefore) reading[i] += '.';
     }
     return reading;
+}
+
+std::string spokenReading(const LcdCells& cells) {
+    std::string spoken;
+    for (const std::string& cell : readingOf(cells)) {
+        for (const char ch : cell) {
+            const auto readAs = std::find_if(kReadAs.begin(), kReadAs.end(),
+                                             [ch](const ReadAs& r) { return r.character == ch; });
+            if (readAs == kReadAs.end()) {
+                spoken += ch;
+            } else {
+                spoken += readAs->reading;
+            }
+        }
+    }
+    const std::size_t first = spoken.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return spoken.substr(first, spoken.find_last_not_of(' ') - first + 1);
 }
 
 bool LcdModel::setValue(std::string_view text) {

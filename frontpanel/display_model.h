@@ -65,6 +65,11 @@ LcdCells splitCells(std::string_view value);
 // the point after it is lit ("-.005" gives "-.", "0", "0", "5").
 std::array<std::string, kLcdDigits> readingOf(const LcdCells& cells);
 
+// The cells as a person reads them off the display, for a screen reader: the characters with
+// their points, an "X" as the minus joined to a one that it shows ("X9.99" reads "-19.99"),
+// the dark cells at either end left out ("dP  " reads "DP", "SP 1" stays "SP 1").
+std::string spokenReading(const LcdCells& cells);
+
 // The display's Value with its assignment rule: an unchanged text changes nothing.
 class LcdModel {
   public:

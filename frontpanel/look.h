@@ -24,6 +24,11 @@ inline constexpr Rgb kKeyFace{240, 240, 240};
 inline constexpr KeyBevel kKeyBevel{
     {255, 255, 255}, {227, 227, 227}, {160, 160, 160}, {105, 105, 105}};
 
+// The ring round the control that has the keyboard focus (only the keyboard's focus shows one):
+// a dark blue that stands out from the window's white and from the front plate's light grey
+// by well over 3:1.
+inline constexpr Rgb kFocusRing{0, 90, 180};
+
 // A pressed key's glyph moves this many pixels right and down.
 inline constexpr int kKeyPressedShift = 1;
 

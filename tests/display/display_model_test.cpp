@@ -55,6 +55,24 @@ TEST(DisplayModel, ValueRulesAndCells) {
     }
 }
 
+// Value -> what a screen reader is given to say.
+TEST(DisplayModel, SpokenReading) {
+    struct Row {
+        const char* value;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"12.00", "12.00"}, {" 4.00", "4.00"}, {"X9.99", "-19.99"},
+        {"X999", "-1999"},  {"----", "----"},  {"--.--", "--.--"},
+        {"SP 1", "SP 1"},   {"DP  ", "DP"},    {"   5", "5"},
+        {"-.005", "-.005"}, {"", ""},          {"    ", ""},
+        {"HIPR", "HIPR"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(spokenReading(splitCells(row.value)), row.spoken) << '"' << row.value << '"';
+    }
+}
+
 TEST(DisplayModel, PointBeforeTheFirstCellIsKeptForThePainter) {
     const LcdCells cells = splitCells(".1234");
     EXPECT_TRUE(cells[0].pointBefore);

@@ -232,6 +232,8 @@ const PANEL = {
     description: string,
     led1: boolean,
     led2: boolean,
+    measuredReading: string,
+    reading: string,
     sliderPosition: number,
     unitCaption: string,
     value: string,
@@ -311,12 +313,14 @@ test("each reply has exactly its keys, nested ones too", () => {
             () => talmun.sliderKeys(),
             { keys: [{ key: string, step: number }], wheelNotch: number },
         ],
+        ["shortcuts", () => talmun.shortcuts(), [{ event: string, key: string }]],
         [
             "look",
             () => talmun.look(),
             {
                 colours: {
                     descriptionText: RGB,
+                    focusRing: RGB,
                     keyBevelInnerDark: RGB,
                     keyBevelInnerLight: RGB,
                     keyBevelOuterDark: RGB,
@@ -483,6 +487,42 @@ test("the slider's keys and wheel: each key's signed step, the ends' keys over t
         End: range,
     });
     assert.equal(wheelNotch, lineSize);
+});
+
+test("a shortcut for each control that clicks, none on the slider's keys", () => {
+    const shortcuts = talmun.shortcuts();
+    const clicked = talmun
+        .controls()
+        .map((control) => control.event)
+        .filter((event) => event !== "none" && event !== "slider");
+    assert.deepEqual(shortcuts.map((shortcut) => shortcut.event).sort(), clicked.sort());
+    const sliderKeys = new Set(talmun.sliderKeys().keys.map(({ key }) => key));
+    for (const { key } of shortcuts) {
+        assert.equal(key.length, 1, key);
+        assert.ok(!sliderKeys.has(key), key);
+    }
+    assert.equal(new Set(shortcuts.map(({ key }) => key)).size, shortcuts.length);
+});
+
+test("the display's reading and the measured value's, as a screen reader says them", () => {
+    withSimulator((simulator) => {
+        simulator.create(50);
+        const steps = [
+            [() => {}, "12.00", "12.00"],
+            [() => simulator.fwd(), "PAOF", "12.00"],
+            [() => simulator.fwd(), "DP", "12.00"],
+            [() => simulator.slider(0), "4.00", "4.00"],
+        ];
+        for (const [run, reading, measured] of steps) {
+            run();
+            const panel = simulator.panel();
+            assert.deepEqual(
+                [panel.reading, panel.measuredReading],
+                [reading, measured],
+                panel.value,
+            );
+        }
+    });
 });
 
 test("each control's picture, LED colour and event", () => {

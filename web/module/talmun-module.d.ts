@@ -34,6 +34,13 @@ export interface PanelState {
     unitCaption: string;
     /** The slider position the core last read, 0..100. */
     sliderPosition: number;
+    /** The display as a person reads it, for a screen reader: its characters with the lit
+     *  points, an "X" read as the minus joined to a one it shows, the dark cells at either end
+     *  left out ("X9.99" reads "-19.99", "dP  " reads "DP", "----" stays "----"). */
+    reading: string;
+    /** The measured value at the slider's position, read the same way, as position 0 shows
+     *  it: what the slider stands for, whatever the display shows now. */
+    measuredReading: string;
 }
 
 /** A display count (the display's digits without the point) and the text the display is
@@ -280,6 +287,14 @@ export interface SliderKeys {
     wheelNotch: number;
 }
 
+/** A key that works a control that clicks while the keyboard focus is within the device,
+ *  by its KeyboardEvent.key name (one symbol character, the same on every layout that has it,
+ *  never one of the slider's keys), and the event that control sends. */
+export interface ControlShortcut {
+    key: string;
+    event: ControlEvent;
+}
+
 /** The controls' look beyond their places and pictures, for the page's style sheet: each
  *  group by how its values are written there. */
 export interface Look {
@@ -351,6 +366,8 @@ export interface TalmunModule {
     displaySettings(): DisplaySettings;
     sliderSettings(): SliderSettings;
     sliderKeys(): SliderKeys;
+    /** One shortcut per control that clicks (the two keys, the display, the unit label). */
+    shortcuts(): ControlShortcut[];
     look(): Look;
     /** The scale of the pictures shown on a screen of that device pixel ratio: 1 or 2, a
      *  whole scale they were drawn at. */

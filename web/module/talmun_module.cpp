@@ -34,9 +34,11 @@
 #include "look.h"
 #include "menu_map.h"
 #include "panel_settings.h"
+#include "shortcuts.h"
 #include "simulator.h"
 #include "slider_keys.h"
 #include "switch_diagram.h"
+#include "switch_rule.h"
 #include "texts.h"
 
 namespace talmun {
@@ -318,6 +320,8 @@ class WebSimulator {
         json.member("led1", panel_.led1).member("led2", panel_.led2);
         json.member("description", description()).member("unitCaption", panel_.label);
         json.member("sliderPosition", panel_.slider);
+        json.member("reading", spokenReading(panel_.display.cells()));
+        json.member("measuredReading", measuredReading());
         json.end();
     }
 
@@ -331,6 +335,16 @@ class WebSimulator {
     }
 
   private:
+    // The measured value at the slider's position as the display shows it at position 0, read
+    // as the display reads; before the start the display's own text.
+    std::string measuredReading() const {
+        if (!created_) return spokenReading(panel_.display.cells());
+        const DeviceState& state = simulator_.state();
+        const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, panel_.slider);
+        const std::string text = displaytext(decimaltext(value), value, state.decimalpoint);
+        return spokenReading(splitCells(acceptedValue(text)));
+    }
+
     // The description panel's text in the chosen language. The core writes it in German, and
     // after every event it is the description of the page at the menu position, which comes
     // in each language.
@@ -415,6 +429,18 @@ void writeSliderKeys(JsonWriter& json) {
     json.end();
 }
 
+// Each shortcut's key by its KeyboardEvent.key name and the event it sends.
+void writeShortcuts(JsonWriter& json) {
+    json.beginArray();
+    for (const ControlShortcut& shortcut : kControlShortcuts) {
+        json.beginObject();
+        json.member("key", shortcut.key);
+        json.member("event", nameOf(kControlEventNames, shortcut.event));
+        json.end();
+    }
+    json.end();
+}
+
 // The look that the page's style sheet takes at build time, in groups by how each is written
 // there: colours, lengths in pixels, plain numbers and font families.
 void writeLook(JsonWriter& json) {
@@ -427,6 +453,7 @@ void writeLook(JsonWriter& json) {
     writeRgb(json, "keyBevelInnerDark", kKeyBevel.innerDark);
     writeRgb(json, "keyBevelOuterDark", kKeyBevel.outerDark);
     writeRgb(json, "descriptionText", kDescriptionText);
+    writeRgb(json, "focusRing", kFocusRing);
     json.end();
     json.key("pixels").beginObject();
     json.member("clientWidth", kClientWidth).member("clientHeight", kClientHeight);
@@ -593,6 +620,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_languages() {
 
 EMSCRIPTEN_KEEPALIVE int talmun_display_settings() {
     return answer(writeDisplaySettings);
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_shortcuts() {
+    return answer(writeShortcuts);
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_slider_settings() {

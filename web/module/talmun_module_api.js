@@ -83,6 +83,7 @@
     Module["displaySettings"] = () => parsed(_talmun_display_settings());
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
     Module["sliderKeys"] = () => parsed(_talmun_slider_keys());
+    Module["shortcuts"] = () => parsed(_talmun_shortcuts());
     Module["look"] = () => parsed(_talmun_look());
     Module["pictureScale"] = (devicePixelRatio) => _talmun_picture_scale(devicePixelRatio);
     Module["ledColors"] = () => parsed(_talmun_led_colors());

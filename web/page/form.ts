@@ -2,22 +2,34 @@
 // place and size with its font, cursor and hint, in creation order. Controls that the desktop
 // gives a window of their own (static texts, display, slider, description panel) lie above the
 // pictures, LEDs, unit label and keys.
+//
+// The controls that take input are buttons and a slider for the keyboard and for assistive
+// technology, named from the module's face texts, and invisible as such until a user asks:
+// the focus ring shows only for the keyboard's focus. Tab reaches them in the order of their
+// places on the front plate, top to bottom and left to right: the unit label, the display,
+// the backward and the forward key, the slider; so the order follows what a sighted user
+// reads, and a screen reader meets the display before the keys that change it.
 
 import type {
     Control,
+    ControlEvent,
     ControlKind,
     Cursor,
     LedColor,
     PanelState,
     TalmunModule,
 } from "../module/talmun-module.js";
+import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
 import { shownForScreen, takePicture, type Picture } from "./embedded.js";
 import { Hints } from "./hint.js";
 import { KeyView, type Glyph } from "./key.js";
+import { KeyboardFocus } from "./keyboard_focus.js";
 import { LedView } from "./led.js";
 import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
+import { hasCommandModifier, KeyboardPress } from "./press.js";
 import { SliderView } from "./slider.js";
+import { FaceTexts } from "./texts.js";
 
 // What the user does, each forwarded to the simulator as the call the control table names.
 export interface FormEvents {
@@ -45,6 +57,22 @@ const kShownDescription = "shown";
 
 const kOwnWindow: ReadonlySet<ControlKind> = new Set(["staticText", "display", "slider", "memo"]);
 
+// The controls that click, by the event they send.
+type Clicking = Exclude<ControlEvent, "none" | "slider">;
+
+// The face text that names each control the keyboard reaches, by the event it sends; the unit
+// label's name says its unit (Form.unitName).
+const kNames: Readonly<Partial<Record<ControlEvent, string>>> = {
+    back: "control.key.back",
+    fwd: "control.key.fwd",
+    both: "control.display",
+    slider: "control.slider",
+};
+
+// What may take the focus outside the device, for Tab at its first or last control.
+const kTabbable =
+    "a[href], area[href], button, input, select, textarea, iframe, summary, [tabindex], [contenteditable]";
+
 // A key and the picture of its glyph, shown again for another screen.
 interface ShownKey {
     view: KeyView;
@@ -55,9 +83,19 @@ interface ShownKey {
 interface Views {
     display: DisplayView;
     slider: SliderView;
-    leds: readonly { view: LedView; lit: PanelLed }[];
+    leds: readonly { view: LedView; lit: PanelLed; element: HTMLElement; number: number }[];
     label: HTMLElement;
     memo: HTMLElement;
+}
+
+// A control the keyboard reaches: the element that takes the focus, what presses it from the
+// keyboard (none for the slider, which takes its own keys) and its description for assistive
+// technology: its hint and its shortcut.
+interface Reachable {
+    control: Control;
+    element: HTMLElement;
+    press: KeyboardPress | undefined;
+    description: HTMLElement;
 }
 
 // Collects the views while the controls are built; `complete()` then has every one of them or
@@ -67,15 +105,16 @@ class ViewsBeingBuilt {
     slider: SliderView | undefined;
     label: HTMLElement | undefined;
     memo: HTMLElement | undefined;
-    readonly leds = new Map<string, LedView>();
+    readonly leds = new Map<string, { view: LedView; element: HTMLElement }>();
 
     complete(): Views {
         return {
             display: built(this.display, "the display"),
             slider: built(this.slider, "the slider"),
-            leds: kPanelLeds.map(([name, lit]) => ({
-                view: built(this.leds.get(name), name),
+            leds: kPanelLeds.map(([name, lit], index) => ({
+                ...built(this.leds.get(name), name),
                 lit,
+                number: index + 1,
             })),
             label: built(this.label, "the unit label"),
             memo: built(this.memo, "the description panel"),
@@ -101,6 +140,14 @@ export class Form {
         // The front plate and the logo, shown in the size drawn for the screen.
         private readonly images: readonly Picture[],
         private readonly pictureScale: () => number,
+        private readonly reachable: readonly Reachable[],
+        private readonly hinted: ReadonlyMap<string, HTMLElement>,
+        private readonly hints: Hints,
+        private readonly announcer: Announcer,
+        private readonly shortcuts: ReadonlyMap<string, Clicking>,
+        // The display's reading, which its description gives first.
+        private readonly displayReading: HTMLElement,
+        private texts: FaceTexts,
     ) {}
 
     static async create(
@@ -108,8 +155,13 @@ export class Form {
         talmun: TalmunModule,
         events: FormEvents,
     ): Promise<Form> {
-        const builder = new FormBuilder(talmun, events, new Hints(document));
-        const controls = talmun.controls();
+        const keyboardFocus = new KeyboardFocus(root);
+        const hints = new Hints(document, (control) => keyboardFocus.shows(control));
+        const builder = new FormBuilder(talmun, events, hints);
+        const [language] = talmun.languages();
+        if (language === undefined) throw new Error("the module has no language");
+        const texts = FaceTexts.of(talmun, language);
+        const controls = talmun.controls(language);
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
         const pictureScale = (): number => talmun.pictureScale(devicePixelRatio());
@@ -117,7 +169,28 @@ export class Form {
         const shown = await Promise.all(controls.map((control) => shownPicture(control, scale)));
         builder.build(root, controls, shown);
         const views = builder.views.complete();
-        const form = new Form(views, builder.keys, builder.images, pictureScale);
+        let form: Form | undefined;
+        const announcer = new Announcer(root, (number, lit) =>
+            outputState(form?.texts ?? texts, number, lit),
+        );
+        const shortcuts = new Map(
+            talmun.shortcuts().map(({ key, event }) => [key, clicking(event)] as const),
+        );
+        form = new Form(
+            views,
+            builder.keys,
+            builder.images,
+            pictureScale,
+            builder.reachable,
+            builder.hinted,
+            hints,
+            announcer,
+            shortcuts,
+            builder.displayReading,
+            texts,
+        );
+        form.listenForKeys(root);
+        form.label(controls);
         onPixelRatioChange(() => form.redraw());
         return form;
     }
@@ -128,6 +201,14 @@ export class Form {
 
     focusSlider(): void {
         this.views.slider.focus();
+    }
+
+    // Names, descriptions and hints in the language of `texts` and `controls`, at once; the
+    // description panel follows the simulator's language at the next show().
+    setLanguage(texts: FaceTexts, controls: readonly Control[]): void {
+        this.texts = texts;
+        this.label(controls);
+        if (this.shown !== undefined) this.nameState(this.shown, undefined);
     }
 
     // Shows what the core wrote; only what changed is drawn again.
@@ -142,7 +223,111 @@ export class Form {
         if (before === undefined || before.unitCaption !== state.unitCaption) {
             label.textContent = state.unitCaption;
         }
+        this.nameState(state, before);
         this.shown = state;
+    }
+
+    // The names and value texts that follow the panel, and what the live region says of a
+    // change; at the start nothing is said.
+    private nameState(state: PanelState, before: PanelState | undefined): void {
+        const reading = this.readingText(state.reading);
+        this.displayReading.textContent = this.texts.get("control.display.reading", { reading });
+        this.views.label.setAttribute("aria-label", this.unitName(state.unitCaption));
+        this.views.slider.setValueText(
+            this.texts.get("control.slider.value", {
+                position: state.sliderPosition,
+                reading: this.readingText(state.measuredReading),
+            }),
+        );
+        for (const { element, lit, number } of this.views.leds) {
+            element.setAttribute("aria-label", outputState(this.texts, number, state[lit]));
+            if (this.shown === undefined) this.announcer.known(number, state[lit]);
+            else if (before !== undefined && before[lit] !== state[lit]) {
+                this.announcer.switched(number, state[lit]);
+            }
+        }
+        if (before !== undefined && before.value !== state.value) this.announcer.reads(reading);
+    }
+
+    private readingText(reading: string): string {
+        return reading === "" ? this.texts.get("control.display.dark") : reading;
+    }
+
+    // The unit label's name: what a press does and the unit it shows now; before any unit is
+    // chosen it shows its caption from the control table, and says so.
+    private unitName(caption: string): string {
+        const unit = caption.trim();
+        const first = this.reachable.find(({ control }) => control.event === "unit");
+        if (first === undefined || unit === first.control.caption.trim()) {
+            return this.texts.get("control.unit.none");
+        }
+        return this.texts.get("control.unit", { unit });
+    }
+
+    // Names, descriptions and hints of the controls that do not follow the panel.
+    private label(controls: readonly Control[]): void {
+        for (const control of controls) {
+            const element = this.hinted.get(control.name);
+            if (element !== undefined) this.hints.relabel(element, control.hint);
+        }
+        for (const reachable of this.reachable) {
+            const { name } = reachable.control;
+            reachable.control =
+                controls.find((control) => control.name === name) ?? reachable.control;
+            const nameId = kNames[reachable.control.event];
+            if (nameId !== undefined) {
+                reachable.element.setAttribute("aria-label", this.texts.get(nameId));
+            }
+            this.describe(reachable);
+        }
+        this.views.memo.setAttribute("aria-label", this.texts.get("control.description"));
+    }
+
+    // A control's description: its hint and its shortcut, each a line of its own.
+    private describe({ control, description }: Reachable): void {
+        const key = [...this.shortcuts].find(([, event]) => event === control.event)?.[0];
+        const lines = [control.hint];
+        if (key !== undefined) lines.push(this.texts.get("shortcut.key", { key }));
+        description.replaceChildren(
+            ...lines.filter((line) => line !== "").map((line) => textElement("div", line)),
+        );
+    }
+
+    // The shortcuts while the focus is within the device, and Tab at its ends.
+    private listenForKeys(root: HTMLElement): void {
+        root.addEventListener("keydown", (event) => {
+            if (event.key === "Tab") return this.tab(event, root);
+            const press = this.shortcutPress(event);
+            if (press === undefined) return;
+            event.preventDefault();
+            if (!event.repeat) press.press(event.key, "press");
+        });
+        root.addEventListener("keyup", (event) => {
+            const press = this.shortcutPress(event);
+            if (press === undefined) return;
+            event.preventDefault();
+            press.release(event.key);
+        });
+    }
+
+    private shortcutPress(event: KeyboardEvent): KeyboardPress | undefined {
+        const shortcut = this.shortcuts.get(event.key);
+        if (shortcut === undefined || hasCommandModifier(event)) return undefined;
+        return this.reachable.find(({ control }) => control.event === shortcut)?.press;
+    }
+
+    // Past the device's last control Tab goes on to what follows it on the page, and before
+    // its first Shift+Tab to what comes before; where nothing does, it goes round to the
+    // other end, never to the page's body.
+    private tab(event: KeyboardEvent, root: HTMLElement): void {
+        const first = this.reachable[0]?.element;
+        const last = this.reachable[this.reachable.length - 1]?.element;
+        if (first === undefined || last === undefined) return;
+        const backward = event.shiftKey;
+        if (event.target !== (backward ? first : last)) return;
+        if (tabbableBeyond(root, backward)) return;
+        event.preventDefault();
+        (backward ? last : first).focus();
     }
 
     private showDescription(text: string): void {
@@ -177,6 +362,30 @@ export class Form {
     }
 }
 
+// A switch output's state as its LED shows it, in words.
+function outputState(texts: FaceTexts, number: number, lit: boolean): string {
+    return texts.get(lit ? "control.led.on" : "control.led.off", { number });
+}
+
+function clicking(event: ControlEvent): Clicking {
+    if (event === "none" || event === "slider") throw new Error(`a shortcut sends "${event}"`);
+    return event;
+}
+
+// Whether something outside the device after it (or before it) can take the focus.
+function tabbableBeyond(root: HTMLElement, before: boolean): boolean {
+    const side = before ? Node.DOCUMENT_POSITION_PRECEDING : Node.DOCUMENT_POSITION_FOLLOWING;
+    return [...document.querySelectorAll<HTMLElement>(kTabbable)].some(
+        (element) =>
+            !root.contains(element) &&
+            !element.contains(root) &&
+            (root.compareDocumentPosition(element) & side) !== 0 &&
+            element.tabIndex >= 0 &&
+            !element.matches(":disabled") &&
+            element.getClientRects().length > 0,
+    );
+}
+
 // The picture a control shows, if any, as the control table names it.
 function shownPicture(control: Control, scale: number): Promise<Picture> | undefined {
     return control.picture === "" ? undefined : takePicture(control.picture, scale);
@@ -187,6 +396,11 @@ class FormBuilder {
     readonly views = new ViewsBeingBuilt();
     readonly keys: ShownKey[] = [];
     readonly images: Picture[] = [];
+    // In the order Tab reaches them, once built.
+    reachable: Reachable[] = [];
+    readonly hinted = new Map<string, HTMLElement>();
+    readonly displayReading = document.createElement("div");
+    private readonly presses = new Map<string, KeyboardPress>();
 
     constructor(
         private readonly talmun: TalmunModule,
@@ -208,7 +422,33 @@ class FormBuilder {
         const elements = controls.map((control, index) =>
             this.placedControl(control, shown[index]),
         );
-        root.replaceChildren(...elements);
+        // The controls the keyboard reaches take each other's places in the document in the
+        // order of their places on the device; the rest keep theirs.
+        const slots = controls.flatMap((control, index) => (reaches(control) ? [index] : []));
+        const byPlace = [...slots].sort(
+            (a, b) =>
+                at(controls, a).y - at(controls, b).y || at(controls, a).x - at(controls, b).x,
+        );
+        const ordered = [...elements];
+        slots.forEach((slot, order) => (ordered[slot] = at(elements, at(byPlace, order))));
+        const descriptions = document.createElement("div");
+        descriptions.hidden = true;
+        descriptions.append(this.displayReading);
+        this.reachable = byPlace.map((index) => {
+            const control = at(controls, index);
+            const element = at(elements, index);
+            const description = document.createElement("div");
+            description.id = `${control.name}-description`;
+            descriptions.append(description);
+            const described = [description.id];
+            if (control.kind === "display") {
+                this.displayReading.id = `${control.name}-reading`;
+                described.unshift(this.displayReading.id);
+            }
+            element.setAttribute("aria-describedby", described.join(" "));
+            return { control, element, press: this.presses.get(control.name), description };
+        });
+        root.replaceChildren(...ordered, descriptions);
         // The desktop window has no menu on the right button.
         root.addEventListener("contextmenu", (event) => event.preventDefault());
         // Only the slider takes the keyboard focus; a press anywhere else leaves it there.
@@ -222,7 +462,8 @@ class FormBuilder {
 
     private placedControl(control: Control, picture: Picture | undefined): HTMLElement {
         const element = this.createControl(control, picture);
-        element.id = control.name;
+        // The display's canvas bears its name.
+        if (control.kind !== "display") element.id = control.name;
         element.classList.add("control", control.kind);
         if (kOwnWindow.has(control.kind)) element.classList.add("own-window");
         const cursor = kCursorClass[control.cursor];
@@ -233,7 +474,10 @@ class FormBuilder {
             element.style.fontSize = `${control.fontPixels}px`;
             element.style.fontWeight = control.bold ? "bold" : "normal";
         }
-        if (control.hint !== "") this.hints.attach(element, control.hint);
+        if (control.hint !== "") {
+            this.hints.attach(element, control.hint);
+            this.hinted.set(control.name, element);
+        }
         return element;
     }
 
@@ -283,20 +527,23 @@ class FormBuilder {
 
     private createLed(control: Control, { image: sheet }: Picture): HTMLElement {
         const element = document.createElement("div");
+        element.setAttribute("role", "img");
         const view = new LedView(element, sheet, this.talmun.ledSheet(), ledColourOf(control));
-        this.views.leds.set(control.name, view);
+        this.views.leds.set(control.name, { view, element });
         return element;
     }
 
     private createUnitLabel(control: Control): HTMLElement {
         // It sizes itself to its text; the left edge stays.
-        const label = textElement("div", control.caption);
+        const label = button();
+        label.textContent = control.caption;
         label.style.height = `${control.height}px`;
         label.style.lineHeight = `${control.height}px`;
         const click = this.clickOf(control);
         label.addEventListener("click", (event) => {
             if (countsAsClick(event, control)) click();
         });
+        this.presses.set(control.name, new KeyboardPress(label, click));
         this.views.label = label;
         return label;
     }
@@ -306,16 +553,23 @@ class FormBuilder {
         if (control.doubleClickCountsOnce) {
             throw new Error(`the key ${control.name} cannot count a double click once`);
         }
-        const element = document.createElement("div");
+        const element = button();
         const click = this.clickOf(control);
         const glyph = glyphOf(picture);
         const view = new KeyView(element, control.width, control.height, glyph, click);
+        this.presses.set(
+            control.name,
+            new KeyboardPress(element, click, (down) => view.hold(down)),
+        );
         this.keys.push({ view, picture });
         return element;
     }
 
     private createDisplay(control: Control): HTMLElement {
+        const element = sized(button(), control);
         const canvas = document.createElement("canvas");
+        canvas.id = control.name;
+        element.append(canvas);
         this.views.display = new DisplayView(
             canvas,
             control.width,
@@ -324,10 +578,11 @@ class FormBuilder {
             this.talmun.displaySettings(),
         );
         const click = this.clickOf(control);
-        canvas.addEventListener("click", (event) => {
+        element.addEventListener("click", (event) => {
             if (countsAsClick(event, control)) click();
         });
-        return canvas;
+        this.presses.set(control.name, new KeyboardPress(element, click));
+        return element;
     }
 
     private createSlider(control: Control): HTMLElement {
@@ -350,11 +605,30 @@ class FormBuilder {
     }
 
     private createMemo(control: Control): HTMLElement {
+        // Readable text in a region of its own, named by the page's texts.
         const memo = sized(document.createElement("div"), control);
-        memo.setAttribute("aria-disabled", "true");
+        memo.setAttribute("role", "region");
         this.views.memo = memo;
         return memo;
     }
+}
+
+// Whether the keyboard reaches the control: it takes input.
+function reaches(control: Control): boolean {
+    return control.event !== "none";
+}
+
+function at<T>(items: readonly T[], index: number): T {
+    const item = items[index];
+    if (item === undefined) throw new Error(`no item ${index} of ${items.length}`);
+    return item;
+}
+
+// A button of the device: the style sheet takes every look of a browser's own away.
+function button(): HTMLButtonElement {
+    const element = document.createElement("button");
+    element.type = "button";
+    return element;
 }
 
 function ledColourOf(control: Control): LedColor {

@@ -1,7 +1,8 @@
 // A key of the device (SpeedButton1, SpeedButton2): a raised square face in the button-face
 // colour with its glyph centred on it, pressed in while held. It clicks when the primary
 // button, pen or finger is released over it after being pressed on it; moving off cancels,
-// holding does not repeat, and each press of a double click is a click of its own.
+// holding does not repeat, and each press of a double click is a click of its own. From the
+// keyboard it is pressed as a button (press.ts), showing the same pressed look while held.
 
 import { devicePixelRatio } from "./pixel_ratio.js";
 
@@ -27,6 +28,8 @@ function centred(face: number, glyph: number): number {
 function sizeGlyph({ image, width, height }: Glyph): void {
     image.alt = "";
     image.draggable = false;
+    // In forced colours the style sheet draws the glyph's shape in the system's text colour.
+    image.style.setProperty("--glyph", `url("${image.src}")`);
     image.style.width = `${width}px`;
     image.style.height = `${height}px`;
 }
@@ -35,6 +38,7 @@ export class KeyView {
     private pressedBy: number | undefined;
     private over = false;
     private shownDown: boolean | undefined;
+    private heldByKey = false;
 
     constructor(
         private readonly element: HTMLElement,
@@ -73,10 +77,16 @@ export class KeyView {
         this.draw();
     }
 
+    // Held down from the keyboard, or let go.
+    hold(down: boolean): void {
+        this.heldByKey = down;
+        this.showLook();
+    }
+
     // Up or down, only when that changes: the style sheet shows the look and moves the glyph, so
     // that nothing is laid out again.
     private showLook(): void {
-        const down = this.pressedBy !== undefined && this.over;
+        const down = (this.pressedBy !== undefined && this.over) || this.heldByKey;
         if (down === this.shownDown) return;
         this.shownDown = down;
         this.element.classList.toggle(kDown, down);

@@ -92,6 +92,11 @@ export class SliderView {
         return this.position;
     }
 
+    // What a screen reader says of the value: the page words it from the module's reading.
+    setValueText(text: string): void {
+        this.element.setAttribute("aria-valuetext", text);
+    }
+
     draw(): void {
         this.element.setAttribute("aria-valuenow", String(this.position));
         const context = scaledContext(this.canvas, this.width, this.height);
