@@ -50,12 +50,16 @@ inline constexpr int kDescriptionLetterSpacing = 99;  // per cent of the outline
 // The pictures are drawn at their natural size and at twice it.
 inline constexpr int kLargestPictureScale = 2;
 
-// The scale of the pictures shown on a screen of that device pixel ratio: a whole scale they
-// were drawn at, so a picture is always shown as drawn, never resampled to a size in between.
+// From this ratio on, the pictures drawn at twice the size are shown.
+inline constexpr double kLargerPicturesFromRatio = 1.5;
+
+// The scale of the pictures shown on a screen of that device pixel ratio: the scale they were
+// drawn at that lies nearest to it. At a ratio in between, a picture drawn larger and shown a
+// little smaller stays sharper than one drawn smaller and blown up (a phone at 1.75, or a form
+// scaled down on a screen of ratio 3).
 inline constexpr int pictureScale(double devicePixelRatio) {
-    if (!(devicePixelRatio >= 1)) return 1;
-    if (devicePixelRatio >= kLargestPictureScale) return kLargestPictureScale;
-    return static_cast<int>(devicePixelRatio);
+    if (!(devicePixelRatio >= kLargerPicturesFromRatio)) return 1;
+    return kLargestPictureScale;
 }
 
 }  // namespace talmun

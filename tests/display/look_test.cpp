@@ -7,7 +7,8 @@
 namespace talmun {
 namespace {
 
-// Pictures are shown at a whole scale they were drawn at: 1 below a ratio of 2, 2 from it on.
+// Pictures are shown at the scale they were drawn at that is nearest: 1 below a ratio of 1.5,
+// 2 from it on.
 TEST(Look, PictureScaleOfEachRatio) {
     struct Case {
         double ratio;
@@ -17,8 +18,10 @@ TEST(Look, PictureScaleOfEachRatio) {
         {0.5, 1},
         {1, 1},
         {1.25, 1},
-        {1.5, 1},
-        {1.99, 1},
+        {1.49, 1},
+        {1.5, 2},
+        {1.75, 2},
+        {1.99, 2},
         {2, 2},
         {2.5, 2},
         {3, 2},
