@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lighthouse's accessibility and best-practices audits of the web page, as a phone and as a
-# desktop, in Debian's Chromium: installs Lighthouse as pinned in bench/lighthouse/package-lock.json
+# desktop, in each language, in Debian's Chromium: installs Lighthouse as pinned in bench/lighthouse/package-lock.json
 # when it is missing or stale (apart from web/, so that make test installs none of it), then
 # runs bench/lighthouse/audit.mjs. Reports in BUILD_DIR/lighthouse/; exit status 1 unless every
 # score is 100.

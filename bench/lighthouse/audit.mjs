@@ -1,5 +1,6 @@
 // Lighthouse's accessibility and best-practices audits of the built page, in Debian's Chromium
-// (headless, never a downloaded one), as a phone and as a desktop: the page alone in a folder,
+// (headless, never a downloaded one), as a phone and as a desktop, in each of the page's
+// languages (chosen in the address, as a user's link would): the page alone in a folder,
 // served from 127.0.0.1 (a secure context, as the page's own address would be). Writes each
 // run's report as JSON and HTML to BUILD/lighthouse/, prints the scores and every audit that
 // did not pass, and ends with status 1 unless every score is 100.
@@ -10,6 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse, { desktopConfig } from "lighthouse";
+import { loadModule } from "../../web/tools/load-module.mjs";
 import { BROWSERS } from "../../tests/web/page/harness/browsers.mjs";
 import { serveFolder } from "../../tests/web/page/harness/server.mjs";
 
@@ -26,8 +28,12 @@ const UNSCORED = new Set(["notApplicable", "manual", "informative", "error"]);
 
 const PERCENT = 100;
 
+/** The address parameter that chooses the page's language. */
+const LANGUAGE_PARAMETER = "lang";
+
 const build = path.resolve(process.argv[2] ?? "build");
 const pageFile = path.join(build, "web", "talmun-simulator.html");
+const moduleFile = path.join(build, "web", "talmun-module.mjs");
 const reports = path.join(build, "lighthouse");
 
 /** The audits of `category` that did not pass, each with the elements it names. */
@@ -47,7 +53,7 @@ function failures(lhr, category) {
         });
 }
 
-async function audit(url, formFactor, port) {
+async function audit(url, name, formFactor, port) {
     const result = await lighthouse(
         url,
         { port, output: ["json", "html"], logLevel: "error", onlyCategories: CATEGORIES },
@@ -55,15 +61,15 @@ async function audit(url, formFactor, port) {
     );
     if (result === undefined) throw new Error(`Lighthouse gave no result for ${url}`);
     const [json, html] = result.report;
-    fs.writeFileSync(path.join(reports, `${formFactor.name}.report.json`), json);
-    fs.writeFileSync(path.join(reports, `${formFactor.name}.report.html`), html);
+    fs.writeFileSync(path.join(reports, `${name}.report.json`), json);
+    fs.writeFileSync(path.join(reports, `${name}.report.html`), html);
     const { lhr } = result;
     if (lhr.runtimeError) throw new Error(`Lighthouse: ${lhr.runtimeError.message}`);
     let passed = true;
     for (const category of CATEGORIES) {
         const score = Math.round((lhr.categories[category].score ?? 0) * PERCENT);
         const failed = failures(lhr, category);
-        console.log(`${formFactor.name} ${category}: ${score}`);
+        console.log(`${name} ${category}: ${score}`);
         for (const line of failed) console.log(line);
         passed &&= score === PERCENT && failed.length === 0;
     }
@@ -72,6 +78,7 @@ async function audit(url, formFactor, port) {
 
 async function main() {
     if (!fs.existsSync(pageFile)) throw new Error(`${pageFile} is missing: run make web`);
+    const languages = (await loadModule(moduleFile)).languages();
     fs.mkdirSync(reports, { recursive: true });
     // The file alone in a folder of its own: whatever it needed beside it would be missing.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "talmun-lighthouse-"));
@@ -83,10 +90,18 @@ async function main() {
         chromeFlags: ["--headless=new", ...chromium.args()],
     });
     try {
-        const url = `${server.origin}/${path.basename(pageFile)}`;
+        const page = `${server.origin}/${path.basename(pageFile)}`;
         let passed = true;
-        for (const formFactor of FORM_FACTORS)
-            passed = (await audit(url, formFactor, chrome.port)) && passed;
+        for (const language of languages)
+            for (const formFactor of FORM_FACTORS) {
+                // The default language is the plain address.
+                const url =
+                    language === languages[0]
+                        ? page
+                        : `${page}#${new URLSearchParams({ [LANGUAGE_PARAMETER]: language })}`;
+                const name = `${formFactor.name}-${language}`;
+                passed = (await audit(url, name, formFactor, chrome.port)) && passed;
+            }
         console.log(`reports in ${reports}`);
         return passed;
     } finally {
