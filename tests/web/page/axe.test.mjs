@@ -1,7 +1,7 @@
 // @ts-check
 // The page audited by axe-core (pinned in web/package.json) with its WCAG 2.0, 2.1 and 2.2 A and
 // AA rules and its best practices, in each of the page's languages, at the start and in setting
-// mode. The audit's script is put into the page as text, so the page still requests nothing
+// mode, in the tests' usual view and in a phone's. The audit's script is put into the page as text, so the page still requests nothing
 // beyond its own file.
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -27,6 +27,9 @@ const LANGUAGE_PARAMETER = "lang";
 
 /** The display: a click on it stands for both keys, which switch to setting mode and back. */
 const DISPLAY = "LCD991";
+
+/** A phone held upright, the view where the form has to shrink to fit. */
+const PHONE = { width: 390, height: 844 };
 
 const TEST_TIMEOUT_MS = 90_000;
 
@@ -134,35 +137,59 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
         }, RULE_TAGS);
     }
 
+    /**
+     * The view becomes `size`: the state was reached where the tests know the controls' places.
+     * @param {PageSession} session @param {{ width: number, height: number }} size
+     */
+    async function viewOf(session, size) {
+        await session.page.setViewport(size);
+        await session.waitFor(`a view of ${size.width} x ${size.height}`, () =>
+            session.page.evaluate(
+                (wanted) =>
+                    window.innerWidth === wanted.width && window.innerHeight === wanted.height
+                        ? true
+                        : undefined,
+                size,
+            ),
+        );
+    }
+
     /** @type {{ state: string, reach: (session: PageSession, language: Language) => Promise<void> }[]} */
     const states = [
         { state: "at the start", reach: async () => {} },
         { state: "in setting mode", reach: inSettingMode },
     ];
+    /** @type {{ view: string, size: { width: number, height: number } | undefined }[]} */
+    const views = [
+        { view: "", size: undefined },
+        { view: ` on a phone (${PHONE.width} x ${PHONE.height})`, size: PHONE },
+    ];
 
     for (const language of LANGUAGES)
         for (const { state, reach } of states)
-            it(
-                `in "${language}" ${state}: no violation`,
-                { timeout: TEST_TIMEOUT_MS },
-                async () => {
-                    const session = await PageSession.open(browser, addressIn(language));
-                    try {
-                        await documentIn(session, language);
-                        await reach(session, language);
-                        const violations = await audit(session);
-                        assert.ok(
-                            violations.length === 0,
-                            `${violations.length} violation(s):\n${describeViolations(violations)}`,
-                        );
-                        assert.deepEqual(session.quietness(), {
-                            console: [],
-                            errors: [],
-                            foreignRequests: [],
-                        });
-                    } finally {
-                        await session.close();
-                    }
-                },
-            );
+            for (const { view, size } of views)
+                it(
+                    `in "${language}" ${state}${view}: no violation`,
+                    { timeout: TEST_TIMEOUT_MS },
+                    async () => {
+                        const session = await PageSession.open(browser, addressIn(language));
+                        try {
+                            await documentIn(session, language);
+                            await reach(session, language);
+                            if (size) await viewOf(session, size);
+                            const violations = await audit(session);
+                            assert.ok(
+                                violations.length === 0,
+                                `${violations.length} violation(s):\n${describeViolations(violations)}`,
+                            );
+                            assert.deepEqual(session.quietness(), {
+                                console: [],
+                                errors: [],
+                                foreignRequests: [],
+                            });
+                        } finally {
+                            await session.close();
+                        }
+                    },
+                );
 });
