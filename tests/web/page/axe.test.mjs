@@ -28,6 +28,9 @@ const LANGUAGE_PARAMETER = "lang";
 /** The display: a click on it stands for both keys, which switch to setting mode and back. */
 const DISPLAY = "LCD991";
 
+/** Browsers look for the character set in the file's first bytes only, before they decode it. */
+const CHARSET_PRESCAN_BYTES = 1024;
+
 /** A phone held upright, the view where the form has to shrink to fit. */
 const PHONE = { width: 390, height: 844 };
 
@@ -153,6 +156,11 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
             ),
         );
     }
+
+    it("the file declares its character set where browsers look for it", () => {
+        const start = fs.readFileSync(PAGE_FILE).subarray(0, CHARSET_PRESCAN_BYTES);
+        assert.match(start.toString("latin1"), /<meta charset="utf-8">/i);
+    });
 
     /** @type {{ state: string, reach: (session: PageSession, language: Language) => Promise<void> }[]} */
     const states = [
