@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Lighthouse's accessibility and best-practices audits of the web page, as a phone and as a
-# desktop, in each language, in Debian's Chromium: installs Lighthouse as pinned in bench/lighthouse/package-lock.json
-# when it is missing or stale (apart from web/, so that make test installs none of it), then
-# runs bench/lighthouse/audit.mjs. Reports in BUILD_DIR/lighthouse/; exit status 1 unless every
-# score is 100.
+# desktop, in each language, in Debian's Chromium: installs Lighthouse as pinned in
+# bench/lighthouse/package-lock.json when it is missing or stale (apart from web/, so that
+# make test installs none of it), then runs bench/lighthouse/audit.mjs. Reports in
+# BUILD_DIR/lighthouse/; exit status 1 unless every score is 100.
 #
 #   scripts/lighthouse.sh [BUILD_DIR]      (default: build; make lighthouse runs it after make web)
 set -euo pipefail

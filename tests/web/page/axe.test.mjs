@@ -1,8 +1,8 @@
 // @ts-check
 // The page audited by axe-core (pinned in web/package.json) with its WCAG 2.0, 2.1 and 2.2 A and
 // AA rules and its best practices, in each of the page's languages, at the start and in setting
-// mode, in the tests' usual view and in a phone's. The audit's script is put into the page as text, so the page still requests nothing
-// beyond its own file.
+// mode, in the tests' usual view and in a phone's. The audit's script is put into the page as
+// text, so the page still requests nothing beyond its own file.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -19,7 +19,7 @@ import { PageSession } from "./harness/session.mjs";
 
 const AXE_SCRIPT = path.join(SOURCE_ROOT, "web", "node_modules", "axe-core", "axe.min.js");
 
-/** The rule sets the page answers to: WCAG 2.0 to 2.2, levels A and AA, and axe's best practices. */
+/** The rule sets the page answers to: WCAG 2.0 to 2.2 at levels A and AA, and best practices. */
 const RULE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
 
 /** The address parameter that chooses the page's language. */
@@ -162,7 +162,8 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
         assert.match(start.toString("latin1"), /<meta charset="utf-8">/i);
     });
 
-    /** @type {{ state: string, reach: (session: PageSession, language: Language) => Promise<void> }[]} */
+    /** @typedef {(session: PageSession, language: Language) => Promise<void>} Reach */
+    /** @type {{ state: string, reach: Reach }[]} */
     const states = [
         { state: "at the start", reach: async () => {} },
         { state: "in setting mode", reach: inSettingMode },
