@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps configure build web run test bench clean format artwork screenshot screenshot-web
-.PHONY: package test-sanitize fuzz
+.PHONY: package test-sanitize fuzz lighthouse
 
 all: build
 
@@ -55,6 +55,10 @@ fuzz: deps
 
 bench: build web
 	scripts/bench.sh $(BUILD_DIR)
+
+# Lighthouse's accessibility and best-practices audits of the page; not part of make test.
+lighthouse: web
+	scripts/lighthouse.sh $(BUILD_DIR)
 
 # C++ with clang-format, TypeScript and JavaScript with the page's pinned formatter; make test
 # checks both.

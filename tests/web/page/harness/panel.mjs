@@ -9,6 +9,7 @@ import { MODULE_FILE } from "./paths.mjs";
 /** @typedef {import("../../../../web/module/talmun-module.js").Control} Control */
 /** @typedef {import("../../../../web/module/talmun-module.js").LedSheet} LedSheet */
 /** @typedef {import("../../../../web/module/talmun-module.js").LedColors} LedColors */
+/** @typedef {import("../../../../web/module/talmun-module.js").Language} Language */
 /** @typedef {{ x: number, y: number }} Point */
 /** @typedef {{ x: number, y: number, width: number, height: number }} Box */
 
@@ -23,9 +24,10 @@ import { MODULE_FILE } from "./paths.mjs";
  * @property {string} fontFamily the family of the page's embedded fonts
  * @property {LedSheet} ledSheet where each look of each LED colour lies in the sprite sheet
  * @property {LedColors} ledColors each LED's colour
- * @property {(events: ("fwd" | "back" | "both" | "unit")[]) => string} descriptionAfter the
- *     description panel's text after the window's creation at the slider's start position and
- *     then the given events, its line ends as the page shows them
+ * @property {(events: ("fwd" | "back" | "both" | "unit")[], language?: Language) => string} descriptionAfter
+ *     the description panel's text after the window's creation at the slider's start position and
+ *     then the given events, in `language` (German when left out), its line ends as the page
+ *     shows them
  * @property {{ width: number, height: number }} client the size of the client area, Form1
  * @property {import("../../../../web/module/talmun-module.js").Look} look the controls' colours
  *     and sizes beyond their places
@@ -67,9 +69,10 @@ export async function loadPanel() {
         fontFamily: window.fontFamily,
         ledSheet: talmun.ledSheet(),
         ledColors: talmun.ledColors(),
-        descriptionAfter: (events) => {
+        descriptionAfter: (events, language) => {
             const simulator = new talmun.Simulator();
             try {
+                if (language !== undefined) simulator.setLanguage(language);
                 simulator.create(talmun.sliderSettings().start);
                 for (const event of events) simulator[event]();
                 return simulator.panel().description.replace(/\r\n/g, "\n");

@@ -87,7 +87,8 @@ export class PageSession {
         await page.setRequestInterception(true);
         page.on("request", (request) => {
             const url = request.url();
-            if (url.split("#")[0] === this.url || INSIDE_THE_FILE.test(url)) {
+            // The fragment of the page's address keeps the page's state; the file is the same.
+            if (url.split("#")[0] === this.url.split("#")[0] || INSIDE_THE_FILE.test(url)) {
                 request.continue().catch(() => {});
             } else {
                 this.foreignRequests.push(url);
