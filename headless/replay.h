@@ -12,6 +12,7 @@ namespace talmun {
 enum ReplayStatus : int {
     kReplayDone = 0,        // every event of the input ran
     kReplayUsage = 1,       // the command line is wrong
+    kCheckUnmet = 1,        // with --check: a goal of the exercise is not met
     kReplayBadInput = 2,    // a line is no event; everything before it ran
     kReplayUnreadable = 3,  // the input cannot be opened or read
     kReplayUnwritable = 4,  // the output cannot be written
