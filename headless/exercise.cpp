@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <sstream>
@@ -137,22 +138,34 @@ std::string_view kindName(Kind kind) {
     return "";
 }
 
-// The first word of `text` and the rest, trimmed.
-std::pair<std::string_view, std::string_view> firstWord(std::string_view text) {
-    const auto end = text.find_first_of(" \t");
-    if (end == std::string_view::npos) return {text, {}};
+// The first part of `text`, a run of the characters that `belongs` takes (or up to the next
+// blank when it takes none), and the rest, trimmed.
+std::pair<std::string_view, std::string_view> firstPart(std::string_view text,
+                                                        bool (*belongs)(char)) {
+    std::size_t end = 0;
+    while (end < text.size() && belongs(text[end])) ++end;
+    if (end == 0) end = std::min(text.find_first_of(" \t"), text.size());
     return {text.substr(0, end), trimmed(text.substr(end))};
+}
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool isOpCharacter(char c) {
+    return c == '=' || c == '!' || c == '<' || c == '>';
 }
 
 // A goal from the text after "goal:"; a fault otherwise.
 std::optional<Goal> parseGoal(std::string_view text, long line, std::string& fault) {
-    const auto [name, rest] = firstWord(text);
+    const auto [name, rest] = firstPart(text, isNameCharacter);
     const GoalField* field = findField(name);
     if (field == nullptr) {
         fault = "unknown field " + quotedExcerpt(name);
         return std::nullopt;
     }
-    const auto [opWord, valueWord] = firstWord(rest);
+    const auto [opWord, valueWord] = firstPart(
+        rest, isOpCharacter(rest.empty() ? ' ' : rest.front()) ? isOpCharacter : isNameCharacter);
     const std::optional<GoalOp> op = findOp(opWord);
     if (!op) {
         fault = "unknown comparison " + quotedExcerpt(opWord) +
