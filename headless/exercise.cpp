@@ -300,8 +300,11 @@ class Reader {
                            : name == kTaskKey ? &exercise_.task
                            : name == kHintKey ? &hint_
                                               : nullptr;
-        std::string* text = language == "de" ? &texts->de : language == "en" ? &texts->en : nullptr;
-        if (texts == nullptr || text == nullptr) {
+        std::string* text = texts == nullptr   ? nullptr
+                            : language == "de" ? &texts->de
+                            : language == "en" ? &texts->en
+                                               : nullptr;
+        if (text == nullptr) {
             return "unknown key " + quotedExcerpt(key) +
                    " (title.de, title.en, task.de, task.en, hint.de, hint.en, start, goal)";
         }

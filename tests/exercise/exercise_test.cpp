@@ -83,6 +83,7 @@ TEST(Exercise, BadExercisesNameTheirLine) {
         {"start:\n", "exercise line 5: \"start\" needs an event"},
         {"colour.de: rot\n", "exercise line 5: unknown key \"colour.de\""},
         {"title.fr: Titre\n", "exercise line 5: unknown key \"title.fr\""},
+        {"colour: rot\n", "exercise line 5: unknown key \"colour\""},
         {"just words\n", "exercise line 5: a line is \"key: value\""},
         {"hint.de:\n", "exercise line 5: \"hint.de\" needs a text"},
         {"hint.de: \x1b[2J\n", "exercise line 5: the text is not UTF-8 or holds control"},

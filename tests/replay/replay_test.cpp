@@ -352,8 +352,9 @@ TEST_F(ReplayTool, HelpNamesTheEventsAndTheExitStatuses) {
         EXPECT_EQ(r.errors, "");
         EXPECT_TRUE(r.output.starts_with("Usage: talmun-replay [FILE]\n")) << r.output;
         for (const char* part :
-             {"  create [SLIDER] ", "  session CODE ", "  slider N ", "  back ", "  fwd ",
-              "  both ", "  unit ", "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  "}) {
+             {"  create [SLIDER] ", "  session CODE ", "--check EXERCISE [FILE]\n",
+              "\"unmet: GOAL (is VALUE)\"", "  slider N ", "  back ", "  fwd ", "  both ",
+              "  unit ", "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  "}) {
             EXPECT_TRUE(has(r.output, part)) << part;
         }
     }
