@@ -24,8 +24,8 @@ constexpr std::string_view kMissingPrefix = "exercise: ";
 
 void check(const std::string& text) {
     const ExerciseReading reading = readExercise(text);
-    const std::string context = "exercise " + quoted(text.substr(0, 2000)) + "\nfault " +
-                                quoted(reading.fault);
+    const std::string context =
+        "exercise " + quoted(text.substr(0, 2000)) + "\nfault " + quoted(reading.fault);
     if (!reading.exercise) {
         if (!reading.fault.starts_with(kLinePrefix) && !reading.fault.starts_with(kMissingPrefix)) {
             fail("a message that names no line", context);

@@ -44,8 +44,8 @@ std::string stateText(const Snapshot& s) {
 
 void check(const std::string& code) {
     const DecodedSession decoded = decodeSession(code);
-    const std::string context = "code " + quoted(code.substr(0, 300)) + "\nerror " +
-                                quoted(decoded.error);
+    const std::string context =
+        "code " + quoted(code.substr(0, 300)) + "\nerror " + quoted(decoded.error);
     if (!decoded.snapshot) {
         if (!decoded.error.starts_with(kPrefix)) fail("a message without its prefix", context);
         if (decoded.error.size() > kLongestMessage) fail("a message is too long", context);
@@ -65,8 +65,8 @@ void check(const std::string& code) {
     simulator.FormRestore(snapshot);
     const Snapshot after{simulator.state(), panel.slider, panel.led1, panel.led2};
     if (stateText(after) != stateText(snapshot)) {
-        fail("the restore changed the state", context + "\nbefore " + stateText(snapshot) +
-                                                  "\nafter  " + stateText(after));
+        fail("the restore changed the state",
+             context + "\nbefore " + stateText(snapshot) + "\nafter  " + stateText(after));
     }
     if (panel.lcd.empty() || panel.memo.empty() || panel.label.empty()) {
         fail("the restore left the panel without its texts", context);

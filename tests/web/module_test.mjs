@@ -466,7 +466,10 @@ test("a session code reopens the device as it was, and a bad one creates nothing
             assert.deepEqual(copy.panel(), original.panel());
             assert.deepEqual(copy.menu(), original.menu());
             assert.equal(copy.session(), code);
-            assert.throws(() => copy.restore(code), { name: "Error", message: /created only once/ });
+            assert.throws(() => copy.restore(code), {
+                name: "Error",
+                message: /created only once/,
+            });
             assert.throws(() => copy.create(50), { name: "Error" });
         });
     });
@@ -528,7 +531,10 @@ test("readScript fails exactly where the native driver does, with its message", 
             assert.equal(talmun.readScript(script).events.length, lines, where);
         } else {
             assert.equal(native.status, 2, where);
-            const message = native.stderr.toString().replace(/^talmun-replay: /, "").replace(/\n$/, "");
+            const message = native.stderr
+                .toString()
+                .replace(/^talmun-replay: /, "")
+                .replace(/\n$/, "");
             assert.throws(() => talmun.readScript(script), { name: "Error", message }, where);
         }
     }
