@@ -49,7 +49,7 @@ test: build web
 test-sanitize: deps
 	JOBS=$(JOBS) scripts/test-sanitize.sh
 
-# The three fuzz targets, each for FUZZ_SECONDS.
+# The five fuzz targets, each for FUZZ_SECONDS.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 

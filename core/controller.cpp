@@ -11,6 +11,22 @@ void Simulator::FormCreate() {
     aktdisplay();
 }
 
+// The last display of the position shown again: the page display, and in setting mode the
+// value on top of it, as entering setting mode shows it (nothing at 0 and 1, whose display
+// keeps the page). At 0 the measurement runs again on what it measured last, which changes
+// neither the extremes nor the LEDs of a state the device can be in.
+void Simulator::FormRestore(const Snapshot& snapshot) {
+    state_ = snapshot.state;
+    state_.shownvalue = kFactoryState.shownvalue;
+    state_.workstring = kFactoryState.workstring;
+    state_.displaystring = kFactoryState.displaystring;
+    panel_.setLED1Lit(snapshot.led1);
+    panel_.setLED2Lit(snapshot.led2);
+    showunit();
+    aktdisplay();
+    if (!state_.menumode) showsetting();
+}
+
 // A setting in progress simply ends: nothing is cleared, also not at 17 and 18.
 void Simulator::TrackBar1Change() {
     state_.menumode = true;
@@ -49,6 +65,10 @@ void Simulator::LCD991Click() {
 
 void Simulator::Label2Click() {
     state_.unitindex = stepped(state_.unitindex, +1, 0, kUnitCount - 1);
+    showunit();
+}
+
+void Simulator::showunit() {
     panel_.setLabel2Caption(std::string(kUnitTexts[static_cast<std::size_t>(state_.unitindex)]));
 }
 

@@ -6,6 +6,7 @@
 
 #include "device_state.h"
 #include "panel.h"
+#include "snapshot.h"
 #include "texts.h"
 
 namespace talmun {
@@ -26,6 +27,12 @@ class Simulator {
     void SpeedButton2Click();  // forward key (up arrow)
     void LCD991Click();        // both keys pressed together
     void Label2Click();        // next unit text
+
+    // The window's creation in the state of `snapshot` (one that impossibleBecause accepts)
+    // instead of the start-up values: afterwards the panel shows what it showed when the
+    // snapshot was taken. As for FormCreate, the panel's slider must already stand at
+    // snapshot.slider.
+    void FormRestore(const Snapshot& snapshot);
 
     const DeviceState& state() const { return state_; }
     // For tests and tools that need to start from a particular setting.
@@ -65,6 +72,7 @@ class Simulator {
     void shownumber(std::int32_t value);
     void stepsetting(int direction);
     void showsetting();
+    void showunit();
 
     Panel& panel_;
     DeviceState state_;

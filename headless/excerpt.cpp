@@ -94,6 +94,15 @@ std::string excerpt(std::string_view text) {
     return out;
 }
 
+bool isPrintableText(std::string_view text) {
+    while (!text.empty()) {
+        const Character c = decode(text);
+        if (c.length == 0 || isControl(c.codePoint)) return false;
+        text.remove_prefix(c.length);
+    }
+    return true;
+}
+
 std::string quotedExcerpt(std::string_view text) {
     std::string out = "\"";
     const bool whole = appendEscaped(out, text, kExcerptCharacters);

@@ -15,6 +15,10 @@ inline constexpr std::size_t kExcerptCharacters = 40;
 // "\u009b"), quotes and backslashes get a backslash. "..." follows when text was left out.
 std::string excerpt(std::string_view text);
 
+// Whether `text` is UTF-8 without control characters: what an excerpt shows unchanged but for
+// quotes and backslashes.
+bool isPrintableText(std::string_view text);
+
 // The excerpt in double quotes, with the "..." after the closing quote when text was left out.
 std::string quotedExcerpt(std::string_view text);
 

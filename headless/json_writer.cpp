@@ -115,6 +115,12 @@ JsonWriter& JsonWriter::value(std::string_view utf8) {
     return *this;
 }
 
+JsonWriter& JsonWriter::null() {
+    separate();
+    text_ += "null";
+    return *this;
+}
+
 // A comma between two values or members in a row; whatever is written now is such a value.
 void JsonWriter::separate() {
     if (afterValue_) text_ += ',';

@@ -27,6 +27,7 @@ class JsonWriter {
     JsonWriter& value(double number);
     JsonWriter& value(std::string_view utf8);
     JsonWriter& value(const char* utf8) { return value(std::string_view(utf8)); }
+    JsonWriter& null();
 
     template <typename Value>
     JsonWriter& member(std::string_view name, const Value& member) {

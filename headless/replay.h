@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
-#include <span>
 #include <string_view>
 
-#include "events.h"
+#include "script.h"
 
 namespace talmun {
 
@@ -12,29 +12,16 @@ namespace talmun {
 enum ReplayStatus : int {
     kReplayDone = 0,        // every event of the input ran
     kReplayUsage = 1,       // the command line is wrong
+    kCheckUnmet = 1,        // with --check: a goal of the exercise is not met
     kReplayBadInput = 2,    // a line is no event; everything before it ran
     kReplayUnreadable = 3,  // the input cannot be opened or read
     kReplayUnwritable = 4,  // the output cannot be written
 };
 
-// One event of a script: its word, the event it stands for, how many arguments it takes, and
-// its line in the usage.
-struct EventSyntax {
-    std::string_view word;
-    Event event;
-    int minArguments;
-    int maxArguments;
-    std::string_view synopsis;
-    std::string_view meaning;
-};
-
-// The events a script can name, in the order the usage lists them.
-std::span<const EventSyntax> replayEvents();
-
 // Drives the simulator core from a script of events, one a line, exactly as the window would,
 // and after each event writes the whole visible state as one line of JSON and flushes it.
 //
-//   create [SLIDER]   slider N   back   fwd   both   unit
+//   create [SLIDER]   session CODE   slider N   back   fwd   both   unit
 //
 // Lines end with LF, CRLF or a lone CR; a UTF-8 byte order mark at the very start is skipped.
 // Blank lines and lines starting with "#" are skipped. Returns kReplayDone at the end of the
@@ -43,6 +30,13 @@ std::span<const EventSyntax> replayEvents();
 // `errors`. `inputName` names the input in that line.
 int replay(std::istream& input, std::ostream& output, std::ostream& errors,
            std::string_view inputName = "standard input");
+
+// Reads `input` as `reader` reads a script and hands each event with its line (trimmed) to
+// `run`, which plays it and answers whether its output could be written. Returns as replay
+// does, after reporting a fault on `errors`.
+int playLines(std::istream& input, ScriptReader& reader, std::ostream& errors,
+              std::string_view inputName,
+              const std::function<bool(const ScriptEvent&, std::string_view)>& run);
 
 // The error line of the tool: its name, then `message`.
 void reportReplayError(std::ostream& errors, std::string_view message);

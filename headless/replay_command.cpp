@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <istream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "excerpt.h"
+#include "exercise.h"
 #include "replay.h"
 #include "stdio_input.h"
 
@@ -21,6 +24,8 @@ namespace {
 constexpr std::string_view kStandardInputArgument = "-";
 constexpr std::string_view kStandardInputName = "standard input";
 constexpr std::string_view kEndOfOptions = "--";
+constexpr std::string_view kCheckOption = "--check";
+constexpr std::string_view kUnmet = "unmet: ";
 constexpr std::string_view kSeeHelp = " (see talmun-replay --help)";
 constexpr std::size_t kSynopsisWidth = 17;
 
@@ -33,7 +38,7 @@ struct StatusHelp {
 
 constexpr std::array<StatusHelp, 5> kStatuses = {{
     {kReplayDone, "every event of the input ran"},
-    {kReplayUsage, "the command line is wrong"},
+    {kReplayUsage, "the command line is wrong; with --check: a goal is not met"},
     {kReplayBadInput, "bad input: a line that is no event; every event before it ran"},
     {kReplayUnreadable, "the input cannot be opened or read"},
     {kReplayUnwritable, "the output cannot be written"},
@@ -41,10 +46,15 @@ constexpr std::array<StatusHelp, 5> kStatuses = {{
 
 constexpr std::string_view kUsageHead =
     "Usage: talmun-replay [FILE]\n"
+    "       talmun-replay --check EXERCISE [FILE]\n"
     "Replays the events in FILE (standard input when FILE is \"-\" or missing) through the\n"
     "simulator core, exactly as the window would, and after each event writes the visible\n"
     "state as one line of JSON. A fault is reported on standard error, a bad line with its\n"
     "number.\n"
+    "\n"
+    "With --check, starts the device as the exercise file EXERCISE does, replays FILE from\n"
+    "there (from its own start instead when its first event is create or session), and writes\n"
+    "each goal of the exercise that is not met as a line \"unmet: GOAL (is VALUE)\".\n"
     "\n"
     "Events, one a line (blank lines and lines starting with \"#\" are skipped):\n";
 
@@ -70,6 +80,7 @@ void writeUsage(std::ostream& output) {
 
 struct CommandLine {
     bool help = false;
+    std::optional<std::string_view> exercise;
     std::optional<std::string_view> file;
     std::string fault;
 };
@@ -81,12 +92,19 @@ bool isHelp(std::string_view argument) {
 CommandLine parse(std::span<const char* const> arguments) {
     CommandLine line;
     bool options = true;
-    for (const char* text : arguments) {
-        const std::string_view argument = text;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (options && argument == kEndOfOptions) {
             options = false;
         } else if (options && isHelp(argument)) {
             line.help = true;
+        } else if (options && argument == kCheckOption) {
+            if (i + 1 == arguments.size() || line.exercise) {
+                line.fault =
+                    line.exercise ? "--check comes only once" : "--check needs an exercise file";
+                return line;
+            }
+            line.exercise = arguments[++i];
         } else if (options && argument.size() > 1 && argument.front() == '-') {
             line.fault = "unknown option " + quotedExcerpt(argument);
             return line;
@@ -113,15 +131,20 @@ std::optional<std::string_view> unreadableBecause(const std::string& name) {
     }
 }
 
-int replayFrom(std::FILE* file, std::string_view name, std::ostream& output, std::ostream& errors) {
+// Hands `file` as a stream to `use`; a read error that `use` took for the end is reported.
+int withStream(std::FILE* file, std::string_view name, std::ostream& errors,
+               const std::function<int(std::istream&, std::string_view)>& use) {
     StdioInput buffer(file);
     std::istream input(&buffer);
-    const int status = replay(input, output, errors, name);
+    const int status = use(input, name);
     if (status == kReplayDone && buffer.failed()) return reportUnreadable(errors, name);
     return status;
 }
 
-int replayFile(const std::string& name, std::ostream& output, std::ostream& errors) {
+// Opens `name` and hands it as a stream to `use`, with its name as messages show it; reports
+// a file that cannot be opened, or read to its end.
+int withFile(const std::string& name, std::ostream& errors,
+             const std::function<int(std::istream&, std::string_view)>& use) {
     const std::string shown = quotedExcerpt(name);
     if (const auto reason = unreadableBecause(name)) {
         reportReplayError(errors, "cannot read " + shown + ": " + std::string(*reason));
@@ -133,7 +156,56 @@ int replayFile(const std::string& name, std::ostream& output, std::ostream& erro
         reportReplayError(errors, "cannot open " + shown);
         return kReplayUnreadable;
     }
-    return replayFrom(file.get(), shown, output, errors);
+    return withStream(file.get(), shown, errors, use);
+}
+
+// The script of the command line, from its file or from standard input.
+int withScript(const CommandLine& line, std::FILE* standardInput, std::ostream& errors,
+               const std::function<int(std::istream&, std::string_view)>& use) {
+    if (!line.file || *line.file == kStandardInputArgument) {
+        return withStream(standardInput, kStandardInputName, errors, use);
+    }
+    return withFile(std::string(*line.file), errors, use);
+}
+
+int check(const CommandLine& line, std::FILE* standardInput, std::ostream& output,
+          std::ostream& errors) {
+    std::optional<Exercise> exercise;
+    const int read =
+        withFile(std::string(*line.exercise), errors, [&](std::istream& input, std::string_view) {
+            const std::string text{std::istreambuf_iterator<char>(input), {}};
+            ExerciseReading reading = readExercise(text);
+            if (!reading.exercise) {
+                reportReplayError(errors, reading.fault);
+                return static_cast<int>(kReplayBadInput);
+            }
+            exercise = std::move(reading.exercise);
+            return static_cast<int>(kReplayDone);
+        });
+    if (read != kReplayDone) return read;
+
+    Device device;
+    bool started = false;
+    ScriptReader reader(ScriptReader::Start::before);
+    const int played =
+        withScript(line, standardInput, errors, [&](std::istream& input, std::string_view name) {
+            return playLines(input, reader, errors, name,
+                             [&](const ScriptEvent& event, std::string_view) {
+                                 if (!started && !starts(event)) {
+                                     playStart(*exercise, device);
+                                 }
+                                 started = true;
+                                 play(event, device);
+                                 return true;
+                             });
+        });
+    if (played != kReplayDone) return played;
+    if (!started) playStart(*exercise, device);
+
+    const std::vector<std::string> unmet = unmetGoals(*exercise, device);
+    for (const std::string& goal : unmet) output << kUnmet << goal << '\n';
+    if (!output.flush()) return reportUnwritable(errors);
+    return unmet.empty() ? kReplayDone : kCheckUnmet;
 }
 
 }  // namespace
@@ -149,10 +221,10 @@ int replayCommand(std::span<const char* const> arguments, std::FILE* standardInp
         writeUsage(output);
         return output.flush() ? kReplayDone : reportUnwritable(errors);
     }
-    if (!line.file || *line.file == kStandardInputArgument) {
-        return replayFrom(standardInput, kStandardInputName, output, errors);
-    }
-    return replayFile(std::string(*line.file), output, errors);
+    if (line.exercise) return check(line, standardInput, output, errors);
+    return withScript(line, standardInput, errors, [&](std::istream& input, std::string_view name) {
+        return replay(input, output, errors, name);
+    });
 }
 
 }  // namespace talmun

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the three fuzz targets with clang (the standalone project in fuzz/) and runs each for a
+# Builds the fuzz targets with clang (the standalone project in fuzz/) and runs each for a
 # bounded time, starting from a copy of its seed corpus in fuzz/corpus/<target>/. New corpus
 # entries stay in a temporary directory; the repository's seeds are never written. A crash,
 # a broken property, a sanitizer report, a leak or a hang fails the run; the input that caused
@@ -15,7 +15,7 @@ seconds=${1:-60}
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 cxx=${FUZZ_CXX:-clang++}
 jobs=${JOBS:-$(nproc)}
-targets=(events display replay)
+targets=(events display replay session exercise)
 
 cmake -S "$root/fuzz" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -36,6 +36,8 @@ for target in "${targets[@]}"; do
     binary=$build_dir/bin/talmun-fuzz-$target
     corpus=$work/$target
     cp -r "$root/fuzz/corpus/$target" "$corpus"
+    # The built-in exercises are seeds of the exercise reader as they are.
+    [ "$target" = exercise ] && cp "$root"/resources/exercises/*.txt "$corpus"/
     echo "=== talmun-fuzz-$target for ${seconds}s"
     # Event scripts are kept shorter than display texts: each byte can be a run of key presses.
     max_len=4096

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "session_code.h"
+
 namespace talmun {
 namespace {
 
@@ -110,6 +112,42 @@ TEST(Replay, BadInputStopsWithTheLineAndTheFault) {
         EXPECT_EQ(r.lines.size(), row.linesBefore) << row.script;
         EXPECT_TRUE(has(r.errors, row.message)) << r.errors;
         EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
+    }
+}
+
+TEST(Replay, ASessionStartsInTheStateOfItsCode) {
+    const Outcome original = run("create 30\nfwd\nfwd\nboth\nback\nunit\n");
+    ASSERT_EQ(original.status, 0);
+    Device device;
+    for (const char* line : {"create 30", "fwd", "fwd", "both", "back", "unit"}) {
+        ScriptReader reader(ScriptReader::Start::before);
+        play(*reader.read(line, 1).event, device);
+    }
+    const std::string code = encodeSession(snapshotOf(device.simulator, device.panel));
+    const Outcome restored = run("session " + code + "\nfwd\n");
+    ASSERT_EQ(restored.status, 0) << restored.errors;
+    ASSERT_EQ(restored.lines.size(), 2u);
+    const std::string event = "{\"event\":\"session " + code + "\",";
+    EXPECT_EQ(restored.lines[0],
+              event + original.lines.back().substr(original.lines.back().find("\"text\"")));
+    EXPECT_TRUE(has(restored.lines[1], "\"decimalpoint\":2,")) << restored.lines[1];
+
+    struct Row {
+        std::string script;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"session\n", "line 1: \"session\" needs an argument"},
+        {"session " + code + " 5\n", "line 1: \"session\" takes one argument only"},
+        {"session AAAA\n", "line 1: session code: "},
+        {"session " + code + "\ncreate\n",
+         "line 2: \"create\" and \"session\" start the device: only one of them, first"},
+        {"session " + code + "\nsession " + code + "\n", "line 2: \"session\" comes only once"},
+    };
+    for (const Row& row : rows) {
+        const Outcome r = run(row.script);
+        EXPECT_EQ(r.status, 2) << row.script;
+        EXPECT_TRUE(has(r.errors, std::string("talmun-replay: ") + row.message)) << r.errors;
     }
 }
 
@@ -314,8 +352,9 @@ TEST_F(ReplayTool, HelpNamesTheEventsAndTheExitStatuses) {
         EXPECT_EQ(r.errors, "");
         EXPECT_TRUE(r.output.starts_with("Usage: talmun-replay [FILE]\n")) << r.output;
         for (const char* part :
-             {"  create [SLIDER] ", "  slider N ", "  back ", "  fwd ", "  both ", "  unit ",
-              "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  "}) {
+             {"  create [SLIDER] ", "  session CODE ", "--check EXERCISE [FILE]\n",
+              "\"unmet: GOAL (is VALUE)\"", "  slider N ", "  back ", "  fwd ", "  both ",
+              "  unit ", "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  "}) {
             EXPECT_TRUE(has(r.output, part)) << part;
         }
     }

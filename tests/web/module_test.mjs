@@ -1,14 +1,18 @@
 // The page module's interface: that events reach the core and the panel reports what it
 // wrote, and that the tables come through whole. The behaviour itself is tested in the core.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { before, test } from "node:test";
 import { loadModule } from "../../web/tools/load-module.mjs";
+import { randomScript } from "./random_scripts.mjs";
+import { cases } from "./replay_cases.mjs";
 
 const modulePath = process.env.TALMUN_MODULE;
 // talmun-texts, which lists every text for the page's fonts.
 const textsProgram = process.env.TALMUN_TEXTS;
+// The native replay driver, whose messages the module's script reader gives word for word.
+const nativeReplay = process.env.TALMUN_REPLAY;
 // Far more presses of a key than the menu has pages or the unit label has units.
 const kPressesPastEveryText = 100;
 let talmun;
@@ -272,6 +276,11 @@ const OUTPUTS = {
     value: COUNT,
 };
 
+const SCRIPT = { events: [{ argument: number, line: number, word: string }] };
+const TEXTS = "title.de: Titel\ntitle.en: Title\ntask.de: Aufgabe\ntask.en: Task\n";
+const EXERCISE = `${TEXTS}hint.de: Hinweis\nhint.en: Hint\nstart: create 0\nstart: slider 30
+goal: decimalpoint == 3\ngoal: zeropoint >= 0\n`;
+
 test("each reply has exactly its keys, nested ones too", () => {
     const replies = [
         [
@@ -388,6 +397,19 @@ test("each reply has exactly its keys, nested ones too", () => {
                 parts: [{ drawnUnlit: boolean, name: string }],
             },
         ],
+        ["readScript", () => talmun.readScript("create 0\nslider 30\n"), SCRIPT],
+        [
+            "exercise",
+            () => talmun.exercise(EXERCISE),
+            {
+                goals: [{ field: string, line: number, op: string, text: string, value: number }],
+                hint: { de: string, en: string },
+                start: SCRIPT.events,
+                task: { de: string, en: string },
+                title: { de: string, en: string },
+            },
+        ],
+        ["exercises", () => talmun.exercises(), [{ id: string, text: string }]],
     ];
     for (const [call, reply, shape] of replies)
         assert.deepEqual(shapeOf(reply(), call), shape, call);
@@ -418,9 +440,155 @@ test("each reply has exactly its keys, nested ones too", () => {
             if (event !== "before create") {
                 assert.deepEqual(shapeOf(simulator.outputs(), `outputs after ${event}`), OUTPUTS);
                 assert.deepEqual(shapeOf(simulator.menu(), `menu after ${event}`), MENU, event);
+                assert.equal(typeof simulator.session(), "string", event);
+                assert.deepEqual(
+                    shapeOf(simulator.check(EXERCISE), `check after ${event}`),
+                    { met: boolean, unmet: [string] },
+                    event,
+                );
             }
         }
     });
+});
+
+test("a session code reopens the device as it was, and a bad one creates nothing", () => {
+    withSimulator((original) => {
+        original.create(20);
+        for (const event of ["fwd", "fwd", "both", "fwd", "both", "slider", "unit", "back"])
+            event === "slider" ? original.slider(63) : original[event]();
+        const code = original.session();
+        assert.match(code, /^[A-Za-z0-9_-]{20,60}$/);
+        withSimulator((copy) => {
+            for (const bad of ["", "x".repeat(5000), code.slice(1), code + "%", "<script>"]) {
+                assert.throws(() => copy.restore(bad), {
+                    name: "Error",
+                    message: /^session code: /,
+                });
+                assert.equal(copy.panel().value, "X9.99", "nothing created");
+            }
+            copy.restore(code);
+            assert.deepEqual(copy.panel(), original.panel());
+            assert.deepEqual(copy.menu(), original.menu());
+            assert.equal(copy.session(), code);
+            assert.throws(() => copy.restore(code), {
+                name: "Error",
+                message: /created only once/,
+            });
+            assert.throws(() => copy.create(50), { name: "Error" });
+        });
+    });
+    withSimulator((simulator) => {
+        assert.throws(() => simulator.session(), { name: "Error", message: /must be create/ });
+    });
+});
+
+test("readScript: the replay driver's reading and its message for the first bad line", () => {
+    const { events } = talmun.readScript("# start\r\ncreate\n\nslider 7\rfwd\n");
+    assert.deepEqual(events, [
+        { word: "create", line: 2 },
+        { word: "slider", argument: 7, line: 4 },
+        { word: "fwd", line: 5 },
+    ]);
+    withSimulator((simulator) => {
+        simulator.create(50);
+        const code = simulator.session();
+        assert.deepEqual(talmun.readScript(`session ${code}\nunit\n`).events, [
+            { word: "session", argument: code, line: 1 },
+            { word: "unit", line: 2 },
+        ]);
+    });
+    const faults = [
+        ["create\njump\n", 'line 2: unknown event "jump"'],
+        ["fwd\n", 'line 1: the first event must be "create", not "fwd"'],
+        ["create\nslider 101\n", "line 2: slider position 101 is out of range 0..100"],
+        ["session A%\n", /^line 1: session code: character "%" at position 2/],
+        ["x".repeat(200000), /^line 1: unknown event "x{40}"\.\.\.$/],
+    ];
+    for (const [script, message] of faults)
+        assert.throws(() => talmun.readScript(script), { name: "Error", message });
+});
+
+test("readScript fails exactly where the native driver does, with its message", () => {
+    assert.ok(nativeReplay && existsSync(nativeReplay), `missing ${nativeReplay}`);
+    let factory;
+    withSimulator((simulator) => {
+        simulator.create(50);
+        factory = simulator.session();
+    });
+    const scripts = [
+        ...cases.filter((c) => !c.args && !c.stdin && !c.stdout).map((c) => String(c.script)),
+        `session ${factory}\nfwd\n`,
+        `session ${factory.slice(0, -1)}B\nfwd\n`,
+        `session ${factory}\ncreate\n`,
+        `create\nsession ${factory}\n`,
+        "session\n",
+        ...Array.from({ length: 60 }, (_, seed) => randomScript(seed + 1).toString("latin1")),
+    ];
+    for (const script of scripts) {
+        const native = spawnSync(nativeReplay, [], {
+            input: Buffer.from(script, "utf8"),
+            maxBuffer: 1 << 30,
+        });
+        const where = JSON.stringify(script.slice(0, 80));
+        if (native.status === 0) {
+            const lines = native.stdout.toString().split("\n").length - 1;
+            assert.equal(talmun.readScript(script).events.length, lines, where);
+        } else {
+            assert.equal(native.status, 2, where);
+            const message = native.stderr
+                .toString()
+                .replace(/^talmun-replay: /, "")
+                .replace(/\n$/, "");
+            assert.throws(() => talmun.readScript(script), { name: "Error", message }, where);
+        }
+    }
+});
+
+test("exercises: read, checked after events, and the built-in ones", () => {
+    const exercise = talmun.exercise(EXERCISE);
+    assert.deepEqual(exercise.title, { de: "Titel", en: "Title" });
+    assert.deepEqual(exercise.start, [
+        { word: "create", argument: 0, line: 7 },
+        { word: "slider", argument: 30, line: 8 },
+    ]);
+    assert.deepEqual(
+        exercise.goals.map((goal) => [goal.field, goal.op, goal.value, goal.text]),
+        [
+            ["decimalpoint", "==", 3, "decimalpoint == 3"],
+            ["zeropoint", ">=", 0, "zeropoint >= 0"],
+        ],
+    );
+    const plain = talmun.exercise(`${TEXTS}goal: minimum cleared\ngoal: unit == "  bar"\n`);
+    assert.equal(plain.hint, null);
+    assert.deepEqual(
+        plain.goals.map((goal) => goal.value),
+        [null, "  bar"],
+    );
+    assert.throws(() => talmun.exercise(`${TEXTS}goal: x == 1\n`), {
+        name: "Error",
+        message: 'exercise line 5: unknown field "x"',
+    });
+    withSimulator((simulator) => {
+        assert.throws(() => simulator.check(EXERCISE), { message: /must be create/ });
+        simulator.create(0);
+        assert.deepEqual(simulator.check(EXERCISE), {
+            met: false,
+            unmet: ["decimalpoint == 3 (is 2)"],
+        });
+        for (const event of ["fwd", "fwd", "both", "fwd", "both"]) simulator[event]();
+        assert.deepEqual(simulator.check(EXERCISE), { met: true, unmet: [] });
+        assert.throws(() => simulator.check("goal: hilo == true"), {
+            message: 'exercise: "title.de" is missing',
+        });
+    });
+    const builtins = talmun.exercises();
+    assert.ok(builtins.length >= 8);
+    for (const { id, text } of builtins) {
+        const read = talmun.exercise(text);
+        assert.ok(read.hint && read.goals.length > 0, id);
+        const german = [read.title.de, read.task.de, read.hint.de].join(" ");
+        assert.match(german, /[äöüß]/, `${id}: German with umlauts`);
+    }
 });
 
 test("a deleted simulator refuses every call", () => {

@@ -79,6 +79,12 @@ export const cases = [
         ),
     },
     { name: "units round twice", script: lines("create", times(21, "unit")) },
+    // A device prepared elsewhere: switch point 1 at 16.10, the slider at 0.
+    {
+        name: "a session code",
+        script: lines("session AQaSvnz4AHDJtWajmceAAAABK-SwAACHQg", "slider 75", times(8, "fwd")),
+    },
+    { name: "a damaged session code", script: lines("session AQaSvnz4AHDJtWajmceAAAABK-SwAACHQh") },
     {
         name: "comments, blanks, spaces and line ends",
         script: "# a demonstration\n\n  create   42  \r\n\tfwd\r\n   \n# both\nboth\nslider\t7\nback",

@@ -164,6 +164,75 @@ export interface MenuState {
     positions: MenuPosition[];
 }
 
+/** One event of a script as the replay driver reads it. */
+export interface ScriptEvent {
+    /** "create", "session", "slider", "back", "fwd", "both" or "unit". */
+    word: string;
+    /** create and slider: the slider position, 0..100 (left out for a create without one,
+     *  which starts at 50); session: the session code, for `Simulator.restore`. */
+    argument?: number | string;
+    /** Its line in the script, from 1. */
+    line: number;
+}
+
+/** A script read without running it: every event in order. */
+export interface Script {
+    events: ScriptEvent[];
+}
+
+/** A text in both languages. */
+export interface Bilingual {
+    de: string;
+    en: string;
+}
+
+/** "==", "!=", "<", "<=", ">", ">=" compare the field with `value`; "cleared" and "recorded"
+ *  (minimum and maximum only) stand alone. */
+export type GoalOp = "==" | "!=" | "<" | "<=" | ">" | ">=" | "cleared" | "recorded";
+
+/** One goal of an exercise: a condition on a field of the replay driver's state. */
+export interface Goal {
+    /** A member of the driver's "state" (menuposition, menumode, decimalpoint, zeropoint,
+     *  setpoint1, minimum, unitindex...), or led1, led2, unit, value (the display's Value),
+     *  text (as written to the display) or slider. */
+    field: string;
+    op: GoalOp;
+    /** A number, a flag or a text; null for "cleared" and "recorded". */
+    value: number | boolean | string | null;
+    /** The goal as the exercise writes it: "setpoint1 == 1400", "unit == \"  bar\"". */
+    text: string;
+    /** Its line in the exercise. */
+    line: number;
+}
+
+/** An exercise read: its texts, where it starts and what it asks for. */
+export interface Exercise {
+    title: Bilingual;
+    task: Bilingual;
+    /** null when the exercise gives no hint. */
+    hint: Bilingual | null;
+    /** The events that start it (a create or a session first); empty for the factory start,
+     *  a plain create. */
+    start: ScriptEvent[];
+    goals: Goal[];
+}
+
+/** Whether the device meets an exercise's goals. */
+export interface CheckResult {
+    met: boolean;
+    /** Each goal not met, with what its field holds: "setpoint1 == 1400 (is 1000)"; the lines
+     *  talmun-replay --check writes after "unmet: ". */
+    unmet: string[];
+}
+
+/** An exercise that comes with the simulator. */
+export interface BuiltinExercise {
+    /** Its file name without ".txt", e.g. "01-decimal-point"; stable, for remembering it. */
+    id: string;
+    /** The exercise's text, for `TalmunModule.exercise` and `Simulator.check`. */
+    text: string;
+}
+
 /** The simulated device behind one window. Each event runs to completion and the panel then
  *  holds what the window shows. Events throw an Error when they come out of order (anything
  *  before `create`, or `create` twice) and a RangeError for a slider position out of range.
@@ -171,6 +240,20 @@ export interface MenuState {
 export interface Simulator {
     /** The window's creation (FormCreate) with the slider standing at `sliderPosition`. */
     create(sliderPosition: number): void;
+    /** The window's creation in the state of a session code (`session()`), in place of
+     *  `create`: the panel shows what it showed when the code was taken, the slider included.
+     *  Throws an Error with the decoder's message ("session code: ...") for a code that is
+     *  damaged, foreign or too long, and then creates nothing: `create` or `restore` may
+     *  follow. Throws an Error after `create` or `restore`. */
+    restore(code: string): void;
+    /** The device as it stands as a session code: a short text of the characters A-Z a-z 0-9
+     *  - _, safe in an address and in a script (`session CODE`). Throws an Error before
+     *  `create`. */
+    session(): string;
+    /** Which goals of the exercise text the device meets now, by the same C++ as
+     *  talmun-replay --check. Throws an Error with the exercise's message for a bad exercise
+     *  and before `create`. */
+    check(exercise: string): CheckResult;
     /** The slider moved to `position` or its movement ended there (TrackBar1Change). */
     slider(position: number): void;
     /** The backward key, down arrow (SpeedButton1Click). */
@@ -352,6 +435,15 @@ export interface DisplayGeometry {
 
 export interface TalmunModule {
     Simulator: { new (): Simulator };
+    /** A script read by the replay driver's own reader, without running it. Throws an Error
+     *  whose message is the driver's for the first bad line, as talmun-replay writes it after
+     *  "talmun-replay: ": "line 3: unknown event \"jump\"". */
+    readScript(text: string): Script;
+    /** An exercise read. Throws an Error naming the line: "exercise line 7: unknown field
+     *  \"x\"", or "exercise: \"goal\" is missing" for what it lacks. */
+    exercise(text: string): Exercise;
+    /** The built-in exercises in their order. */
+    exercises(): BuiltinExercise[];
     window(): WindowSettings;
     /** The controls with their hints in `language`, German when left out; throws a RangeError
      *  naming a tag that is none of `languages()`. Captions are the device's and stay German. */

@@ -21,12 +21,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
+#include "builtin_exercises.h"
 #include "control_layout.h"
 #include "display_model.h"
 #include "enum_table.h"
 #include "events.h"
+#include "exercise.h"
 #include "face_texts.h"
 #include "headless_panel.h"
 #include "json_writer.h"
@@ -34,6 +39,8 @@
 #include "look.h"
 #include "menu_map.h"
 #include "panel_settings.h"
+#include "script.h"
+#include "session_code.h"
 #include "shortcuts.h"
 #include "simulator.h"
 #include "slider_keys.h"
@@ -50,6 +57,13 @@ namespace {
 enum class Outcome { ok, error, rangeError };
 
 std::string& reply() {
+    static std::string text;
+    return text;
+}
+
+// A text that JavaScript hands over for the next call, which may be long (a whole script) and
+// may hold any character: written here rather than on the stack.
+std::string& input() {
     static std::string text;
     return text;
 }
@@ -256,13 +270,68 @@ void writeMenuEntry(JsonWriter& json, const MenuEntry& entry) {
     json.member("title", entry.title).member("value", acceptedValue(entry.value));
 }
 
+constexpr std::string_view kNotCreated = "the first event must be create";
+
+// One event of a script: its word, its argument as a number for a slider position, as the
+// code for a session, left out when there is none; and its line.
+void writeScriptEvent(JsonWriter& json, const ScriptEvent& event) {
+    json.beginObject().member("word", event.syntax->word);
+    if (event.syntax->argument == Argument::sessionCode) {
+        json.member("argument", event.argument);
+    } else if (!event.argument.empty()) {
+        json.member("argument", *event.slider);
+    }
+    json.member("line", static_cast<int>(event.line)).end();
+}
+
+void writeScriptEvents(JsonWriter& json, const std::vector<ScriptEvent>& events) {
+    json.beginArray();
+    for (const ScriptEvent& event : events) writeScriptEvent(json, event);
+    json.end();
+}
+
+void writeBilingual(JsonWriter& json, std::string_view name, const Bilingual& texts) {
+    json.key(name).beginObject().member("de", texts.de).member("en", texts.en).end();
+}
+
+void writeExercise(JsonWriter& json, const Exercise& exercise) {
+    json.beginObject();
+    writeBilingual(json, "title", exercise.title);
+    writeBilingual(json, "task", exercise.task);
+    if (exercise.hint) {
+        writeBilingual(json, "hint", *exercise.hint);
+    } else {
+        json.key("hint").null();
+    }
+    json.key("start");
+    writeScriptEvents(json, exercise.start);
+    json.key("goals").beginArray();
+    for (const Goal& goal : exercise.goals) {
+        json.beginObject().member("field", goal.field).member("op", opText(goal.op));
+        json.key("value");
+        std::visit(
+            [&json](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                    json.null();
+                } else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::int32_t>) {
+                    json.value(int{value});
+                } else {
+                    json.value(value);
+                }
+            },
+            goal.value);
+        json.member("text", goalText(goal)).member("line", static_cast<int>(goal.line));
+        json.end();
+    }
+    json.end();
+    json.end();
+}
+
 }  // namespace
 
 // The simulated device behind one page, with the panel that the page draws from.
 class WebSimulator {
   public:
-    WebSimulator() : simulator_(panel_) {}
-
     // The language of the description and of the menu's titles; the device goes on in German.
     int setLanguage(const char* tag) {
         const std::optional<Language> language = languageOf(tag);
@@ -274,7 +343,7 @@ class WebSimulator {
     // Where the menu stands and every position with its value, read without moving anything;
     // only once the device has started, since before that it has no settings.
     int menu() const {
-        if (!created_) return fail(Outcome::error, "the first event must be create");
+        if (!created_) return fail(Outcome::error, std::string(kNotCreated));
         const MenuMap map = menuMap(simulator_.state(), panel_.slider, language_);
         return answer([&map](JsonWriter& json) {
             const MenuEntry& current = map.entries[static_cast<std::size_t>(map.position)];
@@ -293,13 +362,45 @@ class WebSimulator {
         });
     }
 
+    // The session code of the device as it stands.
+    int session() const {
+        if (!created_) return fail(Outcome::error, std::string(kNotCreated));
+        const std::string code = encodeSession(snapshotOf(simulator_, panel_));
+        return answer([&code](JsonWriter& json) { json.value(code); });
+    }
+
+    // The window's creation in the state of a session code, in place of create. A bad code
+    // creates nothing.
+    int restore(std::string_view code) {
+        if (created_) return fail(Outcome::error, "the simulator is created only once");
+        const DecodedSession decoded = decodeSession(code);
+        if (!decoded.snapshot) return fail(Outcome::error, decoded.error);
+        panel_.slider = decoded.snapshot->slider;
+        simulator_.FormRestore(*decoded.snapshot);
+        created_ = true;
+        return static_cast<int>(Outcome::ok);
+    }
+
+    // Which goals of the exercise `text` the device meets now.
+    int check(std::string_view text) const {
+        if (!created_) return fail(Outcome::error, std::string(kNotCreated));
+        const ExerciseReading reading = readExercise(text);
+        if (!reading.exercise) return fail(Outcome::error, reading.fault);
+        const std::vector<std::string> unmet = unmetGoals(*reading.exercise, device_);
+        return answer([&unmet](JsonWriter& json) {
+            json.beginObject().member("met", unmet.empty()).key("unmet").beginArray();
+            for (const std::string& goal : unmet) json.value(goal);
+            json.end().end();
+        });
+    }
+
     // Runs `event`; create and slider first move the slider to `position`.
     int run(Event event, double position) {
         if (event == Event::create && created_) {
             return fail(Outcome::error, "the simulator is created only once");
         }
         if (event != Event::create && !created_) {
-            return fail(Outcome::error, "the first event must be create");
+            return fail(Outcome::error, std::string(kNotCreated));
         }
         if (movesSlider(event)) {
             if (!isSliderPosition(position)) {
@@ -328,7 +429,7 @@ class WebSimulator {
     // What each switch output does over the measuring range; only once the device has
     // started, since before that it has no settings.
     int outputs() const {
-        if (!created_) return fail(Outcome::error, "the first event must be create");
+        if (!created_) return fail(Outcome::error, std::string(kNotCreated));
         const SwitchDiagram diagram =
             switchdiagram(simulator_.state(), panel_.slider, {panel_.led1, panel_.led2});
         return answer([&diagram](JsonWriter& json) { writeSwitchDiagram(json, diagram); });
@@ -354,8 +455,9 @@ class WebSimulator {
         return talmun::description(pageat(state, state.menuposition), language_);
     }
 
-    HeadlessPanel panel_;
-    Simulator simulator_;
+    Device device_;
+    HeadlessPanel& panel_ = device_.panel;
+    Simulator& simulator_ = device_.simulator;
     bool created_ = false;
     Language language_ = Language::german;
 };
@@ -537,6 +639,52 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* talmun_reply() {
     return reply().c_str();
+}
+
+// Room for a text of `size` bytes and its terminator, which the next call reads.
+EMSCRIPTEN_KEEPALIVE char* talmun_input(int size) {
+    input().assign(static_cast<std::size_t>(size), '\0');
+    return input().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session(const WebSimulator* simulator) {
+    return simulator->session();
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_restore(WebSimulator* simulator) {
+    return simulator->restore(input());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_check(const WebSimulator* simulator) {
+    return simulator->check(input());
+}
+
+// The script in the input read as the replay driver reads it, without running it.
+EMSCRIPTEN_KEEPALIVE int talmun_read_script() {
+    const ScriptReading reading = readScript(input());
+    if (!reading.fault.empty()) return fail(Outcome::error, reading.fault);
+    return answer([&reading](JsonWriter& json) {
+        json.beginObject().key("events");
+        writeScriptEvents(json, reading.events);
+        json.end();
+    });
+}
+
+// The exercise in the input, read.
+EMSCRIPTEN_KEEPALIVE int talmun_exercise() {
+    const ExerciseReading reading = readExercise(input());
+    if (!reading.exercise) return fail(Outcome::error, reading.fault);
+    return answer([&reading](JsonWriter& json) { writeExercise(json, *reading.exercise); });
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_exercises() {
+    return answer([](JsonWriter& json) {
+        json.beginArray();
+        for (const BuiltinExercise& exercise : builtinExercises()) {
+            json.beginObject().member("id", exercise.id).member("text", exercise.text).end();
+        }
+        json.end();
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE WebSimulator* talmun_simulator_new() {

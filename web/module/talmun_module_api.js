@@ -28,6 +28,15 @@
         }
     }
 
+    // Puts a copy of `text` where the next call reads it, in the module's memory, which holds
+    // a text of any length; returns `call`'s outcome.
+    function withInput(text, call) {
+        const string = String(text);
+        const size = lengthBytesUTF8(string);
+        stringToUTF8(string, _talmun_input(size), size + 1);
+        return call();
+    }
+
     // The simulated device behind one window. Its C++ object lives until delete(); after that
     // every call fails rather than reach freed memory.
     class Simulator {
@@ -36,6 +45,17 @@
         }
         create(sliderPosition) {
             checked(_talmun_create(this.live(), sliderPosition));
+        }
+        restore(code) {
+            const handle = this.live();
+            checked(withInput(code, () => _talmun_restore(handle)));
+        }
+        session() {
+            return parsed(_talmun_session(this.live()));
+        }
+        check(exercise) {
+            const handle = this.live();
+            return parsed(withInput(exercise, () => _talmun_check(handle)));
         }
         slider(position) {
             checked(_talmun_slider(this.live(), position));
@@ -76,6 +96,9 @@
     }
 
     Module["Simulator"] = Simulator;
+    Module["readScript"] = (text) => parsed(withInput(text, _talmun_read_script));
+    Module["exercise"] = (text) => parsed(withInput(text, _talmun_exercise));
+    Module["exercises"] = () => parsed(_talmun_exercises());
     Module["window"] = () => parsed(_talmun_window());
     Module["controls"] = (language) => parsed(withText(language, _talmun_controls));
     Module["faceTexts"] = (language) => parsed(withText(language, _talmun_face_texts));
