@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <sstream>
 
 #include "enum_table.h"
 #include "excerpt.h"
@@ -323,8 +322,7 @@ class Reader {
 }  // namespace
 
 ExerciseReading readExercise(std::string_view text) {
-    std::istringstream input{std::string(text)};
-    LineReader lines(input);
+    LineReader lines(text);
     Reader reader;
     while (const auto line = lines.next()) {
         const std::string_view content = trimmed(*line);

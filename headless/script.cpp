@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <istream>
-#include <sstream>
 
 #include "enum_table.h"
 #include "excerpt.h"
@@ -46,10 +45,15 @@ constexpr bool namesEveryEvent() {
 }
 static_assert(namesEveryEvent());
 
+// The words of a line, split at white space as a stream would split them.
 std::vector<std::string> words(std::string_view line) {
-    std::istringstream stream{std::string(line)};
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
     std::vector<std::string> result;
-    for (std::string word; stream >> word;) result.push_back(word);
+    for (auto start = line.find_first_not_of(kWhiteSpace); start != std::string_view::npos;) {
+        const auto end = line.find_first_of(kWhiteSpace, start);
+        result.emplace_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kWhiteSpace, end);
+    }
     return result;
 }
 
@@ -165,8 +169,15 @@ std::optional<std::string_view> LineReader::next() {
 
 // Reads up to the next LF; what came is split at each CR as the lines are taken.
 bool LineReader::refill() {
-    if (!std::getline(input_, chunk_)) return false;
-    rest_ = chunk_;
+    if (input_ != nullptr) {
+        if (!std::getline(*input_, chunk_)) return false;
+        rest_ = chunk_;
+    } else {
+        if (text_.empty()) return false;
+        const auto end = text_.find('\n');
+        rest_ = text_.substr(0, end);
+        text_.remove_prefix(end == std::string_view::npos ? text_.size() : end + 1);
+    }
     if (number_ == 0 && rest_.starts_with(kByteOrderMark)) {
         rest_.remove_prefix(kByteOrderMark.size());
     }
@@ -192,6 +203,11 @@ std::string lineFault(long number, std::string_view fault) {
 EventsRead readEvents(std::istream& input, ScriptReader& reader,
                       const std::function<bool(ScriptEvent&, std::string_view)>& take) {
     LineReader lines(input);
+    return readEvents(lines, reader, take);
+}
+
+EventsRead readEvents(LineReader& lines, ScriptReader& reader,
+                      const std::function<bool(ScriptEvent&, std::string_view)>& take) {
     while (const auto line = lines.next()) {
         const std::string_view event = trimmed(*line);
         if (skipped(event)) continue;
@@ -206,9 +222,9 @@ EventsRead readEvents(std::istream& input, ScriptReader& reader,
 
 ScriptReading readScript(std::string_view text) {
     ScriptReading reading;
-    std::istringstream input{std::string(text)};
+    LineReader lines(text);
     ScriptReader reader;
-    reading.fault = readEvents(input, reader, [&reading](ScriptEvent& event, std::string_view) {
+    reading.fault = readEvents(lines, reader, [&reading](ScriptEvent& event, std::string_view) {
                         reading.events.push_back(std::move(event));
                         return true;
                     }).fault;

@@ -91,10 +91,13 @@ Snapshot snapshotOf(const Simulator& simulator, const HeadlessPanel& panel);
 
 // The lines of a script one by one, ended by LF, CRLF or a lone CR, without their line end
 // and without a UTF-8 byte order mark in front of the first; each with its number. A line
-// stays valid until the next is read.
+// stays valid until the next is read. A whole text in memory is read without a stream, so
+// that the web page's module carries no stream code.
 class LineReader {
   public:
-    explicit LineReader(std::istream& input) : input_(input) {}
+    explicit LineReader(std::istream& input) : input_(&input) {}
+    // `text` must outlive the reader.
+    explicit LineReader(std::string_view text) : text_(text) {}
 
     std::optional<std::string_view> next();
     long number() const { return number_; }
@@ -102,7 +105,8 @@ class LineReader {
   private:
     bool refill();
 
-    std::istream& input_;
+    std::istream* input_ = nullptr;
+    std::string_view text_;  // what of the text has not been read
     std::string chunk_;
     std::string_view rest_;
     bool more_ = false;
@@ -128,6 +132,8 @@ struct EventsRead {
 // Hands every event of `input`, read by `reader`, with its trimmed line to `take`, which
 // answers whether to go on.
 EventsRead readEvents(std::istream& input, ScriptReader& reader,
+                      const std::function<bool(ScriptEvent&, std::string_view)>& take);
+EventsRead readEvents(LineReader& lines, ScriptReader& reader,
                       const std::function<bool(ScriptEvent&, std::string_view)>& take);
 
 // A whole script read without running it: its events up to the first bad line, and that
