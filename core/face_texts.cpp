@@ -21,7 +21,7 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
 
     // The switching diagrams of the two outputs.
     {"diagram.heading", {"Schaltdiagramme", "Switching diagrams"}},
-    {"diagram.title", {"Schaltausgang {number}", "Switch output {number}"}},
+    {"diagram.title", {"Schaltausgang {number}: {mode}", "Switch output {number}: {mode}"}},
     {"diagram.mode.hysteresis", {"Hysteresemodus (HY)", "Hysteresis mode (HY)"}},
     {"diagram.mode.comparison", {"Vergleichsmodus (CP)", "Comparison mode (CP)"}},
     {"diagram.state.on", {"ein", "on"}},
