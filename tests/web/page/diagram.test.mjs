@@ -122,6 +122,7 @@ class Drive {
     /** @param {PageSession} session @param {TalmunModule} talmun @param {Panel} panel */
     constructor(session, talmun, panel) {
         this.session = session;
+        this.talmun = talmun;
         this.panel = panel;
         /** @type {Simulator} */
         this.mirror = new talmun.Simulator();
@@ -167,10 +168,18 @@ class Drive {
         await this.click("both");
     }
 
-    /** A key on the slider, which keeps the focus, moving it to `position`. @param {string} key @param {number} position */
-    async sliderKey(key, position) {
+    /**
+     * A key on the slider, which keeps the focus: it moves by the key's step of the module's
+     * table, within the slider's range.
+     * @param {import("puppeteer-core").KeyInput} key
+     */
+    async sliderKey(key) {
+        const step = this.talmun.sliderKeys().keys.find((entry) => entry.key === key)?.step;
+        assert.ok(step !== undefined, `the slider takes no key ${key}`);
+        const { minimum, maximum } = this.talmun.sliderSettings();
+        const from = this.mirror.panel().sliderPosition;
         await this.session.page.keyboard.press(key);
-        this.mirror.slider(position);
+        this.mirror.slider(Math.min(maximum, Math.max(minimum, from + step)));
     }
 
     /**
@@ -367,21 +376,20 @@ describe(`the switching diagrams in ${browserName}`, () => {
 
                 // Keys on the slider: to the bottom, the top and back into the band.
                 const moves = /** @type {const} */ ([
-                    ["Home", 0],
-                    ["End", 100],
-                    ["Home", 0],
-                    ["PageUp", 20],
-                    ["ArrowRight", 21],
+                    "Home",
+                    "End",
+                    "Home",
+                    ...Array(19).fill("ArrowRight"),
                 ]);
-                for (const [key, position] of moves) {
-                    await drive.sliderKey(key, position);
+                for (const key of moves) {
+                    await drive.sliderKey(key);
                     const after = await drive.shows(`${key} on the slider`);
                     after.shown.forEach((diagram, index) =>
                         markerAndState(diagram, after.expected, index, drive.leds()),
                     );
                 }
                 const [first] = (await drive.shows("in output 1's band")).shown;
-                assert.equal(first?.verdict, "keeps", "21 gives 7.36, inside 7.00 to 8.00");
+                assert.equal(first?.verdict, "keeps", "19 gives 7.04, inside 7.00 to 8.00");
             }),
     );
 
@@ -410,9 +418,9 @@ describe(`the switching diagrams in ${browserName}`, () => {
             );
             markerAndState(first, expected, 0, drive.leds());
             // Down to 4.00 and up again: off at and below R, on just above.
-            await drive.sliderKey("Home", 0);
+            await drive.sliderKey("Home");
             await drive.shows("slider at the bottom");
-            await drive.sliderKey("End", 100);
+            await drive.sliderKey("End");
             const top = await drive.shows("slider at the top");
             assert.deepEqual(
                 top.expected.outputs.map((output) => output.lit),
@@ -445,7 +453,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
                 assert.equal(second.mode, "hysteresis", "output 2 stays as it is");
                 markerAndState(first, expected, 0, drive.leds());
                 // To the bottom: the output keeps its state, whatever the value.
-                await drive.sliderKey("Home", 0);
+                await drive.sliderKey("Home");
                 const bottom = await drive.shows("slider at the bottom in comparison mode");
                 assert.equal(bottom.shown[0]?.lit, true, "kept on at 4.00");
                 assert.equal(
@@ -543,7 +551,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
                     ),
                 );
                 // The slider to the top: the value falls to the end point, the marker left.
-                await drive.sliderKey("End", 100);
+                await drive.sliderKey("End");
                 now = await drive.shows("slider at the top of a falling range");
                 assert.equal(now.shown[0]?.marker.x, now.shown[0]?.axis.x1);
                 now.shown.forEach((diagram, index) =>
