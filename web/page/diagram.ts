@@ -66,11 +66,54 @@ const kReachSentence: Readonly<Record<SwitchReach, string | undefined>> = {
 
 type Attributes = Readonly<Record<string, string | number>>;
 
-function svgElement(name: string, attributes: Attributes, text?: string): SVGElement {
+// One element of a drawing, before it is on the page.
+interface Shape {
+    name: string;
+    attributes: Attributes;
+    text: string | undefined;
+}
+
+function svgElement({ name, attributes, text }: Shape): SVGElement {
     const element = document.createElementNS(kSvg, name);
     for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
     if (text !== undefined) element.textContent = text;
     return element;
+}
+
+// The drawing on the page, brought to `shapes`: where the elements are the same kinds in the
+// same order, as after a move of the value, only what differs is written; otherwise the
+// drawing is made anew.
+class ShownShapes {
+    private shapes: readonly Shape[] = [];
+    private elements: readonly SVGElement[] = [];
+
+    constructor(private readonly svg: SVGSVGElement) {}
+
+    show(shapes: readonly Shape[]): void {
+        const same =
+            shapes.length === this.shapes.length &&
+            shapes.every((shape, index) => shape.name === this.shapes[index]?.name);
+        if (!same) {
+            this.elements = shapes.map(svgElement);
+            this.svg.replaceChildren(...this.elements);
+        } else {
+            shapes.forEach((shape, index) => this.update(index, shape));
+        }
+        this.shapes = shapes;
+    }
+
+    private update(index: number, shape: Shape): void {
+        const element = this.elements[index];
+        const before = this.shapes[index];
+        if (element === undefined || before === undefined) return;
+        for (const [key, value] of Object.entries(shape.attributes)) {
+            if (before.attributes[key] !== value) element.setAttribute(key, String(value));
+        }
+        for (const key of Object.keys(before.attributes)) {
+            if (!(key in shape.attributes)) element.removeAttribute(key);
+        }
+        if (before.text !== shape.text) element.textContent = shape.text ?? "";
+    }
 }
 
 // Where a value lies on the axis; a value beyond the range stands at the end it lies beyond.
@@ -103,8 +146,10 @@ class Scale {
 class OutputFigure {
     readonly element: HTMLElement;
     private readonly svg: SVGSVGElement;
+    private readonly shapes: ShownShapes;
     private readonly caption: HTMLElement;
     private drawn = "";
+    private sentences = "";
 
     constructor(number: number, colour: string) {
         const id = `diagram-${number}`;
@@ -117,6 +162,7 @@ class OutputFigure {
         this.svg.setAttribute("role", "img");
         this.svg.setAttribute("aria-labelledby", `${id}-title`);
         this.svg.setAttribute("aria-describedby", `${id}-caption`);
+        this.shapes = new ShownShapes(this.svg);
         this.caption = document.createElement("figcaption");
         this.caption.id = `${id}-caption`;
         this.element.append(this.svg, this.caption);
@@ -128,25 +174,28 @@ class OutputFigure {
         if (key === this.drawn) return;
         this.drawn = key;
         const drawing = new Drawing(diagram, output, texts);
-        this.svg.dataset["mode"] = output.mode;
-        this.svg.dataset["rule"] = output.rule;
-        this.svg.dataset["reach"] = output.reach;
-        this.svg.dataset["lit"] = String(output.lit);
-        this.svg.dataset["verdict"] = output.verdict;
-        this.svg.replaceChildren(...drawing.elements());
-        const sentences = drawing.sentences().map((sentence) => {
+        const { mode, rule, reach, lit, verdict } = output;
+        const data = { mode, rule, reach, lit: String(lit), verdict };
+        for (const [key, value] of Object.entries(data)) {
+            if (this.svg.dataset[key] !== value) this.svg.dataset[key] = value;
+        }
+        this.shapes.show(drawing.shapes());
+        const sentences = drawing.sentences();
+        if (sentences.join("\n") === this.sentences) return;
+        this.sentences = sentences.join("\n");
+        const paragraphs = sentences.map((sentence) => {
             const paragraph = document.createElement("p");
             paragraph.textContent = sentence;
             return paragraph;
         });
-        this.caption.replaceChildren(...sentences);
+        this.caption.replaceChildren(...paragraphs);
     }
 }
 
 // The elements and sentences of one output's diagram at one moment.
 class Drawing {
     private readonly scale: Scale;
-    private readonly out: SVGElement[] = [];
+    private readonly out: Shape[] = [];
 
     constructor(
         private readonly diagram: SwitchDiagram,
@@ -161,10 +210,10 @@ class Drawing {
     }
 
     private add(name: string, attributes: Attributes, text?: string): void {
-        this.out.push(svgElement(name, attributes, text));
+        this.out.push({ name, attributes, text });
     }
 
-    elements(): SVGElement[] {
+    shapes(): Shape[] {
         this.title();
         this.levels();
         this.axis();
@@ -191,7 +240,7 @@ class Drawing {
 
     private title(): void {
         const { number, mode, lit } = this.output;
-        this.out.push(svgElement("title", { id: `diagram-${number}-title` }, this.summary()));
+        this.add("title", { id: `diagram-${number}-title` }, this.summary());
         const heading = this.texts.get("diagram.title", {
             number,
             mode: this.texts.get(`diagram.mode.${mode}`),
@@ -456,11 +505,16 @@ export class Diagrams {
     private readonly heading: HTMLElement;
     private readonly figures: OutputFigure[];
     private shown: SwitchDiagram | undefined;
+    private frame: number | undefined;
+    private read: () => SwitchDiagram = () => {
+        throw new Error("the diagrams follow nothing yet");
+    };
 
     constructor(
         host: HTMLElement,
         ledColors: LedColors,
         private texts: FaceTexts,
+        private readonly failed: (error: unknown) => void,
     ) {
         this.heading = document.createElement("h2");
         this.heading.id = "diagrams-heading";
@@ -470,6 +524,22 @@ export class Diagrams {
         host.setAttribute("aria-labelledby", this.heading.id);
         host.replaceChildren(this.heading, ...this.figures.map((figure) => figure.element));
         this.showHeading();
+    }
+
+    // Shows what `read` gives in the next frame, once however many events come before it: a
+    // slider dragged may send several in one frame, and the event itself stays as quick as it
+    // was.
+    follow(read: () => SwitchDiagram): void {
+        this.read = read;
+        if (this.frame !== undefined) return;
+        this.frame = requestAnimationFrame(() => {
+            this.frame = undefined;
+            try {
+                this.show(this.read());
+            } catch (error) {
+                this.failed(error);
+            }
+        });
     }
 
     show(diagram: SwitchDiagram): void {

@@ -93,13 +93,14 @@ async function start(root: HTMLElement): Promise<void> {
         elementOf(kOutputsId),
         talmun.ledColors(),
         FaceTexts.of(talmun, language),
+        (error) => showFailure(root, eventFailure(reasonOf(error))),
     );
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const run = (event: () => void): void => {
         try {
             event();
             form.show(simulator.panel());
-            diagrams.show(simulator.outputs());
+            diagrams.follow(() => simulator.outputs());
         } catch (error) {
             showFailure(root, eventFailure(reasonOf(error)));
         }

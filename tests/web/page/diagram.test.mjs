@@ -381,6 +381,11 @@ describe(`the switching diagrams in ${browserName}`, () => {
                     "Home",
                     ...Array(19).fill("ArrowRight"),
                 ]);
+                // The marks are moved, not made anew: the same elements stay on the page.
+                await drive.session.page.evaluate(() => {
+                    for (const marker of document.querySelectorAll("circle.marker"))
+                        marker.setAttribute("data-kept", "");
+                });
                 for (const key of moves) {
                     await drive.sliderKey(key);
                     const after = await drive.shows(`${key} on the slider`);
@@ -388,6 +393,14 @@ describe(`the switching diagrams in ${browserName}`, () => {
                         markerAndState(diagram, after.expected, index, drive.leds()),
                     );
                 }
+                assert.equal(
+                    await drive.session.page.$$eval(
+                        "circle.marker[data-kept]",
+                        (kept) => kept.length,
+                    ),
+                    2,
+                    "both markers moved in place",
+                );
                 const [first] = (await drive.shows("in output 1's band")).shown;
                 assert.equal(first?.verdict, "keeps", "19 gives 7.04, inside 7.00 to 8.00");
             }),
