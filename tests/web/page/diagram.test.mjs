@@ -100,6 +100,10 @@ function readDiagram(page, number) {
                 text: text.textContent ?? "",
             })),
             led: svg.querySelector(".led")?.classList.contains("lit") ?? false,
+            // Every text's colour and the ground it stands on.
+            inks: [...svg.querySelectorAll("text")].map((text) => getComputedStyle(text).fill),
+            ground: getComputedStyle(svg.closest("figure") ?? svg).backgroundColor,
+            lines: getComputedStyle(svg.querySelector(".characteristic") ?? svg).stroke,
         };
     }, number);
 }
@@ -112,6 +116,23 @@ function xOnAxis(shown, value) {
     assert.ok(x1 !== undefined && x2 !== undefined && low !== undefined && high !== undefined);
     const clamped = Math.min(high, Math.max(low, value));
     return high === low ? (x1 + x2) / 2 : x1 + ((clamped - low) / (high - low)) * (x2 - x1);
+}
+
+/** The relative luminance of a CSS rgb() colour. @param {string} colour */
+function luminance(colour) {
+    const channels = (colour.match(/[\d.]+/g) ?? []).slice(0, 3).map(Number);
+    assert.equal(channels.length, 3, `a colour: ${colour}`);
+    const [red = 0, green = 0, blue = 0] = channels.map((channel) => {
+        const c = channel / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+}
+
+/** The contrast ratio of two CSS colours. @param {string} a @param {string} b */
+function contrast(a, b) {
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return ((light ?? 0) + 0.05) / ((dark ?? 0) + 0.05);
 }
 
 /**
@@ -343,6 +364,15 @@ describe(`the switching diagrams in ${browserName}`, () => {
                     assert.ok(diagram.texts.includes(text("diagram.rising")));
                     assert.ok(diagram.texts.includes(text("diagram.falling")));
                     assert.equal(diagram.status, "", "nothing out of the ordinary");
+                    for (const ink of new Set(diagram.inks))
+                        assert.ok(
+                            contrast(ink, diagram.ground) >= 4.5,
+                            `text ${ink} on ${diagram.ground}`,
+                        );
+                    assert.ok(
+                        contrast(diagram.lines, diagram.ground) >= 3,
+                        `lines ${diagram.lines}`,
+                    );
                     markerAndState(diagram, expected, index, drive.leds());
                 }
                 // What a screen reader is told, output 1 and output 2.
