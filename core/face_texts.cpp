@@ -33,6 +33,78 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     // Around the device: status, menu map, help, size, reset.
 
     // The switching diagrams of the two outputs.
+    {"diagram.heading", {"Schaltdiagramme", "Switching diagrams"}},
+    {"diagram.title", {"Schaltausgang {number}: {mode}", "Switch output {number}: {mode}"}},
+    {"diagram.mode.hysteresis", {"Hysteresemodus (HY)", "Hysteresis mode (HY)"}},
+    {"diagram.mode.comparison", {"Vergleichsmodus (CP)", "Comparison mode (CP)"}},
+    {"diagram.state.on", {"ein", "on"}},
+    {"diagram.state.off", {"aus", "off"}},
+    {"diagram.led", {"LED jetzt {state}", "LED now {state}"}},
+    {"diagram.zeroPoint", {"ZP {value}", "ZP {value}"}},
+    {"diagram.endPoint", {"EP {value}", "EP {value}"}},
+    {"diagram.setpoint", {"S {value}", "S {value}"}},
+    {"diagram.resetpoint", {"R {value}", "R {value}"}},
+    {"diagram.beyond.above", {"{label} →", "{label} →"}},
+    {"diagram.beyond.below", {"← {label}", "← {label}"}},
+    {"diagram.rising", {"steigend: ein bei S", "rising: on at S"}},
+    {"diagram.falling", {"fallend: aus bei R", "falling: off at R"}},
+    {"diagram.short.noBand", {"Kein Band: ein oberhalb von R", "No band: on above R"}},
+    {"diagram.short.none",
+     {"Keine Schaltregel: behält den Zustand", "No switching rule: keeps its state"}},
+    {"diagram.short.neverOn", {"Schaltet nie ein", "Never switches on"}},
+    {"diagram.short.neverOff", {"Schaltet nie aus", "Never switches off"}},
+    {"diagram.short.never", {"Schaltet nie", "Never switches"}},
+    {"diagram.short.falling", {"Fallende Kennlinie", "Falling characteristic"}},
+    {"diagram.summary.band",
+     {"Schaltausgang {number}, Hysterese: ein ab {on}, aus bis {off}, jetzt {state} bei {value}.",
+      "Switch output {number}, hysteresis: on from {on}, off up to {off}, now {state} at "
+      "{value}."}},
+    {"diagram.summary.noBand",
+     {"Schaltausgang {number}, Hysterese ohne Band: ein oberhalb von {off}, aus bis {off}, jetzt "
+      "{state} bei {value}.",
+      "Switch output {number}, hysteresis without a band: on above {off}, off up to {off}, now "
+      "{state} at {value}."}},
+    {"diagram.summary.none",
+     {"Schaltausgang {number}, Vergleichsmodus ohne Schaltregel: jetzt {state} bei {value}.",
+      "Switch output {number}, comparison mode without a switching rule: now {state} at {value}."}},
+    {"diagram.rule.band",
+     {"Steigt der Messwert, schaltet der Ausgang bei S = {on} ein; fällt er, schaltet er bei R = "
+      "{off} aus. Dazwischen, im Band, behält er seinen Zustand.",
+      "As the measured value rises, the output switches on at S = {on}; as it falls, the output "
+      "switches off at R = {off}. In between, in the band, it keeps its state."}},
+    {"diagram.rule.noBand",
+     {"S = {on} liegt nicht über R = {off}, also gibt es kein Band: Der Ausgang ist genau dann "
+      "ein, wenn der Messwert über {off} liegt.",
+      "S = {on} does not lie above R = {off}, so there is no band: the output is on exactly while "
+      "the measured value lies above {off}."}},
+    {"diagram.rule.none",
+     {"Im Vergleichsmodus legt der Simulator keine Schaltregel fest: Der Ausgang behält den "
+      "Zustand, den er hatte.",
+      "In comparison mode the simulator defines no switching rule: the output keeps the state it "
+      "had."}},
+    {"diagram.reach.neverOn",
+     {"Schaltet nie ein: Kein Wert im Messbereich schaltet den Ausgang ein.",
+      "Never switches on: no value in the measuring range switches the output on."}},
+    {"diagram.reach.neverOff",
+     {"Schaltet nie aus: Kein Wert im Messbereich schaltet den Ausgang aus.",
+      "Never switches off: no value in the measuring range switches the output off."}},
+    {"diagram.reach.never",
+     {"Schaltet nie: Der ganze Messbereich liegt im Band, der Ausgang behält seinen Zustand.",
+      "Never switches: the whole measuring range lies in the band, the output keeps its state."}},
+    {"diagram.course.falling",
+     {"Fallende Kennlinie: Der Endpunkt {to} liegt unter dem Nullpunkt {from}, der Messwert fällt, "
+      "wenn der Schieber steigt. Die Achse zeigt die Werte aufsteigend.",
+      "Falling characteristic: the end point {to} lies below the zero point {from}, the measured "
+      "value falls as the slider rises. The axis shows the values in ascending order."}},
+    {"diagram.course.constant",
+     {"Nullpunkt und Endpunkt ergeben bei jeder Schieberstellung den Messwert {value}.",
+      "The zero point and the end point give the measured value {value} at every slider "
+      "position."}},
+    {"diagram.pending",
+     {"Die LED folgt erst, wenn der Messwert wieder angezeigt wird (Menüposition 0): dann "
+      "{state}.",
+      "The LED follows only when the measured value is shown again (menu position 0): then "
+      "{state}."}},
 });
 
 }  // namespace

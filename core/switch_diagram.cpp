@@ -5,10 +5,22 @@
 
 namespace talmun {
 
+CountText counttext(std::int32_t value, std::int32_t decimalpoint) {
+    // The display has four digits; those right of the point are the fraction.
+    constexpr std::int32_t kDigits = 4;
+    const std::size_t fraction = static_cast<std::size_t>(kDigits - decimalpoint);
+    std::string digits = decimaltext(value < 0 ? -value : value);
+    if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+    std::string reading = value < 0 ? "-" : "";
+    reading += digits.substr(0, digits.size() - fraction);
+    if (fraction > 0) reading += "." + digits.substr(digits.size() - fraction);
+    return {value, displaytext(decimaltext(value), value, decimalpoint), reading};
+}
+
 namespace {
 
-CountText counttext(const DeviceState& state, std::int32_t value) {
-    return {value, displaytext(decimaltext(value), value, state.decimalpoint)};
+CountText countof(const DeviceState& state, std::int32_t value) {
+    return counttext(value, state.decimalpoint);
 }
 
 SwitchVerdict verdictof(std::int32_t value, std::int32_t setpoint, std::int32_t resetpoint) {
@@ -39,8 +51,8 @@ OutputDiagram outputdiagram(const DeviceState& state, const SwitchOutput& output
     const std::int32_t setpoint = state.*output.setpoint;
     const std::int32_t resetpoint = state.*output.resetpoint;
     OutputDiagram diagram;
-    diagram.setpoint = counttext(state, setpoint);
-    diagram.resetpoint = counttext(state, resetpoint);
+    diagram.setpoint = countof(state, setpoint);
+    diagram.resetpoint = countof(state, resetpoint);
     diagram.offUpTo = resetpoint;
     diagram.onFrom = setpoint > resetpoint ? setpoint : resetpoint + 1;
     if (!(state.*output.hymode)) {
@@ -71,12 +83,12 @@ SwitchDiagram switchdiagram(const DeviceState& state, std::int32_t slider,
     const std::int32_t from = measuredvalue(state.zeropoint, state.endpoint, 0);
     const std::int32_t to = measuredvalue(state.zeropoint, state.endpoint, kSliderFullScale);
     const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, slider);
-    diagram.from = counttext(state, from);
-    diagram.to = counttext(state, to);
+    diagram.from = countof(state, from);
+    diagram.to = countof(state, to);
     diagram.falling = to < from;
     diagram.course = courseof(from, to);
     diagram.slider = slider;
-    diagram.value = counttext(state, value);
+    diagram.value = countof(state, value);
     for (std::size_t i = 0; i < kSwitchOutputs.size(); ++i) {
         diagram.outputs[i] = outputdiagram(state, kSwitchOutputs[i], value);
         diagram.outputs[i].number = static_cast<int>(i) + 1;

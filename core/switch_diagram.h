@@ -16,6 +16,9 @@ namespace talmun {
 struct CountText {
     std::int32_t value = 0;
     std::string text;
+    // The value as a reader writes it: a minus sign, no dark digits, the point where the
+    // display puts it and none after the last digit ("X9.99" reads "-19.99").
+    std::string reading;
 };
 
 enum class SwitchMode { hysteresis, comparison, count };
@@ -69,6 +72,9 @@ struct SwitchDiagram {
     CountText value;  // the measured value at the slider, where the marker stands
     std::array<OutputDiagram, 2> outputs;
 };
+
+// The count `value` as the display shows it with the point after digit `decimalpoint` (1..4).
+CountText counttext(std::int32_t value, std::int32_t decimalpoint);
 
 // The diagram of both outputs for `state` with the slider at `slider` and the LEDs as `lit`
 // (output 1 first).

@@ -252,7 +252,7 @@ const MENU = {
     value: string,
 };
 
-const COUNT = { text: string, value: number };
+const COUNT = { reading: string, text: string, value: number };
 const OUTPUTS = {
     course: string,
     falling: boolean,
@@ -811,8 +811,8 @@ test("the switch diagram: range, value and each output's rule, verdict and LED",
         for (const [step, run, valueText, outputs] of steps) {
             run();
             const diagram = simulator.outputs();
-            assert.deepEqual(diagram.from, { value: 400, text: " 4.00" }, step);
-            assert.deepEqual(diagram.to, { value: 2000, text: "20.00" }, step);
+            assert.deepEqual(diagram.from, { value: 400, text: " 4.00", reading: "4.00" }, step);
+            assert.deepEqual(diagram.to, { value: 2000, text: "20.00", reading: "20.00" }, step);
             assert.equal(diagram.falling, false, step);
             assert.equal(diagram.value.text, valueText, step);
             assert.equal(diagram.slider, simulator.panel().sliderPosition, step);
@@ -830,11 +830,11 @@ test("the switch diagram: range, value and each output's rule, verdict and LED",
             );
         }
         const [first, second] = simulator.outputs().outputs;
-        assert.deepEqual(first.setpoint, { value: 800, text: " 8.00" });
+        assert.deepEqual(first.setpoint, { value: 800, text: " 8.00", reading: "8.00" });
         assert.equal(first.reach, "never");
         assert.deepEqual(
             [second.resetpoint, second.onFrom, second.offUpTo, second.reach],
-            [{ value: 1300, text: "13.00" }, 1400, 1300, "bothWays"],
+            [{ value: 1300, text: "13.00", reading: "13.00" }, 1400, 1300, "bothWays"],
         );
     });
 });
@@ -855,14 +855,14 @@ test("the switch diagram follows each setting at once: thresholds out of reach, 
         };
         // 3.99 lies below the range 4.00 to 20.00.
         lower("S1OF", 301);
-        const resetpoint = { value: 399, text: " 3.99" };
+        const resetpoint = { value: 399, text: " 3.99", reading: "3.99" };
         assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOff", lit: true, resetpoint });
         // Now the range runs down from 4.00 to 3.99: 3.99 switches off, and 8.00 is never reached.
         lower("EP  ", 1601);
         const diagram = simulator.outputs();
         assert.deepEqual(
             [diagram.from, diagram.to, diagram.falling, diagram.course],
-            [{ value: 400, text: " 4.00" }, resetpoint, true, "falling"],
+            [{ value: 400, text: " 4.00", reading: "4.00" }, resetpoint, true, "falling"],
         );
         assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOn", lit: true, resetpoint });
     });

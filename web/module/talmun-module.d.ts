@@ -50,6 +50,9 @@ export interface PanelState {
 export interface CountText {
     value: number;
     text: string;
+    /** The value as a reader writes it: a minus sign, no dark digits, the point where the
+     *  display puts it and none after the last digit ("-19.99" for "X9.99", "400" for " 400."). */
+    reading: string;
 }
 
 /** "hysteresis" (HY): the output switches by its two thresholds; "comparison" (CP): the

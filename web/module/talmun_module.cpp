@@ -197,7 +197,7 @@ void writeCells(JsonWriter& json, const LcdCells& cells) {
 
 void writeCount(JsonWriter& json, std::string_view name, const CountText& count) {
     json.key(name).beginObject();
-    json.member("value", count.value).member("text", count.text);
+    json.member("value", count.value).member("text", count.text).member("reading", count.reading);
     json.end();
 }
 

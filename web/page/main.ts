@@ -7,6 +7,8 @@ import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
 import { nextTask } from "./next_task.js";
 import { Form } from "./form.js";
+import { Diagrams } from "./diagram.js";
+import { FaceTexts } from "./texts.js";
 import {
     eventFailure,
     kNoCanvas,
@@ -16,6 +18,7 @@ import {
 } from "./messages.js";
 
 const kFormId = "Form1";
+const kOutputsId = "outputs";
 
 function showFailure(root: HTMLElement, message: FailureMessage): void {
     const box = document.createElement("div");
@@ -84,11 +87,20 @@ async function start(root: HTMLElement): Promise<void> {
     const talmun = await startedModule(root, await wasm);
     await nextTask();
     const simulator: Simulator = new talmun.Simulator();
+    const [language] = talmun.languages();
+    if (language === undefined) throw new Error("the module names no language");
+    const diagrams = new Diagrams(
+        elementOf(kOutputsId),
+        talmun.ledColors(),
+        FaceTexts.of(talmun, language),
+        (error) => showFailure(root, eventFailure(reasonOf(error))),
+    );
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const run = (event: () => void): void => {
         try {
             event();
             form.show(simulator.panel());
+            diagrams.follow(() => simulator.outputs());
         } catch (error) {
             showFailure(root, eventFailure(reasonOf(error)));
         }
@@ -108,9 +120,14 @@ async function start(root: HTMLElement): Promise<void> {
     });
 }
 
+function elementOf(id: string): HTMLElement {
+    const element = document.getElementById(id);
+    if (element === null) throw new Error(`the page has no element ${id}`);
+    return element;
+}
+
 function main(): void {
-    const root = document.getElementById(kFormId);
-    if (root === null) throw new Error(`the page has no element ${kFormId}`);
+    const root = elementOf(kFormId);
     if (!hasWebAssembly()) return showFailure(root, kNoWebAssembly);
     if (!hasCanvas()) return showFailure(root, kNoCanvas);
     start(root).catch((error: unknown) => showFailure(root, startFailure(reasonOf(error))));

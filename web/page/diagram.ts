@@ -1,0 +1,565 @@
+// A switching diagram of each switch output over the measuring range, drawn as SVG from what
+// the module reports (`Simulator.outputs()`): the characteristic of hysteresis mode with its
+// thresholds, its band and the way it is run through, the measured value as a marker and the
+// output's state as its LED shows it. The module decides every case; the drawing only places
+// what it is told. Each figure is redrawn only when its own data or the texts change.
+
+import type {
+    CountText,
+    LedColors,
+    OutputDiagram,
+    SwitchDiagram,
+    SwitchReach,
+    SwitchRule,
+} from "../module/talmun-module.js";
+import type { FaceTexts } from "./texts.js";
+
+const kSvg = "http://www.w3.org/2000/svg";
+
+// The drawing's own units (its viewBox); it scales to the width of its section.
+const kWidth = 520;
+const kHeight = 240;
+// The value axis runs from the lowest to the highest value of the range, left to right, so
+// that a rising value always moves right whichever way the slider turns it.
+const kLeft = 80;
+const kRight = 440;
+// The heights of the on and off levels, the axis, and the rows of texts.
+const kOnLevel = 60;
+const kOffLevel = 112;
+const kAxis = 130;
+const kTitleRow = 16;
+const kSetpointRow = 36;
+const kEndsRow = 148;
+const kValueRow = 164;
+const kResetpointRow = 182;
+const kLegendRow = 204;
+const kLegendColumn = 180;
+const kStatusRow = 204;
+const kStatusLine = 16;
+const kTick = 5;
+const kLabelGap = 4;
+const kLabelBelow = 14;
+const kLedRadius = 6;
+const kMarkerRadius = 5;
+const kArrowSize = 5;
+// A band narrower than this has no room for the arrows along its levels.
+const kArrowRoom = 4 * kArrowSize;
+
+// What the short line under the axis says for each case that confuses.
+const kRuleShort: Readonly<Record<SwitchRule, string | undefined>> = {
+    band: undefined,
+    noBand: "diagram.short.noBand",
+    none: "diagram.short.none",
+};
+const kReachShort: Readonly<Record<SwitchReach, string | undefined>> = {
+    bothWays: undefined,
+    neverOn: "diagram.short.neverOn",
+    neverOff: "diagram.short.neverOff",
+    never: "diagram.short.never",
+};
+const kReachSentence: Readonly<Record<SwitchReach, string | undefined>> = {
+    bothWays: undefined,
+    neverOn: "diagram.reach.neverOn",
+    neverOff: "diagram.reach.neverOff",
+    never: "diagram.reach.never",
+};
+
+type Attributes = Readonly<Record<string, string | number>>;
+
+// One element of a drawing, before it is on the page.
+interface Shape {
+    name: string;
+    attributes: Attributes;
+    text: string | undefined;
+}
+
+function svgElement({ name, attributes, text }: Shape): SVGElement {
+    const element = document.createElementNS(kSvg, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+    if (text !== undefined) element.textContent = text;
+    return element;
+}
+
+// The drawing on the page, brought to `shapes`: where the elements are the same kinds in the
+// same order, as after a move of the value, only what differs is written; otherwise the
+// drawing is made anew.
+class ShownShapes {
+    private shapes: readonly Shape[] = [];
+    private elements: readonly SVGElement[] = [];
+
+    constructor(private readonly svg: SVGSVGElement) {}
+
+    show(shapes: readonly Shape[]): void {
+        const same =
+            shapes.length === this.shapes.length &&
+            shapes.every((shape, index) => shape.name === this.shapes[index]?.name);
+        if (!same) {
+            this.elements = shapes.map(svgElement);
+            this.svg.replaceChildren(...this.elements);
+        } else {
+            shapes.forEach((shape, index) => this.update(index, shape));
+        }
+        this.shapes = shapes;
+    }
+
+    private update(index: number, shape: Shape): void {
+        const element = this.elements[index];
+        const before = this.shapes[index];
+        if (element === undefined || before === undefined) return;
+        for (const [key, value] of Object.entries(shape.attributes)) {
+            if (before.attributes[key] !== value) element.setAttribute(key, String(value));
+        }
+        for (const key of Object.keys(before.attributes)) {
+            if (!(key in shape.attributes)) element.removeAttribute(key);
+        }
+        if (before.text !== shape.text) element.textContent = shape.text ?? "";
+    }
+}
+
+// Where a value lies on the axis; a value beyond the range stands at the end it lies beyond.
+class Scale {
+    readonly low: number;
+    readonly high: number;
+
+    constructor(from: CountText, to: CountText) {
+        this.low = Math.min(from.value, to.value);
+        this.high = Math.max(from.value, to.value);
+    }
+
+    beyond(value: number): "below" | "above" | undefined {
+        if (value < this.low) return "below";
+        if (value > this.high) return "above";
+        return undefined;
+    }
+
+    x(value: number): number {
+        const beyond = this.beyond(value);
+        if (beyond === "below") return kLeft;
+        if (beyond === "above") return kRight;
+        // A range of one value has its value in the middle.
+        if (this.high === this.low) return (kLeft + kRight) / 2;
+        return kLeft + ((value - this.low) / (this.high - this.low)) * (kRight - kLeft);
+    }
+}
+
+// The figure of one output: its drawing and the sentences that explain it.
+class OutputFigure {
+    readonly element: HTMLElement;
+    private readonly svg: SVGSVGElement;
+    private readonly shapes: ShownShapes;
+    private readonly caption: HTMLElement;
+    private drawn = "";
+    private sentences = "";
+
+    constructor(number: number, colour: string) {
+        const id = `diagram-${number}`;
+        this.element = document.createElement("figure");
+        this.element.className = "diagram";
+        this.element.dataset["led"] = colour;
+        this.svg = document.createElementNS(kSvg, "svg");
+        this.svg.id = `${id}-picture`;
+        this.svg.setAttribute("viewBox", `0 0 ${kWidth} ${kHeight}`);
+        this.svg.setAttribute("role", "img");
+        this.svg.setAttribute("aria-labelledby", `${id}-title`);
+        this.svg.setAttribute("aria-describedby", `${id}-caption`);
+        this.shapes = new ShownShapes(this.svg);
+        this.caption = document.createElement("figcaption");
+        this.caption.id = `${id}-caption`;
+        this.element.append(this.svg, this.caption);
+    }
+
+    show(diagram: SwitchDiagram, output: OutputDiagram, texts: FaceTexts): void {
+        const { from, to, value } = diagram;
+        const key = JSON.stringify([texts.language, from, to, value, output]);
+        if (key === this.drawn) return;
+        this.drawn = key;
+        const drawing = new Drawing(diagram, output, texts);
+        const { mode, rule, reach, lit, verdict } = output;
+        const data = { mode, rule, reach, lit: String(lit), verdict };
+        for (const [key, value] of Object.entries(data)) {
+            if (this.svg.dataset[key] !== value) this.svg.dataset[key] = value;
+        }
+        this.shapes.show(drawing.shapes());
+        const sentences = drawing.sentences();
+        if (sentences.join("\n") === this.sentences) return;
+        this.sentences = sentences.join("\n");
+        const paragraphs = sentences.map((sentence) => {
+            const paragraph = document.createElement("p");
+            paragraph.textContent = sentence;
+            return paragraph;
+        });
+        this.caption.replaceChildren(...paragraphs);
+    }
+}
+
+// The elements and sentences of one output's diagram at one moment.
+class Drawing {
+    private readonly scale: Scale;
+    private readonly out: Shape[] = [];
+
+    constructor(
+        private readonly diagram: SwitchDiagram,
+        private readonly output: OutputDiagram,
+        private readonly texts: FaceTexts,
+    ) {
+        this.scale = new Scale(diagram.from, diagram.to);
+    }
+
+    private state(lit: boolean): string {
+        return this.texts.get(lit ? "diagram.state.on" : "diagram.state.off");
+    }
+
+    private add(name: string, attributes: Attributes, text?: string): void {
+        this.out.push({ name, attributes, text });
+    }
+
+    shapes(): Shape[] {
+        this.title();
+        this.levels();
+        this.axis();
+        if (this.output.rule === "band") {
+            this.band();
+            this.legend();
+        }
+        if (this.output.rule === "noBand") this.noBand();
+        this.marker();
+        this.status();
+        return this.out;
+    }
+
+    private summary(): string {
+        const { number, setpoint, resetpoint, rule, lit } = this.output;
+        return this.texts.get(`diagram.summary.${rule}`, {
+            number,
+            on: setpoint.reading,
+            off: resetpoint.reading,
+            state: this.state(lit),
+            value: this.diagram.value.reading,
+        });
+    }
+
+    private title(): void {
+        const { number, mode, lit } = this.output;
+        this.add("title", { id: `diagram-${number}-title` }, this.summary());
+        const heading = this.texts.get("diagram.title", {
+            number,
+            mode: this.texts.get(`diagram.mode.${mode}`),
+        });
+        this.add("text", { class: "heading", x: kLabelGap, y: kTitleRow }, heading);
+        const led = kWidth - kLabelGap - kLedRadius;
+        this.add("circle", {
+            class: lit ? "led lit" : "led",
+            cx: led,
+            cy: kTitleRow - kLedRadius + 1,
+            r: kLedRadius,
+        });
+        this.add(
+            "text",
+            {
+                class: "led-state",
+                x: led - kLedRadius - kLabelGap,
+                y: kTitleRow,
+                "text-anchor": "end",
+            },
+            this.texts.get("diagram.led", { state: this.state(lit) }),
+        );
+    }
+
+    private levels(): void {
+        for (const [lit, y] of [
+            [true, kOnLevel],
+            [false, kOffLevel],
+        ] as const) {
+            this.add(
+                "text",
+                {
+                    class: "level",
+                    x: kLeft - 2 * kLabelGap,
+                    y: y + kLabelGap,
+                    "text-anchor": "end",
+                },
+                this.state(lit),
+            );
+            this.add("line", { class: "grid", x1: kLeft, x2: kRight, y1: y, y2: y });
+        }
+    }
+
+    private axis(): void {
+        const { from, to } = this.diagram;
+        const { low, high } = this.scale;
+        this.add("line", {
+            class: "axis",
+            x1: kLeft,
+            x2: kRight,
+            y1: kAxis,
+            y2: kAxis,
+            "data-low": low,
+            "data-high": high,
+        });
+        const ends = [
+            ["diagram.zeroPoint", from],
+            ["diagram.endPoint", to],
+        ] as const;
+        // One value at both ends: its two labels side by side.
+        const same = from.value === to.value;
+        if (this.diagram.falling) {
+            const attributes = { class: "course", x: (kLeft + kRight) / 2, y: kEndsRow };
+            this.add(
+                "text",
+                { ...attributes, "text-anchor": "middle" },
+                this.texts.get("diagram.short.falling"),
+            );
+        }
+        ends.forEach(([id, count], index) => {
+            const x = this.scale.x(count.value);
+            const anchor = !same ? "middle" : index === 0 ? "end" : "start";
+            this.add("line", { class: "tick", x1: x, x2: x, y1: kAxis, y2: kAxis + kTick });
+            this.add(
+                "text",
+                { class: "end", x, y: kEndsRow, "text-anchor": anchor },
+                this.texts.get(id, { value: count.reading }),
+            );
+        });
+    }
+
+    // A threshold's guide and label, above the plot for S and below the axis for R.
+    private threshold(kind: "setpoint" | "resetpoint", count: CountText): number {
+        const x = this.scale.x(count.value);
+        const beyond = this.scale.beyond(count.value);
+        const label = this.texts.get(`diagram.${kind}`, { value: count.reading });
+        const text =
+            beyond === undefined ? label : this.texts.get(`diagram.beyond.${beyond}`, { label });
+        const anchor = beyond === undefined ? "middle" : beyond === "above" ? "start" : "end";
+        const shift = beyond === "above" ? kLabelGap : beyond === "below" ? -kLabelGap : 0;
+        const top = kind === "setpoint";
+        const row = top ? kSetpointRow : kResetpointRow;
+        this.add("line", {
+            class: `guide ${kind}`,
+            x1: x,
+            x2: x,
+            y1: top ? row + kLabelGap : kAxis,
+            y2: top ? kAxis : row - kLabelBelow + kLabelGap,
+            "data-value": count.value,
+        });
+        this.add(
+            "text",
+            { class: `threshold ${kind}`, x: x + shift, y: row, "text-anchor": anchor },
+            text,
+        );
+        return x;
+    }
+
+    private line(kind: string, x1: number, y1: number, x2: number, y2: number): void {
+        if (x1 === x2 && y1 === y2) return;
+        this.add("line", { class: kind, x1, y1, x2, y2 });
+    }
+
+    // A filled arrowhead at (x, y) pointing along (dx, dy), a unit step.
+    private arrow(kind: string, x: number, y: number, dx: number, dy: number): void {
+        const back = { x: x - dx * 2 * kArrowSize, y: y - dy * 2 * kArrowSize };
+        const side = { x: -dy * kArrowSize, y: dx * kArrowSize };
+        const points = [
+            [x, y],
+            [back.x + side.x, back.y + side.y],
+            [back.x - side.x, back.y - side.y],
+        ];
+        this.add("polygon", {
+            class: `arrow ${kind}`,
+            points: points.map((p) => p.join(",")).join(" "),
+        });
+    }
+
+    // On from S, off up to R, the band between them kept: off along the off level up to S and
+    // a step up there, on along the on level down to R and a step down there.
+    private band(): void {
+        const { setpoint, resetpoint } = this.output;
+        const xs = this.threshold("setpoint", setpoint);
+        const xr = this.threshold("resetpoint", resetpoint);
+        if (xs > xr) {
+            this.add("rect", {
+                class: "band",
+                x: xr,
+                y: kOnLevel,
+                width: xs - xr,
+                height: kOffLevel - kOnLevel,
+            });
+        }
+        this.line("characteristic off", kLeft, kOffLevel, xs, kOffLevel);
+        this.line("characteristic on", xr, kOnLevel, kRight, kOnLevel);
+        if (this.scale.beyond(setpoint.value) === undefined) {
+            this.line("characteristic step-up", xs, kOffLevel, xs, kOnLevel);
+            this.arrow("rising", xs, kOnLevel, 0, -1);
+        }
+        if (this.scale.beyond(resetpoint.value) === undefined) {
+            this.line("characteristic step-down", xr, kOnLevel, xr, kOffLevel);
+            this.arrow("falling", xr, kOffLevel, 0, 1);
+        }
+        // Which way the band is run through: rightwards off, leftwards on.
+        if (xs - xr >= kArrowRoom) {
+            const middle = (xs + xr) / 2;
+            this.arrow("rising", middle + kArrowSize, kOffLevel, 1, 0);
+            this.arrow("falling", middle - kArrowSize, kOnLevel, -1, 0);
+        }
+    }
+
+    // Which way each step is taken, under the axis: the arrows as drawn, and their words.
+    private legend(): void {
+        const entries = [
+            ["rising", "diagram.rising", -1],
+            ["falling", "diagram.falling", 1],
+        ] as const;
+        entries.forEach(([kind, id, dy], index) => {
+            const x = kLeft + index * kLegendColumn;
+            const tip = kLegendRow - kArrowSize + (dy < 0 ? -kArrowSize : kArrowSize);
+            this.arrow(`legend ${kind}`, x + kArrowSize, tip, 0, dy);
+            const attributes = { class: "legend", x: x + 3 * kArrowSize, y: kLegendRow };
+            this.add("text", attributes, this.texts.get(id));
+        });
+    }
+
+    // Off up to R and on exactly above it: one step at R, both ways.
+    private noBand(): void {
+        const { setpoint, resetpoint } = this.output;
+        this.threshold("setpoint", setpoint);
+        const xr = this.threshold("resetpoint", resetpoint);
+        this.line("characteristic off", kLeft, kOffLevel, xr, kOffLevel);
+        this.line("characteristic on", xr, kOnLevel, kRight, kOnLevel);
+        if (this.scale.beyond(resetpoint.value) === undefined) {
+            this.line("characteristic step", xr, kOffLevel, xr, kOnLevel);
+        }
+    }
+
+    // The measured value on the axis and the output's state above it, as its LED shows it; a
+    // verdict that the LED does not show yet stands beside it, hollow.
+    private marker(): void {
+        const { value } = this.diagram;
+        const { lit, verdict } = this.output;
+        const x = this.scale.x(value.value);
+        const y = lit ? kOnLevel : kOffLevel;
+        this.add("line", { class: "marker-line", x1: x, x2: x, y1: kAxis, y2: y });
+        if (verdict !== "keeps" && (verdict === "on") !== lit) {
+            this.add("circle", {
+                class: "pending",
+                cx: x,
+                cy: verdict === "on" ? kOnLevel : kOffLevel,
+                r: kMarkerRadius,
+            });
+        }
+        this.add("circle", {
+            class: lit ? "marker lit" : "marker",
+            cx: x,
+            cy: y,
+            r: kMarkerRadius,
+            "data-value": value.value,
+        });
+        this.add(
+            "text",
+            { class: "value", x, y: kValueRow, "text-anchor": "middle" },
+            value.reading,
+        );
+    }
+
+    // What confuses, in a word or two each, one under the other below the axis.
+    private status(): void {
+        const { mode, rule, reach } = this.output;
+        const ids = [kRuleShort[rule], mode === "hysteresis" ? kReachShort[reach] : undefined];
+        // Below the legend, where there is one.
+        const first = rule === "band" ? kStatusRow + kStatusLine : kStatusRow;
+        ids.filter((id): id is string => id !== undefined).forEach((id, line) => {
+            const y = first + line * kStatusLine;
+            const attributes = { class: "status", x: kWidth / 2, y, "text-anchor": "middle" };
+            this.add("text", attributes, this.texts.get(id));
+        });
+    }
+
+    sentences(): string[] {
+        const { mode, rule, reach, setpoint, resetpoint, verdict, lit } = this.output;
+        const { course, from, to, value } = this.diagram;
+        const sentences = [
+            this.texts.get(`diagram.rule.${rule}`, {
+                on: setpoint.reading,
+                off: resetpoint.reading,
+            }),
+        ];
+        const reachId = mode === "hysteresis" ? kReachSentence[reach] : undefined;
+        if (reachId !== undefined) sentences.push(this.texts.get(reachId));
+        if (course === "falling") {
+            sentences.push(
+                this.texts.get("diagram.course.falling", { from: from.reading, to: to.reading }),
+            );
+        }
+        if (course === "constant") {
+            sentences.push(this.texts.get("diagram.course.constant", { value: value.reading }));
+        }
+        if (verdict !== "keeps" && (verdict === "on") !== lit) {
+            sentences.push(
+                this.texts.get("diagram.pending", { state: this.state(verdict === "on") }),
+            );
+        }
+        return sentences;
+    }
+}
+
+// The section with both outputs' diagrams, output 1 first, each in its LED's colour.
+export class Diagrams {
+    private readonly heading: HTMLElement;
+    private readonly figures: OutputFigure[];
+    private shown: SwitchDiagram | undefined;
+    private frame: number | undefined;
+    private read: () => SwitchDiagram = () => {
+        throw new Error("the diagrams follow nothing yet");
+    };
+
+    constructor(
+        host: HTMLElement,
+        ledColors: LedColors,
+        private texts: FaceTexts,
+        private readonly failed: (error: unknown) => void,
+    ) {
+        this.heading = document.createElement("h2");
+        this.heading.id = "diagrams-heading";
+        this.figures = [ledColors.LED1, ledColors.LED2].map(
+            (colour, index) => new OutputFigure(index + 1, colour),
+        );
+        host.setAttribute("aria-labelledby", this.heading.id);
+        host.replaceChildren(this.heading, ...this.figures.map((figure) => figure.element));
+        this.showHeading();
+    }
+
+    // Shows what `read` gives in the next frame, once however many events come before it: a
+    // slider dragged may send several in one frame, and the event itself stays as quick as it
+    // was.
+    follow(read: () => SwitchDiagram): void {
+        this.read = read;
+        if (this.frame !== undefined) return;
+        this.frame = requestAnimationFrame(() => {
+            this.frame = undefined;
+            try {
+                this.show(this.read());
+            } catch (error) {
+                this.failed(error);
+            }
+        });
+    }
+
+    show(diagram: SwitchDiagram): void {
+        this.shown = diagram;
+        diagram.outputs.forEach((output, index) => {
+            const figure = this.figures[index];
+            if (figure === undefined)
+                throw new Error(`the page has no diagram for output ${output.number}`);
+            figure.show(diagram, output, this.texts);
+        });
+    }
+
+    // The texts of another language, shown at once.
+    setTexts(texts: FaceTexts): void {
+        this.texts = texts;
+        this.showHeading();
+        if (this.shown !== undefined) this.show(this.shown);
+    }
+
+    private showHeading(): void {
+        this.heading.textContent = this.texts.get("diagram.heading");
+    }
+}
