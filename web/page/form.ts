@@ -18,6 +18,7 @@ import { KeyView, type Glyph } from "./key.js";
 import { LedView } from "./led.js";
 import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
 import { SliderView } from "./slider.js";
+import type { FaceTexts } from "./texts.js";
 
 // What the user does, each forwarded to the simulator as the call the control table names.
 export interface FormEvents {
@@ -101,6 +102,7 @@ export class Form {
         // The front plate and the logo, shown in the size drawn for the screen.
         private readonly images: readonly Picture[],
         private readonly pictureScale: () => number,
+        private readonly hints: Hints,
     ) {}
 
     static async create(
@@ -108,7 +110,8 @@ export class Form {
         talmun: TalmunModule,
         events: FormEvents,
     ): Promise<Form> {
-        const builder = new FormBuilder(talmun, events, new Hints(document));
+        const hints = new Hints(document);
+        const builder = new FormBuilder(talmun, events, hints);
         const controls = talmun.controls();
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
@@ -117,7 +120,7 @@ export class Form {
         const shown = await Promise.all(controls.map((control) => shownPicture(control, scale)));
         builder.build(root, controls, shown);
         const views = builder.views.complete();
-        const form = new Form(views, builder.keys, builder.images, pictureScale);
+        const form = new Form(views, builder.keys, builder.images, pictureScale, hints);
         onPixelRatioChange(() => form.redraw());
         return form;
     }
@@ -128,6 +131,19 @@ export class Form {
 
     focusSlider(): void {
         this.views.slider.focus();
+    }
+
+    // The slider back at `position` for a device switched on anew; the device reads it there.
+    moveSlider(position: number): void {
+        this.views.slider.moveTo(position);
+    }
+
+    // The hints in the language of `controls`; the device's own captions stay as they are.
+    setLanguage(_texts: FaceTexts, controls: readonly Control[]): void {
+        for (const control of controls) {
+            const element = document.getElementById(control.name);
+            if (element !== null && control.hint !== "") this.hints.attach(element, control.hint);
+        }
     }
 
     // Shows what the core wrote; only what changed is drawn again.

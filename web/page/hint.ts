@@ -17,6 +17,7 @@ export class Hints {
     private wakeUp: number | undefined;
     private hide: number | undefined;
     private awakeUntil = 0;
+    private readonly texts = new Map<HTMLElement, string>();
 
     constructor(document: Document) {
         this.tip = document.createElement("div");
@@ -29,9 +30,14 @@ export class Hints {
         }
     }
 
+    // Attached again, the control keeps its listeners and shows the new text from then on.
     attach(control: HTMLElement, text: string): void {
-        control.addEventListener("pointerenter", (event) => this.rest(event, text));
-        control.addEventListener("pointermove", (event) => this.rest(event, text));
+        const attached = this.texts.has(control);
+        this.texts.set(control, text);
+        if (attached) return;
+        const rest = (event: PointerEvent): void => this.rest(event, this.texts.get(control) ?? "");
+        control.addEventListener("pointerenter", rest);
+        control.addEventListener("pointermove", rest);
         control.addEventListener("pointerleave", () => this.close());
     }
 
