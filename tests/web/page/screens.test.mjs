@@ -150,8 +150,6 @@ describe(`the page on every screen in ${browserName}`, () => {
             [texts["status.mode.setting"] ?? "?"],
             "a tap on the display: setting mode",
         );
-        await pressElement(session, "#LCD991", { touch: true });
-        await statusShows(session, [texts["status.mode.menu"] ?? "?"], "another: menu mode");
         await pressElement(session, "#Label2", { touch: true });
         await session.waitFor("a tap on the unit label: the next unit", () =>
             session.page.$eval("#Label2", (label) =>
@@ -178,6 +176,8 @@ describe(`the page on every screen in ${browserName}`, () => {
                 `${settings.maximum}`,
             ),
         );
+        // The slider's change puts the menu back at the measured value.
+        await statusShows(session, [texts["status.mode.menu"] ?? "?"], "after the drag: menu mode");
     }
 
     // A phone upright, where the form is scaled to the width and the rest follows below it, and
