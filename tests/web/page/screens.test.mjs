@@ -47,13 +47,15 @@ describe(`the page on every screen in ${browserName}`, () => {
                 const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
                 return { left, top, right, bottom, width, height };
             };
+            const scroll = { x: window.scrollX, y: window.scrollY };
+            // How far the page goes sideways: as far as it lets itself be scrolled.
+            window.scrollTo(window.innerWidth, scroll.y);
+            const sideways = window.scrollX;
+            window.scrollTo(scroll.x, scroll.y);
             return {
-                view: {
-                    width: document.documentElement.clientWidth,
-                    height: document.documentElement.clientHeight,
-                },
-                scrollWidth: document.documentElement.scrollWidth,
-                scroll: { x: window.scrollX, y: window.scrollY },
+                view: { width: window.innerWidth, height: window.innerHeight },
+                sideways,
+                scroll,
                 form: box(document.getElementById("Form1")),
                 around: box(document.getElementById("around")),
                 controls: selectors.map((selector) => ({
@@ -209,8 +211,8 @@ describe(`the page on every screen in ${browserName}`, () => {
                         const scale = scaleOf(layout);
                         assert.ok(scale < 1, `scaled down: ${scale}`);
                         assert.ok(
-                            layout.scrollWidth <= layout.view.width,
-                            `no sideways scrolling: ${layout.scrollWidth} > ${layout.view.width}`,
+                            layout.sideways === 0,
+                            `no sideways scrolling: ${layout.sideways} pixels`,
                         );
                         assert.deepEqual(
                             controlsOffScreen(layout),
