@@ -113,7 +113,7 @@ export class Around {
         const map = section(document, "map");
         map.append(this.map.table);
         const help = document.createElement("section");
-        help.setAttribute("aria-labelledby", this.help.element.id);
+        help.setAttribute("aria-labelledby", this.help.summary.id);
         help.append(this.help.element);
         this.headings = [
             [heading(view), "page.view"],

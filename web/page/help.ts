@@ -10,7 +10,8 @@ const kControlTexts = ["help.keys", "help.display", "help.slider", "help.unit"] 
 
 export class Help {
     readonly element: HTMLDetailsElement;
-    private readonly summary: HTMLElement;
+    // Names the help as a whole.
+    readonly summary: HTMLElement;
     private readonly body: HTMLElement;
 
     constructor(

@@ -148,19 +148,33 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
 
     const device = new Device(talmun, texts.language);
     let around: Around | undefined;
-    const show = (): void => {
-        form.show(device.now.panel());
-        around?.show(texts, device.now.menu());
-    };
+    let aroundDue = false;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
-    const run = (event: () => void): void => {
+    const guarded = (work: () => void): void => {
         try {
-            event();
-            show();
+            work();
         } catch (error) {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
+    // What stands around the form follows in a task after the next frame, so that the form's
+    // own answer to a click is on the screen first; a run of events (a drag) shows once.
+    const showAround = (): void => {
+        if (aroundDue) return;
+        aroundDue = true;
+        requestAnimationFrame(() =>
+            setTimeout(() => {
+                aroundDue = false;
+                guarded(() => around?.show(texts, device.now.menu()));
+            }),
+        );
+    };
+    const run = (event: () => void): void =>
+        guarded(() => {
+            event();
+            form.show(device.now.panel());
+            showAround();
+        });
     const form: Form = await Form.create(root, talmun, {
         slider: (position) => run(() => device.now.slider(position)),
         back: () => run(() => device.now.back()),
@@ -202,9 +216,10 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         if (root.dataset["state"] === "failed") return;
         root.dataset["state"] = "ready";
         void nextTask().then(() =>
-            run(() => {
+            guarded(() => {
                 around = new Around(parts.around, talmun, actions);
                 around.setTexts(texts, size);
+                around.show(texts, device.now.menu());
             }),
         );
     });

@@ -69,6 +69,57 @@ describe(`around the device in ${browserName}`, () => {
     }
 
     it(
+        "landmarks: the heading, the device in main, everything else in a named region beside it",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                await statusLine(session);
+                const layout = await session.page.evaluate(() => {
+                    const main = document.querySelectorAll("main");
+                    const aside = document.querySelector("aside");
+                    // Whatever shows text or takes input outside both.
+                    const outside = [...document.body.querySelectorAll("*")]
+                        .filter(
+                            (element) =>
+                                !element.closest("main, aside, script, [hidden]") &&
+                                element.id !== "hint" &&
+                                element.getClientRects().length > 0,
+                        )
+                        .map((element) => element.tagName);
+                    return {
+                        mains: main.length,
+                        formInMain: main[0]?.contains(document.getElementById("Form1")),
+                        heading: [...document.querySelectorAll("h1")].map((h) => h.textContent),
+                        aside: aside?.getAttribute("aria-label"),
+                        sections: [
+                            ...(aside?.querySelectorAll("section[aria-labelledby]") ?? []),
+                        ].map((section) => {
+                            const id = section.getAttribute("aria-labelledby") ?? "";
+                            return document.getElementById(id)?.textContent ?? "";
+                        }),
+                        outputs: document.querySelector("aside #outputs") !== null,
+                        outside,
+                    };
+                });
+                const texts = textsIn("de");
+                assert.deepEqual(layout, {
+                    mains: 1,
+                    formInMain: true,
+                    heading: [texts["page.heading"]],
+                    aside: texts["page.around"],
+                    sections: [
+                        texts["page.view"],
+                        texts["status.heading"],
+                        texts["map.heading"],
+                        texts["help.heading"],
+                    ],
+                    outputs: true,
+                    outside: [],
+                });
+            }),
+    );
+
+    it(
         "the status line: a polite status, the mode, the position and the value being set",
         { timeout: TEST_TIMEOUT_MS },
         () =>
