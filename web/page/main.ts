@@ -210,17 +210,19 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                 device.switchOnAgain(start);
             }),
     };
-    // Ready once the first complete frame is on the screen; what stands around the form
-    // follows in a task of its own.
+    // Ready once the first complete frame is on the screen. What stands around the form
+    // follows in a task after the next frame has begun, so that it never holds that frame back.
     requestAnimationFrame(() => {
         if (root.dataset["state"] === "failed") return;
         root.dataset["state"] = "ready";
-        void nextTask().then(() =>
-            guarded(() => {
-                around = new Around(parts.around, talmun, actions);
-                around.setTexts(texts, size);
-                around.show(texts, device.now.menu());
-            }),
+        requestAnimationFrame(() =>
+            setTimeout(() =>
+                guarded(() => {
+                    around = new Around(parts.around, talmun, actions);
+                    around.setTexts(texts, size);
+                    around.show(texts, device.now.menu());
+                }),
+            ),
         );
     });
 }
