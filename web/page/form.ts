@@ -203,6 +203,11 @@ export class Form {
         this.views.slider.focus();
     }
 
+    // The slider back at `position` for a device switched on anew; the device reads it there.
+    moveSlider(position: number): void {
+        this.views.slider.moveTo(position);
+    }
+
     // Names, descriptions and hints in the language of `texts` and `controls`, at once; the
     // description panel follows the simulator's language at the next show().
     setLanguage(texts: FaceTexts, controls: readonly Control[]): void {

@@ -50,6 +50,7 @@ export class Hints {
         }
     }
 
+    // Attached again, the control keeps its listeners and shows the new text from then on.
     attach(control: HTMLElement, text: string): void {
         this.texts.set(control, text);
         control.addEventListener("pointerenter", (event) => this.rest(event, control));

@@ -2,13 +2,15 @@
 // WebAssembly module, builds the window's client area and forwards the user's events. It holds
 // no device logic: the module decides everything the page shows.
 
-import type { Simulator } from "../module/talmun-module.js";
+import { Around, type AroundActions } from "./around.js";
+import { PageChoice } from "./choice.js";
+import { Device } from "./device.js";
+import { Diagrams } from "./diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
 import { nextTask } from "./next_task.js";
 import { Form } from "./form.js";
-import { Diagrams } from "./diagram.js";
-import { FaceTexts } from "./texts.js";
+import { FormScaler, kFormSizes } from "./layout/scale.js";
 import {
     eventFailure,
     kNoCanvas,
@@ -16,9 +18,20 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
+import { FaceTexts } from "./texts.js";
 
 const kFormId = "Form1";
+const kHeadingId = "page-heading";
+const kDeviceAreaId = "device";
+const kFrameId = "form-frame";
+const kAroundId = "around";
+// Where the switching diagrams go, a section of what stands around the form.
 const kOutputsId = "outputs";
+// The choices kept in the address and in the browser's storage.
+const kLanguageParameter = "lang";
+const kLanguageKey = "talmun.language";
+const kSizeParameter = "size";
+const kSizeKey = "talmun.size";
 
 function showFailure(root: HTMLElement, message: FailureMessage): void {
     const box = document.createElement("div");
@@ -73,64 +86,167 @@ async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
     return Promise.race([module, instantiation]);
 }
 
-async function start(root: HTMLElement): Promise<void> {
+// The page's parts that the start needs besides the form.
+interface PageParts {
+    heading: HTMLElement;
+    area: HTMLElement;
+    frame: HTMLElement;
+    around: HTMLElement;
+}
+
+function partsOf(): PageParts {
+    const part = (id: string): HTMLElement => {
+        const found = document.getElementById(id);
+        if (found === null) throw new Error(`the page has no element ${id}`);
+        return found;
+    };
+    return {
+        heading: part(kHeadingId),
+        area: part(kDeviceAreaId),
+        frame: part(kFrameId),
+        around: part(kAroundId),
+    };
+}
+
+async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // The pictures have loaded with the document. The rest of the start takes two tasks, so
     // that neither holds the page's thread for long: this one sets the WebAssembly compiling on
     // another thread and, meanwhile, decodes the fonts (cut down to the page's characters, they
     // take a millisecond or two); the last starts the module and builds the window. Every step
     // more would cost more than it saves: the browser may paint a frame of the empty page
-    // between any two.
+    // between any two. What stands around the window follows after its first frame.
     const wasm = compiledWasm();
     // Awaited below; until then a failure must not count as unhandled.
     wasm.catch(() => undefined);
     await loadFonts(embeddedFonts());
     const talmun = await startedModule(root, await wasm);
     await nextTask();
-    const simulator: Simulator = new talmun.Simulator();
-    const [language] = talmun.languages();
-    if (language === undefined) throw new Error("the module names no language");
-    const diagrams = new Diagrams(
-        elementOf(kOutputsId),
-        talmun.ledColors(),
-        FaceTexts.of(talmun, language),
-        (error) => showFailure(root, eventFailure(reasonOf(error))),
+    const languages = talmun.languages();
+    const [firstLanguage] = languages;
+    if (firstLanguage === undefined) throw new Error("the module names no language");
+    const languageChoice = new PageChoice(
+        kLanguageParameter,
+        kLanguageKey,
+        languages,
+        firstLanguage,
     );
+    const sizeChoice = new PageChoice(kSizeParameter, kSizeKey, kFormSizes, kFormSizes[0]);
+    let texts = FaceTexts.of(talmun, languageChoice.initial());
+    let size = sizeChoice.initial();
+    const showPageTexts = (): void => {
+        document.documentElement.lang = texts.language;
+        parts.heading.textContent = texts.get("page.heading");
+    };
+    showPageTexts();
+    const settings = talmun.window();
+    const scaler = new FormScaler({
+        area: parts.area,
+        frame: parts.frame,
+        form: root,
+        heading: parts.heading,
+        width: settings.clientWidth,
+        height: settings.clientHeight,
+    });
+    scaler.show(size);
+
+    const device = new Device(talmun, texts.language);
+    let around: Around | undefined;
+    let diagrams: Diagrams | undefined;
+    let aroundDue = false;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
-    const run = (event: () => void): void => {
+    const guarded = (work: () => void): void => {
         try {
-            event();
-            form.show(simulator.panel());
-            diagrams.follow(() => simulator.outputs());
+            work();
         } catch (error) {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
+    // What stands around the form follows in a task after the next frame, so that the form's
+    // own answer to a click is on the screen first; a run of events (a drag) shows once.
+    const showAround = (): void => {
+        if (aroundDue) return;
+        aroundDue = true;
+        requestAnimationFrame(() =>
+            setTimeout(() => {
+                aroundDue = false;
+                guarded(() => around?.show(texts, device.now.menu()));
+            }),
+        );
+    };
+    const run = (event: () => void): void =>
+        guarded(() => {
+            event();
+            form.show(device.now.panel());
+            diagrams?.follow(() => device.now.outputs());
+            showAround();
+        });
     const form: Form = await Form.create(root, talmun, {
-        slider: (position) => run(() => simulator.slider(position)),
-        back: () => run(() => simulator.back()),
-        fwd: () => run(() => simulator.fwd()),
-        both: () => run(() => simulator.both()),
-        unit: () => run(() => simulator.unit()),
+        slider: (position) => run(() => device.now.slider(position)),
+        back: () => run(() => device.now.back()),
+        fwd: () => run(() => device.now.fwd()),
+        both: () => run(() => device.now.both()),
+        unit: () => run(() => device.now.unit()),
     });
-    run(() => simulator.create(form.sliderPosition));
+    if (texts.language !== firstLanguage) form.setLanguage(texts, talmun.controls(texts.language));
+    run(() => device.now.create(form.sliderPosition));
     form.focusSlider();
-    // Ready once the first complete frame is on the screen.
-    requestAnimationFrame(() => {
-        if (root.dataset["state"] !== "failed") root.dataset["state"] = "ready";
-    });
-}
 
-function elementOf(id: string): HTMLElement {
-    const element = document.getElementById(id);
-    if (element === null) throw new Error(`the page has no element ${id}`);
-    return element;
+    const actions: AroundActions = {
+        language: (language) =>
+            run(() => {
+                languageChoice.keep(language);
+                texts = FaceTexts.of(talmun, language);
+                showPageTexts();
+                device.setLanguage(language);
+                form.setLanguage(texts, talmun.controls(language));
+                around?.setTexts(texts, size);
+                diagrams?.setTexts(texts);
+                scaler.update();
+            }),
+        size: (chosen) => {
+            size = chosen;
+            sizeChoice.keep(chosen);
+            scaler.show(chosen);
+        },
+        changed: () => !device.inFactoryState(),
+        reset: () =>
+            run(() => {
+                const { start } = talmun.sliderSettings();
+                form.moveSlider(start);
+                device.switchOnAgain(start);
+            }),
+    };
+    // Ready once the first complete frame is on the screen. What stands around the form
+    // follows in a task after the next frame has begun, so that it never holds that frame back.
+    requestAnimationFrame(() => {
+        if (root.dataset["state"] === "failed") return;
+        root.dataset["state"] = "ready";
+        requestAnimationFrame(() =>
+            setTimeout(() =>
+                guarded(() => {
+                    around = new Around(parts.around, talmun, actions);
+                    around.setTexts(texts, size);
+                    around.show(texts, device.now.menu());
+                    const outputs = document.getElementById(kOutputsId);
+                    if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
+                    diagrams = new Diagrams(outputs, talmun.ledColors(), texts, (error) =>
+                        showFailure(root, eventFailure(reasonOf(error))),
+                    );
+                    diagrams.follow(() => device.now.outputs());
+                }),
+            ),
+        );
+    });
 }
 
 function main(): void {
-    const root = elementOf(kFormId);
+    const root = document.getElementById(kFormId);
+    if (root === null) throw new Error(`the page has no element ${kFormId}`);
     if (!hasWebAssembly()) return showFailure(root, kNoWebAssembly);
     if (!hasCanvas()) return showFailure(root, kNoCanvas);
-    start(root).catch((error: unknown) => showFailure(root, startFailure(reasonOf(error))));
+    start(root, partsOf()).catch((error: unknown) =>
+        showFailure(root, startFailure(reasonOf(error))),
+    );
 }
 
 main();

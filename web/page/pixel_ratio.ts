@@ -1,8 +1,23 @@
-// Canvases draw at the screen's device pixel ratio, which changes with the browser's zoom and
-// when the window moves to another screen.
+// Canvases and pictures draw at the device pixels per CSS pixel of the form: the screen's ratio,
+// which changes with the browser's zoom and when the window moves to another screen, times the
+// scale the form is shown at, which changes with the window's size.
+
+let formScale = 1;
+const formScaleWatchers: (() => void)[] = [];
+
+function screenRatio(): number {
+    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+}
 
 export function devicePixelRatio(): number {
-    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+    return screenRatio() * formScale;
+}
+
+// The form is now shown at `scale` times its size; whatever draws for the ratio draws again.
+export function setFormScale(scale: number): void {
+    if (scale === formScale) return;
+    formScale = scale;
+    for (const redraw of formScaleWatchers) redraw();
 }
 
 // Sizes the canvas's pixels for the current ratio and returns a context that draws in CSS
@@ -28,10 +43,12 @@ export function scaledContext(
     return context;
 }
 
-// Calls `redraw` whenever the ratio changes; a media query per ratio, renewed each time.
+// Calls `redraw` whenever the ratio changes: for the screen's, a media query per ratio, renewed
+// each time.
 export function onPixelRatioChange(redraw: () => void): void {
+    formScaleWatchers.push(redraw);
     const watch = (): void => {
-        const query = window.matchMedia(`(resolution: ${devicePixelRatio()}dppx)`);
+        const query = window.matchMedia(`(resolution: ${screenRatio()}dppx)`);
         query.addEventListener(
             "change",
             () => {

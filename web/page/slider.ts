@@ -97,6 +97,12 @@ export class SliderView {
         this.element.setAttribute("aria-valuetext", text);
     }
 
+    // Puts the thumb at `position` without notifying: the device behind it starts anew there.
+    moveTo(position: number): void {
+        this.position = this.clamp(position);
+        this.draw();
+    }
+
     draw(): void {
         this.element.setAttribute("aria-valuenow", String(this.position));
         const context = scaledContext(this.canvas, this.width, this.height);

@@ -180,13 +180,13 @@ function customProperties(look) {
     return `:root {\n${lines.join("\n")}\n}\n`;
 }
 
-// The style sheet after the look's custom properties; a property the sheet uses and the look
-// lacks would leave its rule without effect.
+// The style sheet after the look's custom properties; a property the sheet uses and neither
+// the look nor the sheet itself defines would leave its rule without effect.
 function styleSheet(look) {
     const properties = customProperties(look);
     const sheet = readFileSync(join(root, "web/page/page.css"), "utf8");
     for (const [, name] of sheet.matchAll(/var\((--[\w-]+)\)/g)) {
-        if (!properties.includes(`${name}:`))
+        if (!properties.includes(`${name}:`) && !sheet.includes(`${name}:`))
             throw new Error(`page.css uses ${name}, which the module's look lacks`);
     }
     return properties + sheet;

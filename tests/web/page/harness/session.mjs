@@ -44,7 +44,9 @@ export class PageSession {
 
     /**
      * Opens the page and waits until Form1 is laid out.
-     * @param {Browser} browser @param {string} url @param {{ scale?: number }} [options]
+     * @param {Browser} browser @param {string} url
+     * @param {{ scale?: number, viewport?: Partial<import("puppeteer-core").Viewport> }} [options]
+     *     the device pixel ratio, and a viewport other than VIEWPORT (a phone's, with touch)
      */
     static async open(browser, url, options = {}) {
         const scale = options.scale ?? 1;
@@ -52,7 +54,12 @@ export class PageSession {
         const session = new PageSession(page, url, scale);
         try {
             await session.#watch();
-            if (scale !== 1) await page.setViewport({ ...VIEWPORT, deviceScaleFactor: scale });
+            if (scale !== 1 || options.viewport)
+                await page.setViewport({
+                    ...VIEWPORT,
+                    ...options.viewport,
+                    deviceScaleFactor: scale,
+                });
             await page.goto(url, { waitUntil: "load" });
             const box = await session.waitFor("Form1 laid out", async () => {
                 const handle = await page.$("#Form1");
@@ -87,7 +94,7 @@ export class PageSession {
         await page.setRequestInterception(true);
         page.on("request", (request) => {
             const url = request.url();
-            // The fragment of the page's address keeps the page's state; the file is the same.
+            // The fragment (the page's own state) never goes with a request.
             if (url.split("#")[0] === this.url.split("#")[0] || INSIDE_THE_FILE.test(url)) {
                 request.continue().catch(() => {});
             } else {

@@ -1,0 +1,460 @@
+// @ts-check
+// The page around the device: the status line, the menu map, the help, the language and the
+// reset, in a real browser (TALMUN_BROWSER). What each should say comes from the module: the
+// same events on a simulator of its own, and its texts.
+import assert from "node:assert/strict";
+import { before, describe, it } from "node:test";
+import {
+    deviceAfter,
+    loadTalmun,
+    menuMapRows,
+    pressElement,
+    statusLine,
+    statusShows,
+} from "./harness/around.mjs";
+import { browserFromEnvironment } from "./harness/browsers.mjs";
+import { POINTER_PARK } from "./harness/session.mjs";
+import { pageSuite } from "./harness/suite.mjs";
+
+/** @typedef {import("./harness/session.mjs").PageSession} PageSession */
+/** @typedef {import("./harness/around.mjs").DeviceEvent} DeviceEvent */
+/** @typedef {import("../../../web/module/talmun-module.js").Language} Language */
+/** @typedef {import("../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
+
+const TEST_TIMEOUT_MS = 90_000;
+
+// Each event by the element a user works it with.
+/** @type {Record<DeviceEvent, string>} */
+const CONTROL_OF = {
+    fwd: "#SpeedButton2",
+    back: "#SpeedButton1",
+    both: "#LCD991",
+    unit: "#Label2",
+};
+
+const browserName = browserFromEnvironment();
+
+describe(`around the device in ${browserName}`, () => {
+    const suite = pageSuite(browserName);
+    /** @type {TalmunModule} */
+    let talmun;
+
+    before(async () => {
+        talmun = await loadTalmun();
+    });
+
+    /** @param {Language} language */
+    const textsIn = (language) => talmun.faceTexts(language);
+
+    /** @param {PageSession} session @param {DeviceEvent[]} events */
+    async function work(session, events) {
+        for (const event of events) await pressElement(session, CONTROL_OF[event]);
+        await session.move(POINTER_PARK);
+    }
+
+    /**
+     * The status line names the mode, the position, its label and title and, in setting mode,
+     * the value, as the module has them after the same events.
+     * @param {PageSession} session @param {DeviceEvent[]} events @param {Language} language
+     */
+    function statusAfter(session, events, language) {
+        const { menu } = deviceAfter(talmun, events, language);
+        const texts = textsIn(language);
+        const mode = texts[menu.mode === "menu" ? "status.mode.menu" : "status.mode.setting"];
+        assert.ok(mode, "the module has the mode's text");
+        const parts = [mode, `${menu.position}`, menu.title, menu.label, menu.value].filter(
+            (part) => part !== "",
+        );
+        return statusShows(session, parts, `after ${events.join(", ") || "the start"}`);
+    }
+
+    it(
+        "landmarks: the heading, the device in main, everything else in a named region beside it",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                await statusLine(session);
+                const layout = await session.page.evaluate(() => {
+                    const main = document.querySelectorAll("main");
+                    const aside = document.querySelector("aside");
+                    // Whatever shows text or takes input outside both.
+                    const outside = [...document.body.querySelectorAll("*")]
+                        .filter(
+                            (element) =>
+                                !element.closest("main, aside, script, [hidden]") &&
+                                element.id !== "hint" &&
+                                element.getClientRects().length > 0,
+                        )
+                        .map((element) => element.tagName);
+                    return {
+                        mains: main.length,
+                        formInMain: main[0]?.contains(document.getElementById("Form1")),
+                        heading: [...document.querySelectorAll("h1")].map((h) => h.textContent),
+                        aside: aside?.getAttribute("aria-label"),
+                        sections: [
+                            ...(aside?.querySelectorAll("section[aria-labelledby]") ?? []),
+                        ].map((section) => {
+                            const id = section.getAttribute("aria-labelledby") ?? "";
+                            return document.getElementById(id)?.textContent ?? "";
+                        }),
+                        outputs: document.querySelector("aside #outputs") !== null,
+                        outside,
+                    };
+                });
+                const texts = textsIn("de");
+                assert.deepEqual(layout, {
+                    mains: 1,
+                    formInMain: true,
+                    heading: [texts["page.heading"]],
+                    aside: texts["page.around"],
+                    sections: [
+                        texts["page.view"],
+                        texts["status.heading"],
+                        texts["map.heading"],
+                        texts["help.heading"],
+                    ],
+                    outputs: true,
+                    outside: [],
+                });
+            }),
+    );
+
+    it(
+        "the status line: a polite status, the mode, the position and the value being set",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const role = await session.page.$eval("#status", (element) => ({
+                    role: element.getAttribute("role"),
+                    live: element.getAttribute("aria-live"),
+                }));
+                assert.deepEqual(role, { role: "status", live: null }, "role status is polite");
+                const cases = /** @type {DeviceEvent[][]} */ ([
+                    [],
+                    ["fwd"],
+                    ["fwd", "fwd"],
+                    ["fwd", "fwd", "both"],
+                    ["fwd", "fwd", "both", "fwd"],
+                    ["fwd", "fwd", "both", "fwd", "both"],
+                ]);
+                let done = /** @type {DeviceEvent[]} */ ([]);
+                for (const events of cases) {
+                    await work(session, events.slice(done.length));
+                    done = events;
+                    await statusAfter(session, events, "de");
+                }
+                const setting = deviceAfter(talmun, ["fwd", "fwd", "both"]).menu;
+                assert.equal(setting.mode, "setting", "the cases reach setting mode");
+                assert.notEqual(setting.value, "", "and set a value");
+            }),
+    );
+
+    it(
+        "the menu map: every position with label, title and value, the current one marked; a click on it moves nothing",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const texts = textsIn("de");
+                /** @param {DeviceEvent[]} events */
+                const expected = (events) => {
+                    const { menu } = deviceAfter(talmun, events);
+                    return menu.positions.map((entry) => ({
+                        cells: [
+                            `${entry.position}`,
+                            entry.label === "" ? texts["map.measured"] : entry.label,
+                            entry.title,
+                            entry.value,
+                        ],
+                        current: entry.position === menu.position ? "step" : null,
+                    }));
+                };
+                /** @param {DeviceEvent[]} events */
+                const mapShows = async (events) => {
+                    const want = expected(events);
+                    /** @type {Awaited<ReturnType<typeof menuMapRows>>} */
+                    let rows = [];
+                    await session.waitFor(
+                        `after ${events.join(", ") || "the start"}: the menu map`,
+                        async () => {
+                            rows = await menuMapRows(session);
+                            return JSON.stringify(rows) === JSON.stringify(want) ? true : undefined;
+                        },
+                        () => JSON.stringify(rows),
+                    );
+                    return rows;
+                };
+                const start = await mapShows([]);
+                assert.equal(start.length, 19);
+                const marked = await session.page.$eval("#menu-map tr.current", (row) => ({
+                    weight: getComputedStyle(row).fontWeight,
+                    mark: getComputedStyle(/** @type {HTMLElement} */ (row.firstElementChild))
+                        .boxShadow,
+                }));
+                assert.ok(Number(marked.weight) >= 600, "the current row in bold");
+                assert.notEqual(marked.mark, "none", "and with a bar at its left");
+
+                await work(session, ["fwd", "fwd", "both", "fwd"]);
+                await mapShows(["fwd", "fwd", "both", "fwd"]);
+                const before = await statusLine(session);
+                for (const row of [0, 5, 18])
+                    await pressElement(session, `#menu-map tbody tr:nth-child(${row + 1})`);
+                await pressElement(session, "#menu-map caption");
+                await mapShows(["fwd", "fwd", "both", "fwd"]);
+                assert.equal(await statusLine(session), before, "clicks on the map move nothing");
+            }),
+    );
+
+    it(
+        "the help: shut at first; what the keys, the display, the slider and the unit label do, and the keys",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                await statusLine(session);
+                const texts = textsIn("de");
+                const help = () =>
+                    session.page.$eval("#help", (element) => ({
+                        open: /** @type {HTMLDetailsElement} */ (element).open,
+                        summary: element.querySelector("summary")?.textContent,
+                        text: /** @type {HTMLElement} */ (element).innerText,
+                    }));
+                assert.equal((await help()).open, false);
+                assert.equal((await help()).summary, "So geht's");
+                await pressElement(session, "#help summary");
+                const shown = await session.waitFor("the help opens", async () => {
+                    const now = await help();
+                    return now.open ? now : undefined;
+                });
+                const settings = talmun.sliderSettings();
+                const fill = (/** @type {string | undefined} */ text) =>
+                    (text ?? "")
+                        .replace("{minimum}", `${settings.minimum}`)
+                        .replace("{maximum}", `${settings.maximum}`);
+                for (const id of ["help.keys", "help.display", "help.slider", "help.unit"])
+                    assert.ok(shown.text.includes(fill(texts[id])), `the help says ${id}`);
+                // Every key the slider answers to, by its name.
+                for (const { key } of talmun.sliderKeys().keys) {
+                    const name = texts[`help.key.${key}`];
+                    assert.ok(name && shown.text.includes(name), `the help names ${key}`);
+                }
+            }),
+    );
+
+    /**
+     * What the page shows in its language: the lang attribute, the heading, the status's mode,
+     * the description panel, the address and the storage.
+     * @param {PageSession} session
+     */
+    function languageShown(session) {
+        return session.page.evaluate(() => ({
+            lang: document.documentElement.lang,
+            heading: document.querySelector("h1")?.textContent,
+            helpTitle: document.querySelector("#help summary")?.textContent,
+            checked: /** @type {HTMLInputElement | null} */ (
+                document.querySelector('input[name="language"]:checked')
+            )?.value,
+            description: /** @type {HTMLElement} */ (document.querySelector("#Memo1")).innerText,
+            hash: window.location.hash,
+            stored: window.localStorage.getItem("talmun.language"),
+        }));
+    }
+
+    /**
+     * @param {PageSession} session @param {Language} language @param {DeviceEvent[]} events
+     * @param {{ hash: string, stored: string | null }} kept
+     */
+    async function inLanguage(session, language, events, kept) {
+        const texts = textsIn(language);
+        const want = {
+            lang: language,
+            heading: texts["page.heading"],
+            helpTitle: texts["help.heading"],
+            checked: language,
+            description: deviceAfter(talmun, events, language).panel.description.replace(
+                /\r\n/g,
+                "\n",
+            ),
+            ...kept,
+        };
+        /** @type {Awaited<ReturnType<typeof languageShown>> | undefined} */
+        let shown;
+        await session.waitFor(
+            `the page in ${language}`,
+            async () => {
+                shown = await languageShown(session);
+                return JSON.stringify(shown) === JSON.stringify(want) ? true : undefined;
+            },
+            () => JSON.stringify(shown),
+        );
+        await statusAfter(session, events, language);
+        // A hint, in the same language.
+        const [hinted] = talmun.controls(language).filter((control) => control.hint !== "");
+        assert.ok(hinted, "some control has a hint");
+        await session.page.hover(`#${hinted.name}`);
+        await session.waitFor(`the hint of ${hinted.name} in ${language}`, () =>
+            session.page.$eval(
+                "#hint",
+                (tip, text) => (tip.textContent === text ? true : undefined),
+                hinted.hint,
+            ),
+        );
+        await session.move(POINTER_PARK);
+    }
+
+    it(
+        "German, English and back: around the form, the description panel and the hints; kept in the address and the storage over a reload",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const events = /** @type {DeviceEvent[]} */ (["fwd"]);
+                await statusLine(session);
+                await work(session, events);
+                await inLanguage(session, "de", events, { hash: "", stored: null });
+                await pressElement(session, 'input[name="language"][value="en"]');
+                await inLanguage(session, "en", events, { hash: "#lang=en", stored: "en" });
+                await session.page.reload({ waitUntil: "load" });
+                await statusLine(session);
+                await inLanguage(session, "en", [], { hash: "#lang=en", stored: "en" });
+                await pressElement(session, 'input[name="language"][value="de"]');
+                await inLanguage(session, "de", [], { hash: "", stored: "de" });
+                await session.page.reload({ waitUntil: "load" });
+                await statusLine(session);
+                await inLanguage(session, "de", [], { hash: "", stored: "de" });
+            }),
+    );
+
+    it(
+        "the address wins over the storage, and other parameters in it stay",
+        { timeout: TEST_TIMEOUT_MS },
+        async () => {
+            const url = `${suite.fileUrl}#lang=en&other=1`;
+            await suite.onPage(
+                async (session) => {
+                    await statusLine(session);
+                    await session.page.evaluate(() =>
+                        window.localStorage.setItem("talmun.language", "de"),
+                    );
+                    await session.page.reload({ waitUntil: "load" });
+                    await statusLine(session);
+                    await inLanguage(session, "en", [], { hash: "#lang=en&other=1", stored: "de" });
+                    const entries = await session.page.evaluate(() => history.length);
+                    await pressElement(session, 'input[name="size"][value="fit"]');
+                    await session.waitFor("the size joins the address", () =>
+                        session.page.evaluate(() =>
+                            window.location.hash === "#lang=en&other=1&size=fit" ? true : undefined,
+                        ),
+                    );
+                    assert.equal(
+                        await session.page.evaluate(() => history.length),
+                        entries,
+                        "no new history entry",
+                    );
+                },
+                { url },
+            );
+        },
+    );
+
+    /** @param {PageSession} session */
+    function resetState(session) {
+        return session.page.evaluate(() => ({
+            dialog: /** @type {HTMLDialogElement} */ (document.getElementById("reset-dialog")).open,
+            focus: document.activeElement?.id,
+            unit: document.getElementById("Label2")?.textContent,
+            slider: document.getElementById("TrackBar1")?.getAttribute("aria-valuenow"),
+        }));
+    }
+
+    /**
+     * @param {PageSession} session @param {Partial<Awaited<ReturnType<typeof resetState>>>} want
+     * @param {string} what
+     */
+    async function resetShows(session, want, what) {
+        /** @type {Awaited<ReturnType<typeof resetState>> | undefined} */
+        let shown;
+        await session.waitFor(
+            what,
+            async () => {
+                shown = await resetState(session);
+                const now = /** @type {Record<string, unknown>} */ (shown);
+                return Object.entries(want).every(([key, value]) => now[key] === value)
+                    ? true
+                    : undefined;
+            },
+            () => JSON.stringify(shown),
+        );
+    }
+
+    it(
+        "reset: at once while nothing has changed; otherwise after a question that Escape and Cancel leave unanswered",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(
+                async (session) => {
+                    const start = `${talmun.sliderSettings().start}`;
+                    const changes = /** @type {DeviceEvent[]} */ (["fwd", "unit"]);
+                    await statusLine(session);
+                    await pressElement(session, "#reset");
+                    await resetShows(
+                        session,
+                        { dialog: false, focus: "reset" },
+                        "unchanged: no question",
+                    );
+                    await statusAfter(session, [], "en");
+
+                    await work(session, changes);
+                    await session.page.focus("#TrackBar1");
+                    await session.page.keyboard.press("End");
+                    const changed = { unit: "  bar", slider: "100" };
+                    await resetShows(session, changed, "changed");
+                    await pressElement(session, "#reset");
+                    await resetShows(
+                        session,
+                        { dialog: true, focus: "reset-cancel" },
+                        "the question",
+                    );
+                    await session.page.keyboard.press("Escape");
+                    await resetShows(
+                        session,
+                        { dialog: false, focus: "reset", ...changed },
+                        "Escape",
+                    );
+                    await pressElement(session, "#reset");
+                    await resetShows(session, { dialog: true }, "the question again");
+                    await pressElement(session, "#reset-cancel");
+                    await resetShows(
+                        session,
+                        { dialog: false, focus: "reset", ...changed },
+                        "Cancel",
+                    );
+                    const texts = textsIn("en");
+                    const question = await session.page.$eval("#reset-dialog", (dialog) => ({
+                        title: dialog.querySelector("h2")?.textContent,
+                        name: dialog.getAttribute("aria-labelledby"),
+                    }));
+                    assert.deepEqual(question, {
+                        title: texts["reset.title"],
+                        name: "reset-title",
+                    });
+
+                    await pressElement(session, "#reset");
+                    await resetShows(session, { dialog: true }, "the question once more");
+                    await pressElement(session, "#reset-confirm");
+                    await resetShows(
+                        session,
+                        { dialog: false, focus: "reset", unit: "Einheit", slider: start },
+                        "confirmed: the factory state",
+                    );
+                    await statusAfter(session, [], "en");
+                    assert.equal(
+                        await session.page.evaluate(() => document.documentElement.lang),
+                        "en",
+                        "the language stays",
+                    );
+                    // Nothing left to lose: the next reset asks nothing.
+                    await pressElement(session, "#reset");
+                    await resetShows(session, { dialog: false }, "after the reset: no question");
+                },
+                { url: `${suite.fileUrl}#lang=en` },
+            ),
+    );
+});

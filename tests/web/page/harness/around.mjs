@@ -1,0 +1,91 @@
+// @ts-check
+// What the tests read of the page around the device, and what the module says it should show:
+// the status line, the menu map, the device's controls found by their elements.
+import { loadModule } from "../../../../web/tools/load-module.mjs";
+import { MODULE_FILE } from "./paths.mjs";
+
+/** @typedef {import("./session.mjs").PageSession} PageSession */
+/** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
+/** @typedef {import("../../../../web/module/talmun-module.js").Language} Language */
+/** @typedef {"fwd" | "back" | "both" | "unit"} DeviceEvent */
+
+/** @returns {Promise<TalmunModule>} */
+export function loadTalmun() {
+    return loadModule(MODULE_FILE);
+}
+
+/**
+ * The menu and the panel of a device switched on at the slider's start, after `events`.
+ * @param {TalmunModule} talmun @param {DeviceEvent[]} events @param {Language} [language]
+ */
+export function deviceAfter(talmun, events, language = "de") {
+    const simulator = new talmun.Simulator();
+    try {
+        simulator.setLanguage(language);
+        simulator.create(talmun.sliderSettings().start);
+        for (const event of events) simulator[event]();
+        return { menu: simulator.menu(), panel: simulator.panel() };
+    } finally {
+        simulator.delete();
+    }
+}
+
+/** The status line's text once the area around the form is built. @param {PageSession} session */
+export function statusLine(session) {
+    return session.waitFor("the status line is written", () =>
+        session.page.$eval("#status", (element) => element.textContent || undefined),
+    );
+}
+
+/**
+ * Waits until the status line shows every one of `parts`.
+ * @param {PageSession} session @param {string[]} parts @param {string} what
+ */
+export async function statusShows(session, parts, what) {
+    let shown = "";
+    await session.waitFor(
+        `${what}: the status line names ${JSON.stringify(parts)}`,
+        async () => {
+            shown = await statusLine(session);
+            return parts.every((part) => shown.includes(part)) ? shown : undefined;
+        },
+        () => `it says ${JSON.stringify(shown)}`,
+    );
+    return shown;
+}
+
+/**
+ * The element's box in the page's CSS pixels.
+ * @param {PageSession} session @param {string} selector
+ */
+export async function boxOfElement(session, selector) {
+    return session.page.$eval(selector, (element) => {
+        const { x, y, width, height } = element.getBoundingClientRect();
+        return { x, y, width, height };
+    });
+}
+
+/**
+ * A click with the mouse, or a tap, in the middle of the element, wherever and however large
+ * the page shows it, scrolled into view first.
+ * @param {PageSession} session @param {string} selector @param {{ touch?: boolean }} [how]
+ */
+export async function pressElement(session, selector, how = {}) {
+    await session.page.$eval(selector, (element) =>
+        element.scrollIntoView({ block: "nearest", inline: "nearest" }),
+    );
+    const { x, y, width, height } = await boxOfElement(session, selector);
+    const at = { x: x + width / 2, y: y + height / 2 };
+    if (how.touch) await session.page.touchscreen.tap(at.x, at.y);
+    else await session.page.mouse.click(at.x, at.y);
+}
+
+/** The rows of the menu map, each its cells' texts and whether it is marked current. @param {PageSession} session */
+export function menuMapRows(session) {
+    return session.page.$$eval("#menu-map tbody tr", (rows) =>
+        rows.map((row) => ({
+            cells: [...row.cells].map((cell) => cell.textContent ?? ""),
+            current: row.getAttribute("aria-current"),
+        })),
+    );
+}

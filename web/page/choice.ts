@@ -1,0 +1,51 @@
+// A choice the user makes about the page, not the device (its language, the form's size): read
+// at the start from the address, then from the browser's storage, then the default; each new
+// choice written to both. The address wins so that a link shows what it names.
+
+import { addressParameter, setAddressParameter } from "./address.js";
+
+export class PageChoice<T extends string> {
+    constructor(
+        // The address's parameter and the storage's key.
+        private readonly parameter: string,
+        private readonly storageKey: string,
+        private readonly values: readonly T[],
+        // The first value, which the address leaves out.
+        private readonly fallback: T,
+    ) {}
+
+    initial(): T {
+        return (
+            this.valid(addressParameter(this.parameter)) ??
+            this.valid(storedItem(this.storageKey)) ??
+            this.fallback
+        );
+    }
+
+    keep(value: T): void {
+        setAddressParameter(this.parameter, value === this.fallback ? undefined : value);
+        storeItem(this.storageKey, value);
+    }
+
+    private valid(value: string | undefined): T | undefined {
+        return this.values.find((known) => known === value);
+    }
+}
+
+// Storage may be switched off or full (or refused to a page opened from disk): the choice then
+// lasts as long as the page.
+function storedItem(key: string): string | undefined {
+    try {
+        return window.localStorage.getItem(key) ?? undefined;
+    } catch {
+        return undefined;
+    }
+}
+
+function storeItem(key: string, value: string): void {
+    try {
+        window.localStorage.setItem(key, value);
+    } catch {
+        // Kept in the address alone.
+    }
+}

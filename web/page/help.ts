@@ -1,0 +1,85 @@
+// The short help: what each control of the device does and which keys work it, in a
+// disclosure that stays shut until asked for. The keys come from the module's tables, so the
+// help names exactly the keys the page answers to.
+
+import type { SliderKey, SliderSettings, TalmunModule } from "../module/talmun-module.js";
+import type { FaceTexts } from "./texts.js";
+
+// What each control does, in the order the user meets them.
+const kControlTexts = ["help.keys", "help.display", "help.slider", "help.unit"] as const;
+
+export class Help {
+    readonly element: HTMLDetailsElement;
+    // Names the help as a whole.
+    readonly summary: HTMLElement;
+    private readonly body: HTMLElement;
+
+    constructor(
+        document: Document,
+        private readonly talmun: TalmunModule,
+    ) {
+        this.element = document.createElement("details");
+        this.element.id = "help";
+        this.summary = document.createElement("summary");
+        this.summary.id = "help-heading";
+        this.body = document.createElement("div");
+        this.element.append(this.summary, this.body);
+    }
+
+    show(texts: FaceTexts): void {
+        this.summary.textContent = texts.get("help.heading");
+        const settings = this.talmun.sliderSettings();
+        const controls = list(
+            kControlTexts.map((id) =>
+                texts.get(id, { minimum: settings.minimum, maximum: settings.maximum }),
+            ),
+        );
+        const keyboard = document.createElement("h3");
+        keyboard.textContent = texts.get("help.keyboard");
+        const keys = this.talmun.sliderKeys();
+        const sliderKeys = document.createElement("p");
+        sliderKeys.textContent = texts.get("help.sliderKeys");
+        const rows = keys.keys.map((key): [string, string] => [
+            texts.get(`help.key.${key.key}`),
+            stepText(texts, key, settings),
+        ]);
+        const wheel = document.createElement("p");
+        wheel.textContent = texts.get("help.wheel", { step: keys.wheelNotch });
+        // The device's own shortcuts (talmun.shortcuts(), with the keys, the display and the
+        // unit label) join here, as a list of the same kind, once the module offers them.
+        this.body.replaceChildren(controls, keyboard, sliderKeys, keyList(rows), wheel);
+    }
+}
+
+// What a slider key does: a step to one side, or all the way to an end.
+function stepText(texts: FaceTexts, { step }: SliderKey, settings: SliderSettings): string {
+    const range = settings.maximum - settings.minimum;
+    if (Math.abs(step) >= range) return texts.get(step > 0 ? "help.step.end" : "help.step.start");
+    return texts.get(step > 0 ? "help.step.up" : "help.step.down", { step: Math.abs(step) });
+}
+
+function list(items: readonly string[]): HTMLUListElement {
+    const shown = document.createElement("ul");
+    for (const text of items) {
+        const item = document.createElement("li");
+        item.textContent = text;
+        shown.append(item);
+    }
+    return shown;
+}
+
+// Keys and what each does, as a description list: the key, then its effect.
+function keyList(rows: readonly (readonly [string, string])[]): HTMLDListElement {
+    const shown = document.createElement("dl");
+    shown.className = "keys";
+    for (const [key, effect] of rows) {
+        const term = document.createElement("dt");
+        const keyName = document.createElement("kbd");
+        keyName.textContent = key;
+        term.append(keyName);
+        const description = document.createElement("dd");
+        description.textContent = effect;
+        shown.append(term, description);
+    }
+    return shown;
+}
