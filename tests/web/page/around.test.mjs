@@ -110,6 +110,7 @@ describe(`around the device in ${browserName}`, () => {
                     sections: [
                         texts["page.view"],
                         texts["status.heading"],
+                        texts["diagram.heading"],
                         texts["map.heading"],
                         texts["help.heading"],
                     ],

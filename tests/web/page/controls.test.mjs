@@ -206,21 +206,41 @@ describe(`the device's controls in ${browserName}`, () => {
                 const { page } = session;
                 await displayReads(session, "12.00", "start-up");
                 assert.equal(await page.evaluate(focusedControl), "TrackBar1");
-                // From the slider, the last, round to the first; then each in turn; and back.
-                const reached = [];
-                for (let step = 0; step < TAB_ORDER.length; step++) {
-                    await page.keyboard.press("Tab");
-                    reached.push(await page.evaluate(focusedControl));
-                }
-                assert.deepEqual(reached, TAB_ORDER);
-                const back = [];
-                for (let step = 0; step < TAB_ORDER.length; step++) {
+                // From the slider, the last, back to the first; then each in turn.
+                const shiftTab = async () => {
                     await page.keyboard.down("Shift");
                     await page.keyboard.press("Tab");
                     await page.keyboard.up("Shift");
+                };
+                const back = [];
+                for (let step = 1; step < TAB_ORDER.length; step++) {
+                    await shiftTab();
                     back.push(await page.evaluate(focusedControl));
                 }
-                assert.deepEqual(back, [...TAB_ORDER].reverse().slice(1).concat("TrackBar1"));
+                assert.deepEqual(back, [...TAB_ORDER].reverse().slice(1));
+                const reached = [];
+                for (let step = 1; step < TAB_ORDER.length; step++) {
+                    await page.keyboard.press("Tab");
+                    reached.push(await page.evaluate(focusedControl));
+                }
+                assert.deepEqual(reached, TAB_ORDER.slice(1));
+                // Past the device the focus goes on to what stands around it, never to the
+                // page's body, and comes back.
+                await page.keyboard.press("Tab");
+                assert.equal(
+                    await page.evaluate(() => {
+                        const focused = document.activeElement;
+                        return (
+                            focused !== null &&
+                            focused !== document.body &&
+                            document.getElementById("around")?.contains(focused) === true
+                        );
+                    }),
+                    true,
+                    "Tab past the slider goes on around the device",
+                );
+                await shiftTab();
+                assert.equal(await page.evaluate(focusedControl), "TrackBar1");
 
                 // Enter on the forward key: a step at the press, and the key pressed while held.
                 await page.focus("#SpeedButton2");
@@ -296,7 +316,11 @@ describe(`the device's controls in ${browserName}`, () => {
                     digest(start, boxOf(panel, "SpeedButton2")),
                 );
 
-                await page.keyboard.press("Tab");
+                for (let step = 1; step < TAB_ORDER.length; step++) {
+                    await page.keyboard.down("Shift");
+                    await page.keyboard.press("Tab");
+                    await page.keyboard.up("Shift");
+                }
                 const ring = (await outlines(session)).find((o) => o.name === "Label2");
                 assert.equal(ring?.style, "solid", "Tab to the unit label shows its ring");
                 const colour = rgbOf(ring?.colour ?? "");
@@ -503,9 +527,12 @@ describe(`the device's controls in ${browserName}`, () => {
                 const { page } = session;
                 await displayReads(session, "12.00", "start-up");
                 await hintHidden(session, "start-up");
-                await page.keyboard.press("Tab");
-                await page.keyboard.press("Tab");
-                await hintShows(session, "LCD991", "Tab to the display");
+                for (let step = 0; step < 3; step++) {
+                    await page.keyboard.down("Shift");
+                    await page.keyboard.press("Tab");
+                    await page.keyboard.up("Shift");
+                }
+                await hintShows(session, "LCD991", "Shift+Tab back to the display");
                 await page.keyboard.press("Escape");
                 await hintHidden(session, "Escape");
                 await page.keyboard.press("Tab");
