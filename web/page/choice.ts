@@ -32,6 +32,17 @@ export class PageChoice<T extends string> {
     }
 }
 
+// The browser opens the page's storage at its first use, which takes several milliseconds in
+// Chromium. Opened while the page waits for something else (its WebAssembly compiling on another
+// thread), it costs the start nothing.
+export function openStorage(): void {
+    try {
+        void window.localStorage.length;
+    } catch {
+        // Switched off or refused: each choice then lasts as long as the page.
+    }
+}
+
 // Storage may be switched off or full (or refused to a page opened from disk): the choice then
 // lasts as long as the page.
 function storedItem(key: string): string | undefined {

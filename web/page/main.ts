@@ -3,7 +3,7 @@
 // no device logic: the module decides everything the page shows.
 
 import { Around, type AroundActions } from "./around.js";
-import { PageChoice } from "./choice.js";
+import { openStorage, PageChoice } from "./choice.js";
 import { Device } from "./device.js";
 import { Diagrams } from "./diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
@@ -112,13 +112,14 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // The pictures have loaded with the document. The rest of the start takes two tasks, so
     // that neither holds the page's thread for long: this one sets the WebAssembly compiling on
     // another thread and, meanwhile, decodes the fonts (cut down to the page's characters, they
-    // take a millisecond or two); the last starts the module and builds the window. Every step
-    // more would cost more than it saves: the browser may paint a frame of the empty page
-    // between any two. What stands around the window follows after its first frame.
+    // take a millisecond or two) and opens the browser's storage for the page's choices; the
+    // last starts the module and builds the window. Every step more would cost more than it
+    // saves: the browser may paint a frame of the empty page between any two. What stands around the window follows after its first frame.
     const wasm = compiledWasm();
     // Awaited below; until then a failure must not count as unhandled.
     wasm.catch(() => undefined);
     await loadFonts(embeddedFonts());
+    openStorage();
     const talmun = await startedModule(root, await wasm);
     await nextTask();
     const languages = talmun.languages();
