@@ -26,7 +26,7 @@ import { Hints } from "./hint.js";
 import { KeyView, type Glyph } from "./key.js";
 import { KeyboardFocus } from "./keyboard_focus.js";
 import { LedView } from "./led.js";
-import { devicePixelRatio, onPixelRatioChange } from "./pixel_ratio.js";
+import { onPixelRatioChange, pictureRatio } from "./pixel_ratio.js";
 import { hasCommandModifier, KeyboardPress } from "./press.js";
 import { SliderView } from "./slider.js";
 import { FaceTexts } from "./texts.js";
@@ -164,7 +164,7 @@ export class Form {
         const controls = talmun.controls(language);
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
-        const pictureScale = (): number => talmun.pictureScale(devicePixelRatio());
+        const pictureScale = (): number => talmun.pictureScale(pictureRatio());
         const scale = pictureScale();
         const shown = await Promise.all(controls.map((control) => shownPicture(control, scale)));
         builder.build(root, controls, shown);

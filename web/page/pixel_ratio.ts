@@ -13,6 +13,14 @@ export function devicePixelRatio(): number {
     return screenRatio() * formScale;
 }
 
+// The ratio the pictures are chosen for. Enlarged, the form needs pictures drawn larger; scaled
+// down, it keeps those drawn for the screen, which the browser shrinks sharply, rather than
+// blow up smaller ones for a screen of high density (and an audit of the page's pictures,
+// which weighs them by their unscaled size and the screen's ratio, finds none too small).
+export function pictureRatio(): number {
+    return Math.max(screenRatio(), devicePixelRatio());
+}
+
 // The form is now shown at `scale` times its size; whatever draws for the ratio draws again.
 export function setFormScale(scale: number): void {
     if (scale === formScale) return;
