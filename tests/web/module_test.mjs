@@ -247,7 +247,8 @@ const MENU = {
     label: string,
     mode: string,
     position: number,
-    positions: [{ label: string, position: number, title: string, value: string }],
+    positions: [{ label: string, position: number, reading: string, title: string, value: string }],
+    reading: string,
     title: string,
     value: string,
 };
@@ -942,6 +943,45 @@ test("a language that is none of the module's throws a RangeError naming it, and
     });
 });
 
+test("the menu's values as a person reads them off the display", () => {
+    withSimulator((simulator) => {
+        simulator.create(50);
+        const press = (event, times) => {
+            for (let count = 0; count < times; ++count) simulator[event]();
+        };
+        // The zero point from 4.00 down to -10.01, where the display shows the minus joined to
+        // a one; then the minimum cleared.
+        press("fwd", 3);
+        simulator.both();
+        press("back", 1401);
+        const setting = simulator.menu();
+        assert.deepEqual(
+            [setting.label, setting.value, setting.reading],
+            ["ZP  ", "X0.01", "-10.01"],
+        );
+        simulator.both();
+        press("fwd", 14);
+        simulator.both();
+        simulator.both();
+        const { positions } = simulator.menu();
+        const cases = [
+            // The measured value at 50 %: -10.01 + 50 * 30 counts.
+            [0, " 4.99", "4.99"],
+            [1, "", ""],
+            [2, "--.--", "--.--"],
+            [3, "X0.01", "-10.01"],
+            [4, "20.00", "20.00"],
+            [5, "0.3", "0.3"],
+            [6, "OFF", "OFF"],
+            [17, "----", "----"],
+        ];
+        for (const [position, value, reading] of cases) {
+            const entry = positions[position];
+            assert.deepEqual([entry.value, entry.reading], [value, reading], entry.label);
+        }
+    });
+});
+
 test("the menu: mode, position, label, title and the value being set, after each event", () => {
     withSimulator((simulator) => {
         assert.throws(() => simulator.menu(), { name: "Error", message: /must be create/ });
@@ -998,7 +1038,8 @@ test("the menu: mode, position, label, title and the value being set, after each
             assert.deepEqual(menu.positions[menu.position].position, menu.position);
             for (const key of ["label", "title"])
                 assert.equal(menu[key], menu.positions[menu.position][key], `${step}: ${key}`);
-            if (menu.mode === "setting") assert.equal(menu.value, panel.value, step);
+            if (menu.mode === "setting")
+                assert.deepEqual([menu.value, menu.reading], [panel.value, panel.reading], step);
             // Reading the menu moves nothing.
             assert.deepEqual(simulator.panel(), panel, step);
         }

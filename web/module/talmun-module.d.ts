@@ -150,6 +150,10 @@ export interface MenuPosition {
      *  not recorded); at 0 the measured value that position 0 would show now; "" at 1, which
      *  has no value of its own. */
     value: string;
+    /** `value` as a person reads it off the display, by the rule of `PanelState.reading`
+     *  ("X9.99" reads "-19.99", " 8.00" reads "8.00", "----" stays "----"); "" where `value`
+     *  is "". */
+    reading: string;
 }
 
 /** Where the menu stands and what each position holds. Reading it changes nothing. */
@@ -163,6 +167,8 @@ export interface MenuState {
     /** In setting mode at positions 2 to 18 the value being set, as the display shows it; ""
      *  in menu mode and at positions 0 and 1, where nothing is set. */
     value: string;
+    /** `value` as a person reads it off the display, as in `MenuPosition.reading`. */
+    reading: string;
     /** The nineteen positions in order. */
     positions: MenuPosition[];
 }

@@ -263,11 +263,22 @@ std::string languageMessage(const char* tag) {
 constexpr std::string_view kMenuModeName = "menu";
 constexpr std::string_view kSettingModeName = "setting";
 
-// One menu position, its value as the display shows it: by the display's own rules, in upper
-// case and without a final point, as the panel's value.
+// A text for the display as a person reads it off the display once it shows it.
+std::string readingOfText(std::string_view text) {
+    return spokenReading(splitCells(acceptedValue(text)));
+}
+
+// A text for the display as the display shows it (by its own rules, in upper case and
+// without a final point, as the panel's value), and its reading.
+void writeShownValue(JsonWriter& json, std::string_view text) {
+    json.member("value", acceptedValue(text)).member("reading", readingOfText(text));
+}
+
+// One menu position with its value.
 void writeMenuEntry(JsonWriter& json, const MenuEntry& entry) {
     json.member("position", int{entry.position}).member("label", entry.label);
-    json.member("title", entry.title).member("value", acceptedValue(entry.value));
+    json.member("title", entry.title);
+    writeShownValue(json, entry.value);
 }
 
 constexpr std::string_view kNotCreated = "the first event must be create";
@@ -350,7 +361,8 @@ class WebSimulator {
             json.beginObject();
             json.member("mode", map.menumode ? kMenuModeName : kSettingModeName);
             json.member("position", int{map.position}).member("label", current.label);
-            json.member("title", current.title).member("value", acceptedValue(map.setting));
+            json.member("title", current.title);
+            writeShownValue(json, map.setting);
             json.key("positions").beginArray();
             for (const MenuEntry& entry : map.entries) {
                 json.beginObject();
@@ -443,7 +455,7 @@ class WebSimulator {
         const DeviceState& state = simulator_.state();
         const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, panel_.slider);
         const std::string text = displaytext(decimaltext(value), value, state.decimalpoint);
-        return spokenReading(splitCells(acceptedValue(text)));
+        return readingOfText(text);
     }
 
     // The description panel's text in the chosen language. The core writes it in German, and

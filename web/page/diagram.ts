@@ -16,26 +16,29 @@ import type { FaceTexts } from "./texts.js";
 
 const kSvg = "http://www.w3.org/2000/svg";
 
-// The drawing's own units (its viewBox); it scales to the width of its section.
-const kWidth = 520;
+// The drawing's own units (its viewBox); it scales to the width of its section. Narrow
+// enough that a text of the style sheet's 12 units stays at least 11 CSS pixels wherever the
+// page shows the diagrams: about 300 pixels wide beside the device, about 340 on a phone.
+const kWidth = 300;
 const kHeight = 240;
 // The value axis runs from the lowest to the highest value of the range, left to right, so
-// that a rising value always moves right whichever way the slider turns it.
-const kLeft = 80;
-const kRight = 440;
-// The heights of the on and off levels, the axis, and the rows of texts.
-const kOnLevel = 60;
+// that a rising value always moves right whichever way the slider turns it. The margins hold
+// the levels' words and half of a label centred on an end.
+const kLeft = 36;
+const kRight = kWidth - kLeft;
+// The heights of the on and off levels, the axis, and the rows of texts; the notes (the
+// legend's lines, then what confuses) one under the other from the first note's row.
+const kOnLevel = 68;
 const kOffLevel = 112;
-const kAxis = 130;
-const kTitleRow = 16;
-const kSetpointRow = 36;
-const kEndsRow = 148;
-const kValueRow = 164;
-const kResetpointRow = 182;
-const kLegendRow = 204;
-const kLegendColumn = 180;
-const kStatusRow = 204;
-const kStatusLine = 16;
+const kAxis = 128;
+const kTitleRow = 14;
+const kLedRow = 32;
+const kSetpointRow = 50;
+const kEndsRow = 146;
+const kValueRow = 162;
+const kResetpointRow = 180;
+const kNotesRow = 200;
+const kLine = 16;
 const kTick = 5;
 const kLabelGap = 4;
 const kLabelBelow = 14;
@@ -196,6 +199,8 @@ class OutputFigure {
 class Drawing {
     private readonly scale: Scale;
     private readonly out: Shape[] = [];
+    // How many notes stand under the axis so far.
+    private notes = 0;
 
     constructor(
         private readonly diagram: SwitchDiagram,
@@ -246,11 +251,12 @@ class Drawing {
             mode: this.texts.get(`diagram.mode.${mode}`),
         });
         this.add("text", { class: "heading", x: kLabelGap, y: kTitleRow }, heading);
+        // The LED on a line of its own: beside the heading it would leave the heading no room.
         const led = kWidth - kLabelGap - kLedRadius;
         this.add("circle", {
             class: lit ? "led lit" : "led",
             cx: led,
-            cy: kTitleRow - kLedRadius + 1,
+            cy: kLedRow - kLedRadius + 1,
             r: kLedRadius,
         });
         this.add(
@@ -258,7 +264,7 @@ class Drawing {
             {
                 class: "led-state",
                 x: led - kLedRadius - kLabelGap,
-                y: kTitleRow,
+                y: kLedRow,
                 "text-anchor": "end",
             },
             this.texts.get("diagram.led", { state: this.state(lit) }),
@@ -322,15 +328,16 @@ class Drawing {
         });
     }
 
-    // A threshold's guide and label, above the plot for S and below the axis for R.
+    // A threshold's guide and label, above the plot for S and below the axis for R. A
+    // threshold beyond the range stands at its end, its label reaching inwards from there with
+    // the arrow at the end, since the margins are too narrow for it.
     private threshold(kind: "setpoint" | "resetpoint", count: CountText): number {
         const x = this.scale.x(count.value);
         const beyond = this.scale.beyond(count.value);
         const label = this.texts.get(`diagram.${kind}`, { value: count.reading });
         const text =
             beyond === undefined ? label : this.texts.get(`diagram.beyond.${beyond}`, { label });
-        const anchor = beyond === undefined ? "middle" : beyond === "above" ? "start" : "end";
-        const shift = beyond === "above" ? kLabelGap : beyond === "below" ? -kLabelGap : 0;
+        const anchor = beyond === undefined ? "middle" : beyond === "above" ? "end" : "start";
         const top = kind === "setpoint";
         const row = top ? kSetpointRow : kResetpointRow;
         this.add("line", {
@@ -341,11 +348,7 @@ class Drawing {
             y2: top ? kAxis : row - kLabelBelow + kLabelGap,
             "data-value": count.value,
         });
-        this.add(
-            "text",
-            { class: `threshold ${kind}`, x: x + shift, y: row, "text-anchor": anchor },
-            text,
-        );
+        this.add("text", { class: `threshold ${kind}`, x, y: row, "text-anchor": anchor }, text);
         return x;
     }
 
@@ -402,19 +405,24 @@ class Drawing {
         }
     }
 
+    // The row of the next note under the axis.
+    private noteRow(): number {
+        return kNotesRow + this.notes++ * kLine;
+    }
+
     // Which way each step is taken, under the axis: the arrows as drawn, and their words.
     private legend(): void {
         const entries = [
             ["rising", "diagram.rising", -1],
             ["falling", "diagram.falling", 1],
         ] as const;
-        entries.forEach(([kind, id, dy], index) => {
-            const x = kLeft + index * kLegendColumn;
-            const tip = kLegendRow - kArrowSize + (dy < 0 ? -kArrowSize : kArrowSize);
-            this.arrow(`legend ${kind}`, x + kArrowSize, tip, 0, dy);
-            const attributes = { class: "legend", x: x + 3 * kArrowSize, y: kLegendRow };
+        for (const [kind, id, dy] of entries) {
+            const row = this.noteRow();
+            const tip = row - kArrowSize + (dy < 0 ? -kArrowSize : kArrowSize);
+            this.arrow(`legend ${kind}`, kLeft + kArrowSize, tip, 0, dy);
+            const attributes = { class: "legend", x: kLeft + 3 * kArrowSize, y: row };
             this.add("text", attributes, this.texts.get(id));
-        });
+        }
     }
 
     // Off up to R and on exactly above it: one step at R, both ways.
@@ -463,13 +471,12 @@ class Drawing {
     private status(): void {
         const { mode, rule, reach } = this.output;
         const ids = [kRuleShort[rule], mode === "hysteresis" ? kReachShort[reach] : undefined];
-        // Below the legend, where there is one.
-        const first = rule === "band" ? kStatusRow + kStatusLine : kStatusRow;
-        ids.filter((id): id is string => id !== undefined).forEach((id, line) => {
-            const y = first + line * kStatusLine;
+        for (const id of ids) {
+            if (id === undefined) continue;
+            const y = this.noteRow();
             const attributes = { class: "status", x: kWidth / 2, y, "text-anchor": "middle" };
             this.add("text", attributes, this.texts.get(id));
-        });
+        }
     }
 
     sentences(): string[] {

@@ -36,6 +36,12 @@ export class Help {
         );
         const keyboard = document.createElement("h3");
         keyboard.textContent = texts.get("help.keyboard");
+        // The device's own shortcuts first: they work everything the mouse clicks.
+        const shortcuts = document.createElement("p");
+        shortcuts.textContent = texts.get("help.shortcuts");
+        const shortcutRows = this.talmun
+            .shortcuts()
+            .map(({ key, event }): [string, string] => [key, texts.get(`help.shortcut.${event}`)]);
         const keys = this.talmun.sliderKeys();
         const sliderKeys = document.createElement("p");
         sliderKeys.textContent = texts.get("help.sliderKeys");
@@ -45,9 +51,15 @@ export class Help {
         ]);
         const wheel = document.createElement("p");
         wheel.textContent = texts.get("help.wheel", { step: keys.wheelNotch });
-        // The device's own shortcuts (talmun.shortcuts(), with the keys, the display and the
-        // unit label) join here, as a list of the same kind, once the module offers them.
-        this.body.replaceChildren(controls, keyboard, sliderKeys, keyList(rows), wheel);
+        this.body.replaceChildren(
+            controls,
+            keyboard,
+            shortcuts,
+            keyList(shortcutRows),
+            sliderKeys,
+            keyList(rows),
+            wheel,
+        );
     }
 }
 

@@ -16,7 +16,9 @@ const kColumns: readonly {
         cell: (entry, texts) => (entry.label === "" ? texts.get("map.measured") : entry.label),
     },
     { heading: "map.title", cell: (entry) => entry.title },
-    { heading: "map.value", cell: (entry) => entry.value },
+    // As a person reads the display, for eyes and screen readers alike: "-19.99", not the
+    // display's "X9.99".
+    { heading: "map.value", cell: (entry) => entry.reading },
 ];
 
 const kCurrent = "current";

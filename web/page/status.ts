@@ -1,5 +1,6 @@
 // The status line: the menu's mode and position in words, so that a user always sees what the
-// keys will do next. A polite live region: a screen reader says each change once the user is
+// keys will do next; the value being set as a person reads it off the display ("-19.99" where
+// the display shows a minus joined to a one). A polite live region: a screen reader says each change once the user is
 // idle. A drag of the slider changes nothing here, so it floods nothing.
 
 import type { MenuMode, MenuState } from "../module/talmun-module.js";
@@ -13,7 +14,7 @@ const kModeText: Readonly<Record<MenuMode, string>> = {
 export function statusText(texts: FaceTexts, menu: MenuState): string {
     const mode = texts.get(kModeText[menu.mode]);
     const number = menu.position;
-    const { label, title, value } = menu;
+    const { label, title, value, reading } = menu;
     // Position 0 has no label: the display shows the measured value there.
     const position =
         label === ""
@@ -21,7 +22,7 @@ export function statusText(texts: FaceTexts, menu: MenuState): string {
             : texts.get("status.position", { number, label, title });
     return value === ""
         ? texts.get("status.line", { mode, position })
-        : texts.get("status.lineSetting", { mode, position, value });
+        : texts.get("status.lineSetting", { mode, position, value: reading });
 }
 
 export class StatusLine {

@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import {
+    clickTimes,
     deviceAfter,
     loadTalmun,
     menuMapRows,
@@ -62,7 +63,7 @@ describe(`around the device in ${browserName}`, () => {
         const texts = textsIn(language);
         const mode = texts[menu.mode === "menu" ? "status.mode.menu" : "status.mode.setting"];
         assert.ok(mode, "the module has the mode's text");
-        const parts = [mode, `${menu.position}`, menu.title, menu.label, menu.value].filter(
+        const parts = [mode, `${menu.position}`, menu.title, menu.label, menu.reading].filter(
             (part) => part !== "",
         );
         return statusShows(session, parts, `after ${events.join(", ") || "the start"}`);
@@ -164,7 +165,7 @@ describe(`around the device in ${browserName}`, () => {
                             `${entry.position}`,
                             entry.label === "" ? texts["map.measured"] : entry.label,
                             entry.title,
-                            entry.value,
+                            entry.reading,
                         ],
                         current: entry.position === menu.position ? "step" : null,
                     }));
@@ -206,7 +207,50 @@ describe(`around the device in ${browserName}`, () => {
     );
 
     it(
-        "the help: shut at first; what the keys, the display, the slider and the unit label do, and the keys",
+        "a zero point below zero reads with its minus in the status line and the menu map",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                // Down from 4.00 to -10.01, which the display shows with a minus joined to a one.
+                const presses = 1401;
+                const setting = /** @type {DeviceEvent[]} */ (["fwd", "fwd", "fwd", "both"]);
+                const set = [
+                    ...setting,
+                    .../** @type {DeviceEvent[]} */ (Array(presses).fill("back")),
+                ];
+                const { menu } = deviceAfter(talmun, set);
+                assert.deepEqual(
+                    [menu.label, menu.value[0], menu.reading[0]],
+                    ["ZP  ", "X", "-"],
+                    "the case has the display's joined minus and a reader's minus",
+                );
+                await statusLine(session);
+                await work(session, setting);
+                await clickTimes(session, CONTROL_OF.back, presses);
+                await session.move(POINTER_PARK);
+                const status = await statusAfter(session, set, "de");
+                assert.ok(!status.includes(menu.value), `${status} has no ${menu.value}`);
+
+                await work(session, ["both"]);
+                const { positions } = deviceAfter(talmun, [...set, "both"]).menu;
+                const zero = positions.findIndex((entry) => entry.label === menu.label);
+                const want = positions[zero]?.reading;
+                assert.equal(want, menu.reading, "the map's value is the one that was set");
+                /** @type {string | undefined} */
+                let shown;
+                await session.waitFor(
+                    `the menu map reads ${want}`,
+                    async () => {
+                        shown = (await menuMapRows(session))[zero]?.cells[3];
+                        return shown === want ? true : undefined;
+                    },
+                    () => `it shows ${shown}`,
+                );
+            }),
+    );
+
+    it(
+        "the help: shut at first; what the keys, the display, the slider and the unit label do, the slider's keys and the shortcuts",
         { timeout: TEST_TIMEOUT_MS },
         () =>
             suite.onPage(async (session) => {
@@ -236,6 +280,26 @@ describe(`around the device in ${browserName}`, () => {
                 for (const { key } of talmun.sliderKeys().keys) {
                     const name = texts[`help.key.${key}`];
                     assert.ok(name && shown.text.includes(name), `the help names ${key}`);
+                }
+                // Every shortcut of the device's controls: its key, then what it does.
+                const pairs = await session.page.$$eval("#help dl dt", (terms) =>
+                    terms.map((term) => [
+                        term.querySelector("kbd")?.textContent,
+                        term.nextElementSibling?.tagName === "DD"
+                            ? term.nextElementSibling.textContent
+                            : undefined,
+                    ]),
+                );
+                const shortcuts = talmun.shortcuts();
+                assert.ok(shortcuts.length > 0, "the module has shortcuts");
+                assert.ok(shown.text.includes(texts["help.shortcuts"] ?? "?"), "where they work");
+                for (const { key, event } of shortcuts) {
+                    const does = texts[`help.shortcut.${event}`];
+                    assert.ok(does, `the module has a text for ${event}`);
+                    assert.ok(
+                        pairs.some(([term, description]) => term === key && description === does),
+                        `the help lists ${key} for ${event} in ${JSON.stringify(pairs)}`,
+                    );
                 }
             }),
     );

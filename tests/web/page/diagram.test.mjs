@@ -59,6 +59,13 @@ function readDiagram(page, number) {
             nameIsTitle: labelledBy?.tagName === "title" && labelledBy.parentElement === svg,
             description: describedBy?.textContent ?? "",
             texts: [...svg.querySelectorAll("text")].map((text) => text.textContent ?? ""),
+            // The texts that reach past either side of the drawing.
+            outside: [...svg.querySelectorAll("text")]
+                .filter((text) => {
+                    const { x, width } = text.getBBox();
+                    return x < 0 || x + width > svg.viewBox.baseVal.width;
+                })
+                .map((text) => text.textContent ?? ""),
             colour: svg.closest("[data-led]")?.getAttribute("data-led"),
             axis: {
                 x1: number(axis, "x1"),
@@ -286,9 +293,11 @@ describe(`the switching diagrams in ${browserName}`, () => {
     /**
      * Runs `body` on a fresh page, then checks that the page stayed quiet.
      * @param {(drive: Drive) => Promise<void>} body
+     * @param {{ viewport?: Partial<import("puppeteer-core").Viewport>, fragment?: string }} [options]
      */
-    async function onPage(body) {
-        const session = await PageSession.open(browser, url);
+    async function onPage(body, options = {}) {
+        const { viewport, fragment = "" } = options;
+        const session = await PageSession.open(browser, url + fragment, { viewport });
         /** @type {Drive | undefined} */
         let drive;
         try {
@@ -315,6 +324,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
             `the marker at ${expected.value.reading} stands at its place on the axis`,
         );
         assert.equal(shown.marker.lit, output.lit);
+        assert.deepEqual(shown.outside, [], "every text within the drawing");
         assert.equal(shown.led, output.lit);
         const state = text(output.lit ? "diagram.state.on" : "diagram.state.off");
         assert.ok(shown.texts.includes(text("diagram.led", { state })), "the LED's state in words");
@@ -435,6 +445,53 @@ describe(`the switching diagrams in ${browserName}`, () => {
                 assert.equal(first?.verdict, "keeps", "19 gives 7.04, inside 7.00 to 8.00");
             }),
     );
+
+    // The viewports the diagrams are read at: beside the device on a wide screen, and below it
+    // on a phone.
+    const READABLE_AT = [
+        { width: 1440, height: 900 },
+        { width: 390, height: 844, hasTouch: true, isMobile: true },
+    ];
+    // The smallest text a reader should have to read, in CSS pixels.
+    const MINIMUM_TEXT_PX = 11;
+
+    for (const viewport of READABLE_AT) {
+        for (const fragment of ["", "#lang=en"]) {
+            it(
+                `readable at ${viewport.width} x ${viewport.height}${fragment === "" ? "" : ", in English"}: every text at least ${MINIMUM_TEXT_PX} px and within its drawing`,
+                { timeout: TEST_TIMEOUT_MS },
+                () =>
+                    onPage(
+                        async (drive) => {
+                            const { shown } = await drive.shows("start-up");
+                            for (const diagram of shown)
+                                assert.deepEqual(diagram.outside, [], "every text in its drawing");
+                            const texts = await drive.session.page.$$eval(
+                                "#outputs svg text",
+                                (elements) =>
+                                    elements.map((element) => {
+                                        const text = /** @type {SVGTextElement} */ (element);
+                                        return {
+                                            text: text.textContent,
+                                            pixels:
+                                                parseFloat(getComputedStyle(text).fontSize) *
+                                                (text.getScreenCTM()?.a ?? 0),
+                                            height: text.getBoundingClientRect().height,
+                                        };
+                                    }),
+                            );
+                            assert.ok(texts.length > 10, "the diagrams have their texts");
+                            for (const { text, pixels, height } of texts)
+                                assert.ok(
+                                    pixels >= MINIMUM_TEXT_PX && height >= MINIMUM_TEXT_PX,
+                                    `${text}: ${pixels} px, ${height} px high`,
+                                );
+                        },
+                        { viewport, fragment },
+                    ),
+            );
+        }
+    }
 
     it("S at R: no band, on exactly above R, said in words", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(async (drive) => {

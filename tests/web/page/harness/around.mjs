@@ -80,6 +80,20 @@ export async function pressElement(session, selector, how = {}) {
     else await session.page.mouse.click(at.x, at.y);
 }
 
+/**
+ * `times` clicks with the mouse in the middle of the element, held still between them, as a
+ * user steps a value a long way.
+ * @param {PageSession} session @param {string} selector @param {number} times
+ */
+export async function clickTimes(session, selector, times) {
+    const { x, y, width, height } = await boxOfElement(session, selector);
+    await session.page.mouse.move(x + width / 2, y + height / 2);
+    for (let click = 0; click < times; click++) {
+        await session.page.mouse.down();
+        await session.page.mouse.up();
+    }
+}
+
 /** The rows of the menu map, each its cells' texts and whether it is marked current. @param {PageSession} session */
 export function menuMapRows(session) {
     return session.page.$$eval("#menu-map tbody tr", (rows) =>
