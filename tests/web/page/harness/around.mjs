@@ -32,8 +32,9 @@ export function deviceAfter(talmun, events, language = "de") {
 
 /** The status line's text once the area around the form is built. @param {PageSession} session */
 export function statusLine(session) {
+    // The area is built after the form's first frame: until then there is no status line.
     return session.waitFor("the status line is written", () =>
-        session.page.$eval("#status", (element) => element.textContent || undefined),
+        session.page.evaluate(() => document.getElementById("status")?.textContent || undefined),
     );
 }
 
