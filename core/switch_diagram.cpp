@@ -11,9 +11,15 @@ CountText counttext(std::int32_t value, std::int32_t decimalpoint) {
     const std::size_t fraction = static_cast<std::size_t>(kDigits - decimalpoint);
     std::string digits = decimaltext(value < 0 ? -value : value);
     if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+    // Appended piece by piece: g++ 12 at -O3 warns falsely of overlapping copies in
+    // `"." + digits.substr(...)`.
     std::string reading = value < 0 ? "-" : "";
-    reading += digits.substr(0, digits.size() - fraction);
-    if (fraction > 0) reading += "." + digits.substr(digits.size() - fraction);
+    const std::string_view shown = digits;
+    reading += shown.substr(0, digits.size() - fraction);
+    if (fraction > 0) {
+        reading += '.';
+        reading += shown.substr(digits.size() - fraction);
+    }
     return {value, displaytext(decimaltext(value), value, decimalpoint), reading};
 }
 

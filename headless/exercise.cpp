@@ -353,8 +353,15 @@ std::string valueText(const GoalValue& value) {
 }
 
 std::string goalText(const Goal& goal) {
-    std::string text = std::string(goal.field) + " " + std::string(opText(goal.op));
-    if (!standsAlone(goal.op)) text += " " + valueText(goal.value);
+    // Appended piece by piece: g++ 12 at -O3 warns falsely of overlapping copies in
+    // `" " + valueText(...)`.
+    std::string text(goal.field);
+    text += ' ';
+    text += opText(goal.op);
+    if (!standsAlone(goal.op)) {
+        text += ' ';
+        text += valueText(goal.value);
+    }
     return text;
 }
 
