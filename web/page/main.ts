@@ -2,6 +2,7 @@
 // WebAssembly module, builds the window's client area and forwards the user's events. It holds
 // no device logic: the module decides everything the page shows.
 
+import { addressParameter, setAddressParameter } from "./address.js";
 import { Around, type AroundActions } from "./around.js";
 import { PageChoice } from "./choice.js";
 import { Device } from "./device.js";
@@ -18,6 +19,9 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
+import { lineOf, Recording, ScriptControls } from "./script.js";
+import type { Message } from "./session.js";
+import type { ScriptEvent, Simulator, TalmunModule } from "../module/talmun-module.js";
 import { FaceTexts } from "./texts.js";
 
 const kFormId = "Form1";
@@ -32,6 +36,8 @@ const kLanguageParameter = "lang";
 const kLanguageKey = "talmun.language";
 const kSizeParameter = "size";
 const kSizeKey = "talmun.size";
+// The device's session code, which reopens it as it stands.
+const kSessionParameter = "s";
 
 function showFailure(root: HTMLElement, message: FailureMessage): void {
     const box = document.createElement("div");
@@ -108,6 +114,67 @@ function partsOf(): PageParts {
     };
 }
 
+// The device switched on in the state of the address's session code, or in its factory state
+// with the decoder's reason when the code does not hold one.
+function switchOn(device: Device, form: Form, code: string | undefined): Message | undefined {
+    if (code !== undefined) {
+        try {
+            device.now.restore(code);
+            form.moveSlider(device.now.panel().sliderPosition);
+            return undefined;
+        } catch (error) {
+            device.now.create(form.sliderPosition);
+            return { id: "session.damaged", values: { reason: reasonOf(error) } };
+        }
+    }
+    device.now.create(form.sliderPosition);
+    return undefined;
+}
+
+// The events after the start, each the simulator's call of the script's word.
+const kDeviceEvents: Readonly<Record<string, (simulator: Simulator, event: ScriptEvent) => void>> =
+    {
+        slider: (simulator, event) => simulator.slider(Number(event.argument)),
+        back: (simulator) => simulator.back(),
+        fwd: (simulator) => simulator.fwd(),
+        both: (simulator) => simulator.both(),
+        unit: (simulator) => simulator.unit(),
+    };
+
+function deviceEvent(event: ScriptEvent) {
+    const call = kDeviceEvents[event.word];
+    if (call === undefined) throw new Error(`line ${event.line}: no event "${event.word}" here`);
+    return call;
+}
+
+// Where a create without a position puts the slider, as the replay driver does.
+function createPosition(talmun: TalmunModule, event: ScriptEvent): number {
+    return typeof event.argument === "number" ? event.argument : talmun.sliderSettings().start;
+}
+
+// Plays the events on a device of their own and throws what goes wrong there, by the line.
+function tryOut(talmun: TalmunModule, events: readonly ScriptEvent[]): void {
+    let simulator = new talmun.Simulator();
+    try {
+        for (const event of events) {
+            try {
+                if (event.word === "create" || event.word === "session") {
+                    simulator.delete();
+                    simulator = new talmun.Simulator();
+                    if (event.word === "create") simulator.create(createPosition(talmun, event));
+                    else simulator.restore(String(event.argument));
+                } else {
+                    deviceEvent(event)(simulator, event);
+                }
+            } catch (error) {
+                throw new Error(`line ${event.line}: ${reasonOf(error)}`);
+            }
+        }
+    } finally {
+        simulator.delete();
+    }
+}
+
 async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // The pictures have loaded with the document. The rest of the start takes two tasks, so
     // that neither holds the page's thread for long: this one sets the WebAssembly compiling on
@@ -153,6 +220,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     let around: Around | undefined;
     let diagrams: Diagrams | undefined;
     let aroundDue = false;
+    let addressDue = false;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const guarded = (work: () => void): void => {
         try {
@@ -173,22 +241,69 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             }),
         );
     };
+    const keepSession = (): string => {
+        setAddressParameter(kSessionParameter, device.now.session());
+        return window.location.href;
+    };
+    // The address follows once a frame at most, however fast the events come.
+    const followInAddress = (): void => {
+        if (addressDue) return;
+        addressDue = true;
+        requestAnimationFrame(() => {
+            addressDue = false;
+            guarded(keepSession);
+        });
+    };
     const run = (event: () => void): void =>
         guarded(() => {
             event();
             form.show(device.now.panel());
             diagrams?.follow(() => device.now.outputs());
             showAround();
+            followInAddress();
         });
+    const recording = new Recording();
+    // An event of a script, or of the user, as the device and the recording take it: a create
+    // or a session starts a new device and a new recording.
+    const apply = (event: ScriptEvent): void => {
+        if (event.word === "create") {
+            const position = createPosition(talmun, event);
+            form.moveSlider(position);
+            device.switchOnAgain(position);
+            recording.startWith(`create ${position}`);
+        } else if (event.word === "session") {
+            const code = String(event.argument);
+            device.restoreAgain(code);
+            form.moveSlider(device.now.panel().sliderPosition);
+            recording.startWith(lineOf(event));
+        } else {
+            const call = deviceEvent(event);
+            if (event.word === "slider") form.moveSlider(Number(event.argument));
+            call(device.now, event);
+            recording.add(lineOf(event));
+        }
+    };
+    const play = (event: ScriptEvent): void => run(() => apply(event));
+    const user = (word: string, argument?: number): void =>
+        play(argument === undefined ? { word, line: 0 } : { word, argument, line: 0 });
     const form: Form = await Form.create(root, talmun, {
-        slider: (position) => run(() => device.now.slider(position)),
-        back: () => run(() => device.now.back()),
-        fwd: () => run(() => device.now.fwd()),
-        both: () => run(() => device.now.both()),
-        unit: () => run(() => device.now.unit()),
+        slider: (position) => user("slider", position),
+        back: () => user("back"),
+        fwd: () => user("fwd"),
+        both: () => user("both"),
+        unit: () => user("unit"),
     });
     if (texts.language !== firstLanguage) form.setLanguage(texts, talmun.controls(texts.language));
-    run(() => device.now.create(form.sliderPosition));
+    let sessionProblem: Message | undefined;
+    const startCode = addressParameter(kSessionParameter);
+    run(() => {
+        sessionProblem = switchOn(device, form, startCode);
+        recording.startWith(
+            sessionProblem === undefined && startCode !== undefined
+                ? `session ${startCode}`
+                : `create ${form.sliderPosition}`,
+        );
+    });
     form.focusSlider();
 
     const actions: AroundActions = {
@@ -209,12 +324,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             scaler.show(chosen);
         },
         changed: () => !device.inFactoryState(),
-        reset: () =>
-            run(() => {
-                const { start } = talmun.sliderSettings();
-                form.moveSlider(start);
-                device.switchOnAgain(start);
-            }),
+        link: keepSession,
+        reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
     };
     // Ready once the first complete frame is on the screen. What stands around the form
     // follows in a task after the next frame has begun, so that it never holds that frame back.
@@ -224,7 +335,14 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         requestAnimationFrame(() =>
             setTimeout(() =>
                 guarded(() => {
-                    around = new Around(parts.around, talmun, actions);
+                    around = new Around(parts.around, talmun, actions, sessionProblem);
+                    const scripts = new ScriptControls(document, talmun, {
+                        recorded: () => recording.text(),
+                        play,
+                        tryOut: (events) => tryOut(talmun, events),
+                        report: (kind, message) => around?.session.report(kind, message),
+                    });
+                    around.session.add(scripts);
                     around.setTexts(texts, size);
                     around.show(texts, device.now.menu());
                     const outputs = document.getElementById(kOutputsId);

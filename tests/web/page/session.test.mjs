@@ -1,0 +1,455 @@
+// @ts-check
+// The session in the page's address and as a script, in a real browser (TALMUN_BROWSER): a
+// reload or a copied link reopens the same device, a code that holds no session opens the
+// factory state with the decoder's reason, the page records its events as a script, and a
+// script opened in the page leaves the device as the native replay driver leaves it.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+import { before, describe, it } from "node:test";
+import {
+    CONTROL_OF,
+    loadTalmun,
+    menuMapRows,
+    pressElement,
+    statusLine,
+    work,
+} from "./harness/around.mjs";
+import { browserFromEnvironment } from "./harness/browsers.mjs";
+import { BUILD_DIR } from "./harness/paths.mjs";
+import { pageSuite } from "./harness/suite.mjs";
+
+/** @typedef {import("./harness/session.mjs").PageSession} PageSession */
+/** @typedef {import("./harness/around.mjs").DeviceEvent} DeviceEvent */
+/** @typedef {import("../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
+
+const TEST_TIMEOUT_MS = 180_000;
+const NATIVE_REPLAY = path.join(BUILD_DIR, "bin", "talmun-replay");
+const RANDOM_CODES = 100;
+const RANDOM_CODE_LENGTH = 300;
+const RANDOM_SCRIPTS = 12;
+
+// A device far from its factory state: a parameter set, the menu in setting mode elsewhere,
+// another unit.
+/** @type {DeviceEvent[]} */
+const WORK = ["unit", "unit", "fwd", "fwd", "fwd", "both", "fwd", "fwd", "both", "fwd", "both"];
+
+const browserName = browserFromEnvironment();
+
+// The replay tests' seeded scripts, a plain script of theirs without types.
+/** @type {{ generator(seed: number): { below(n: number): number }, randomScript(seed: number): Buffer }} */
+const { generator, randomScript } = await import(
+    new URL("../random_scripts.mjs", import.meta.url).href
+);
+
+/** The page's session code in its address, once it is there. @param {PageSession} session */
+function addressCode(session) {
+    return session.waitFor("the address carries the session", () =>
+        session.page.evaluate(
+            () => new URLSearchParams(window.location.hash.slice(1)).get("s") ?? undefined,
+        ),
+    );
+}
+
+/** Waits until the address carries `code`. @param {PageSession} session @param {string} code */
+function addressShows(session, code) {
+    let seen = "";
+    return session.waitFor(
+        `the address carries ${code}`,
+        async () => {
+            seen = await addressCode(session);
+            return seen === code ? seen : undefined;
+        },
+        () => `it carries ${seen}`,
+    );
+}
+
+/** What the page shows of the device, besides the pixels. @param {PageSession} session */
+async function shown(session) {
+    await statusLine(session);
+    return {
+        status: await statusLine(session),
+        map: await menuMapRows(session),
+        controls: await session.page.evaluate(() =>
+            ["LED1", "LED2", "Label2", "TrackBar1", "LCD991-reading"].map((id) => {
+                const element = document.getElementById(id);
+                return [
+                    id,
+                    element?.getAttribute("aria-label") ?? null,
+                    element?.getAttribute("aria-valuenow") ?? null,
+                    element?.textContent ?? null,
+                ];
+            }),
+        ),
+    };
+}
+
+/** The text of an element once it has one. @param {PageSession} session @param {string} selector */
+function textOf(session, selector) {
+    return session.waitFor(`${selector} says something`, () =>
+        session.page.$eval(selector, (element) => element.textContent || undefined),
+    );
+}
+
+/**
+ * Drops a file of `bytes` on the page, as a user drags one from the desktop.
+ * @param {PageSession} session @param {Buffer} bytes
+ */
+async function dropFile(session, bytes) {
+    await session.page.evaluate((base64) => {
+        const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([data], "script.txt", { type: "text/plain" }));
+        document.body.dispatchEvent(
+            new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }),
+        );
+    }, bytes.toString("base64"));
+}
+
+/**
+ * The native driver's run of a script: its last state line and its message, if any.
+ * @param {Buffer | string} script
+ */
+function nativeReplay(script) {
+    const run = spawnSync(NATIVE_REPLAY, ["-"], { input: script, maxBuffer: 1 << 30 });
+    const lines = run.stdout.toString("utf8").trim().split("\n");
+    return {
+        status: run.status,
+        last:
+            lines.length > 0 && lines[0] !== "" ? JSON.parse(lines[lines.length - 1] ?? "") : null,
+        error: run.stderr
+            .toString("utf8")
+            .trim()
+            .replace(/^talmun-replay: /, ""),
+    };
+}
+
+/** A driver's state line without the event that led to it. @param {Record<string, unknown>} line */
+function stateOf(line) {
+    const { event: _event, text: _text, ...state } = line;
+    return state;
+}
+
+describe(`the session in ${browserName}`, () => {
+    const suite = pageSuite(browserName);
+    /** @type {TalmunModule} */
+    let talmun;
+    let factoryCode = "";
+
+    before(async () => {
+        talmun = await loadTalmun();
+        factoryCode = codeAfter([]);
+    });
+
+    /** The code of a device after `events`, a number a slider move. @param {(DeviceEvent | number)[]} events */
+    function codeAfter(events) {
+        const simulator = new talmun.Simulator();
+        try {
+            simulator.create(talmun.sliderSettings().start);
+            for (const event of events)
+                if (typeof event === "number") simulator.slider(event);
+                else simulator[event]();
+            return simulator.session();
+        } finally {
+            simulator.delete();
+        }
+    }
+
+    it(
+        "a reload and a copied link reopen the device as it was, the slider included",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                await addressShows(session, factoryCode);
+                await page.focus("#TrackBar1");
+                await page.keyboard.press("Home");
+                await work(session, WORK);
+                const code = await addressShows(
+                    session,
+                    codeAfter([talmun.sliderSettings().minimum, ...WORK]),
+                );
+                assert.notEqual(code, factoryCode);
+                const before = await shown(session);
+                const entries = await page.evaluate(() => history.length);
+
+                await page.reload({ waitUntil: "load" });
+                await addressShows(session, code);
+                await session.waitFor("the page is ready again", () =>
+                    page.$eval("#Form1", (e) =>
+                        e instanceof HTMLElement && e.dataset["state"] === "ready"
+                            ? true
+                            : undefined,
+                    ),
+                );
+                assert.deepEqual(await shown(session), before, "the reload keeps the device");
+                assert.equal(await page.evaluate(() => history.length), entries);
+
+                // Copy link hands on the address as it stands.
+                await page.evaluate(() => {
+                    const copied = /** @type {string[]} */ ([]);
+                    Object.assign(window, { copied });
+                    Object.defineProperty(navigator, "clipboard", {
+                        value: {
+                            writeText: async (/** @type {string} */ text) => copied.push(text),
+                        },
+                    });
+                });
+                await pressElement(session, "#copy-link");
+                const texts = talmun.faceTexts("de");
+                assert.equal(
+                    await textOf(session, "#session-confirmation"),
+                    texts["session.copied"],
+                );
+                const [link] = await page.evaluate(
+                    () => /** @type {string[]} */ (/** @type {any} */ (window).copied),
+                );
+                assert.ok(link?.includes(`s=${code}`), `the link ${link} holds the session`);
+                await suite.onPage(
+                    async (other) => assert.deepEqual(await shown(other), before, "the link"),
+                    { url: link },
+                );
+            }),
+    );
+
+    it(
+        "a clipboard that refuses says so, and the address is there to copy",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                await session.page.evaluate(() =>
+                    Object.defineProperty(navigator, "clipboard", {
+                        value: { writeText: () => Promise.reject(new Error("refused")) },
+                    }),
+                );
+                await pressElement(session, "#copy-link");
+                const texts = talmun.faceTexts("de");
+                assert.equal(
+                    await textOf(session, "#session-problem"),
+                    texts["session.copyRefused"],
+                );
+                assert.equal(await addressCode(session), factoryCode);
+            }),
+    );
+
+    it(
+        "a damaged, hostile or too long code opens the factory state with the decoder's reason",
+        { timeout: TEST_TIMEOUT_MS },
+        () => {
+            const good = codeAfter(WORK);
+            const g = generator(17);
+            const alphabet =
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_%&=#<>\"' \u00e4\u20ac";
+            const codes = [
+                "",
+                "!!!",
+                good.slice(0, -3),
+                `${good.slice(0, 5)}${good[5] === "A" ? "B" : "A"}${good.slice(6)}`,
+                `${good}A`,
+                "A".repeat(5000),
+                "<img src=x onerror=alert(1)>",
+                ...Array.from({ length: RANDOM_CODES }, () =>
+                    Array.from(
+                        { length: g.below(RANDOM_CODE_LENGTH) },
+                        () => alphabet[g.below(alphabet.length)],
+                    ).join(""),
+                ),
+            ];
+            return suite.onPage(async (session) => {
+                const { page } = session;
+                const base = session.url.split("#")[0];
+                for (const code of codes) {
+                    const restored = new talmun.Simulator();
+                    /** @type {string} */
+                    let reason;
+                    try {
+                        restored.restore(code);
+                        continue;
+                    } catch (error) {
+                        reason = /** @type {Error} */ (error).message;
+                    } finally {
+                        restored.delete();
+                    }
+                    await page.goto(`${base}#lang=en&s=${encodeURIComponent(code)}`);
+                    await page.reload({ waitUntil: "load" });
+                    const message = talmun
+                        .faceTexts("en")
+                        ["session.damaged"]?.replace("{reason}", () => reason);
+                    await session
+                        .waitFor(`the message for ${JSON.stringify(code.slice(0, 40))}`, () =>
+                            page.evaluate(
+                                () =>
+                                    document.getElementById("session-problem")?.textContent ||
+                                    undefined,
+                            ),
+                        )
+                        .then((text) => assert.equal(text, message));
+                    await addressShows(session, factoryCode);
+                }
+            });
+        },
+    );
+
+    it(
+        "the page records its events as a script that the native driver plays to the same device",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                await work(session, WORK);
+                await page.focus("#TrackBar1");
+                await page.keyboard.press("End");
+                await pressElement(session, CONTROL_OF.fwd);
+                const code = await addressShows(
+                    session,
+                    codeAfter([...WORK, talmun.sliderSettings().maximum, "fwd"]),
+                );
+                await page.evaluate(() => {
+                    const saved = /** @type {Promise<string>[]} */ ([]);
+                    Object.assign(window, { saved });
+                    HTMLAnchorElement.prototype.click = function () {
+                        saved.push(fetch(this.href).then((answer) => answer.text()));
+                    };
+                });
+                await pressElement(session, "#save-script");
+                const script = await session.waitFor("the script is saved", () =>
+                    page.evaluate(() => /** @type {any} */ (window).saved[0]),
+                );
+                assert.equal(
+                    script,
+                    [
+                        `create ${talmun.sliderSettings().start}`,
+                        ...WORK,
+                        // A key moves the slider and ends its movement: two events.
+                        `slider ${talmun.sliderSettings().maximum}`,
+                        `slider ${talmun.sliderSettings().maximum}`,
+                        "fwd",
+                        "",
+                    ].join("\n"),
+                );
+                const native = nativeReplay(script);
+                const restored = nativeReplay(`session ${code}\n`);
+                assert.equal(native.status, 0);
+                assert.deepEqual(stateOf(restored.last), stateOf(native.last));
+            }),
+    );
+
+    it(
+        "scripts opened in the page: a rejected one changes nothing, a played one ends as the native driver's",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                await work(session, ["fwd", "fwd"]);
+                await addressShows(session, codeAfter(["fwd", "fwd"]));
+                const seen = { played: 0, rejected: 0 };
+                for (let seed = 1; seed <= RANDOM_SCRIPTS; ++seed) {
+                    const script = randomScript(seed);
+                    const native = nativeReplay(script);
+                    const before = await addressCode(session);
+                    await page.evaluate(() => {
+                        for (const id of ["session-problem", "session-confirmation"]) {
+                            const element = document.getElementById(id);
+                            if (element) element.textContent = "";
+                        }
+                    });
+                    await dropFile(session, script);
+                    if (native.status !== 0) {
+                        const problem = await textOf(session, "#session-problem");
+                        const line = /^line \d+:/.exec(native.error)?.[0] ?? native.error;
+                        const ascii = [...script].every((byte) => byte < 0x80);
+                        assert.ok(
+                            problem.includes(ascii ? native.error : line),
+                            `seed ${seed}: ${problem} names ${native.error}`,
+                        );
+                        assert.equal(
+                            await addressCode(session),
+                            before,
+                            `seed ${seed} keeps the session`,
+                        );
+                        seen.rejected += 1;
+                        continue;
+                    }
+                    seen.played += 1;
+                    await textOf(session, "#session-confirmation");
+                    const playing = await page.$eval(
+                        "#player",
+                        (e) => !(/** @type {HTMLElement} */ (e).hidden),
+                    );
+                    if (playing) await pressElement(session, "#play-all");
+                    await session.waitFor(`seed ${seed} played`, () =>
+                        page.$eval("#player", (e) =>
+                            /** @type {HTMLElement} */ (e).hidden ? true : undefined,
+                        ),
+                    );
+                    // The address follows within a frame.
+                    const code = await session.waitFor(
+                        `seed ${seed}: the address follows`,
+                        async () => {
+                            const now = await addressCode(session);
+                            const restored = nativeReplay(`session ${now}\n`);
+                            return JSON.stringify(stateOf(restored.last)) ===
+                                JSON.stringify(stateOf(native.last))
+                                ? now
+                                : undefined;
+                        },
+                        () => `seed ${seed}: the page's device differs from the native driver's`,
+                    );
+                    assert.ok(code);
+                }
+                assert.ok(seen.played > 0 && seen.rejected > 0, "the seeds give both kinds");
+            }),
+    );
+
+    it(
+        "a script played a step at a time and at a pace with a pause, each step on the device",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                /** @type {(DeviceEvent | number)[]} */
+                const steps = ["fwd", "fwd", "both", "fwd", "both", 80, "unit", "back", 10, "fwd"];
+                const lines = steps.map((step) =>
+                    typeof step === "number" ? `slider ${step}` : step,
+                );
+                await dropFile(
+                    session,
+                    Buffer.from(
+                        [`create ${talmun.sliderSettings().start}`, ...lines, ""].join("\n"),
+                    ),
+                );
+                await addressShows(session, factoryCode);
+                for (let done = 1; done <= 3; ++done) {
+                    await pressElement(session, "#play-step");
+                    await addressShows(session, codeAfter(steps.slice(0, done)));
+                }
+                await page.select("#play-speed", "2");
+                await pressElement(session, "#play-pace");
+                await session.waitFor("a step at the pace", async () => {
+                    const now = await addressCode(session);
+                    return now !== codeAfter(steps.slice(0, 3)) ? now : undefined;
+                });
+                await pressElement(session, "#play-pace");
+                const paused = await addressCode(session);
+                const at = steps.findIndex(
+                    (_, index) => codeAfter(steps.slice(0, index + 1)) === paused,
+                );
+                assert.ok(at >= 3 && at < steps.length - 1, `paused after step ${at + 1}`);
+                assert.equal(
+                    await page.$eval("#TrackBar1", (e) => e.getAttribute("aria-valuenow")),
+                    String(
+                        [...steps.slice(0, at + 1)]
+                            .reverse()
+                            .find((step) => typeof step === "number") ??
+                            talmun.sliderSettings().start,
+                    ),
+                    "the slider's view follows the script",
+                );
+                // Paused, the next step is the one after.
+                await pressElement(session, "#play-step");
+                await addressShows(session, codeAfter(steps.slice(0, at + 2)));
+                await pressElement(session, "#play-all");
+                await addressShows(session, codeAfter(steps));
+            }),
+    );
+});
