@@ -19,6 +19,7 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
+import { ExerciseControls } from "./exercise.js";
 import { lineOf, Recording, ScriptControls } from "./script.js";
 import type { Message } from "./session.js";
 import type { ScriptEvent, Simulator, TalmunModule } from "../module/talmun-module.js";
@@ -219,6 +220,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const device = new Device(talmun, texts.language);
     let around: Around | undefined;
     let diagrams: Diagrams | undefined;
+    let exercises: ExerciseControls | undefined;
     let aroundDue = false;
     let addressDue = false;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
@@ -259,6 +261,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             event();
             form.show(device.now.panel());
             diagrams?.follow(() => device.now.outputs());
+            exercises?.follow();
             showAround();
             followInAddress();
         });
@@ -338,11 +341,21 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                     around = new Around(parts.around, talmun, actions, sessionProblem);
                     const scripts = new ScriptControls(document, talmun, {
                         recorded: () => recording.text(),
+                        session: () => device.now.session(),
                         play,
                         tryOut: (events) => tryOut(talmun, events),
                         report: (kind, message) => around?.session.report(kind, message),
                     });
                     around.session.add(scripts);
+                    exercises = new ExerciseControls(document, talmun, {
+                        play,
+                        unmet: (text) => device.now.check(text).unmet,
+                        startPosition: () => talmun.sliderSettings().start,
+                        tryOut: (events) => tryOut(talmun, events),
+                        report: (kind, message) => around?.session.report(kind, message),
+                    });
+                    around.session.add(exercises);
+                    exercises.fromAddress(startCode === undefined);
                     around.setTexts(texts, size);
                     around.show(texts, device.now.menu());
                     const outputs = document.getElementById(kOutputsId);

@@ -5,7 +5,7 @@
 // session as it was.
 
 import type { Script, ScriptEvent, TalmunModule } from "../module/talmun-module.js";
-import type { Message } from "./session.js";
+import { button, filePicker, type Message } from "./session.js";
 import type { FaceTexts } from "./texts.js";
 
 const kFileName = "talmun-session.txt";
@@ -13,6 +13,8 @@ const kFileType = "text/plain";
 // Steps a second of the paces offered, the first chosen at the start.
 const kPaces = [2, 5, 20] as const;
 const kMillisecondsPerSecond = 1000;
+// How the reader names the line of a fault.
+const kLineOfFault = /^line (\d+):/;
 
 // The events of the session since its start, in the script's words.
 export class Recording {
@@ -39,6 +41,8 @@ export function lineOf(event: ScriptEvent): string {
 export interface ScriptActions {
     // The session's script so far.
     recorded(): string;
+    // The device's session code now.
+    session(): string;
     // Plays one event on the device, as a click would.
     play(event: ScriptEvent): void;
     // Throws what the device would make of the events, on a device of its own.
@@ -68,17 +72,11 @@ export class ScriptControls {
         private readonly actions: ScriptActions,
     ) {
         this.save = button(document, "save-script", () => this.download());
-        this.picker = document.createElement("input");
-        this.picker.type = "file";
-        this.picker.id = "script-file";
-        this.picker.accept = `.txt,${kFileType}`;
-        this.picker.hidden = true;
-        this.picker.addEventListener("change", () => {
-            const [file] = this.picker.files ?? [];
-            if (file !== undefined) void this.read(file);
-            this.picker.value = "";
-        });
-        this.open = button(document, "open-script", () => this.picker.click());
+        ({ button: this.open, input: this.picker } = filePicker(
+            document,
+            "open-script",
+            (file) => void this.read(file),
+        ));
         this.all = button(document, "play-all", () => this.playAll());
         this.step = button(document, "play-step", () => this.playStep());
         this.go = button(document, "play-pace", () => this.toggle());
@@ -135,7 +133,7 @@ export class ScriptControls {
         const text = await file.text();
         let script: Script;
         try {
-            script = this.talmun.readScript(text);
+            script = this.readFrom(text);
             this.actions.tryOut(script.events);
         } catch (error) {
             const reason = error instanceof Error ? error.message : String(error);
@@ -147,6 +145,30 @@ export class ScriptControls {
         this.played = 0;
         // The first event switches the device on: the script's device is there at once.
         this.playStep();
+    }
+
+    // A script that starts the device, or one that goes on from the device as it stands (as a
+    // solution goes on from an exercise's start): that one is read after the device's session
+    // code, its lines counted as its own. Of two readings that fail, the one that got further
+    // names the fault.
+    private readFrom(text: string): Script {
+        try {
+            return this.talmun.readScript(text);
+        } catch (own) {
+            let goingOn: Script;
+            try {
+                goingOn = this.talmun.readScript(`session ${this.actions.session()}\n${text}`);
+            } catch (after) {
+                const line = (error: unknown): number =>
+                    Number(kLineOfFault.exec(error instanceof Error ? error.message : "")?.[1]);
+                if (!(line(after) - 1 > line(own))) throw own;
+                const message = after instanceof Error ? after.message : String(after);
+                throw new Error(
+                    message.replace(kLineOfFault, (_, n: string) => `line ${Number(n) - 1}:`),
+                );
+            }
+            return { events: goingOn.events.map((event) => ({ ...event, line: event.line - 1 })) };
+        }
     }
 
     private playStep(): void {
@@ -193,12 +215,4 @@ export class ScriptControls {
         if (texts === undefined) return;
         this.go.textContent = texts.get(this.timer === undefined ? "script.play" : "script.pause");
     }
-}
-
-function button(document: Document, id: string, click: () => void): HTMLButtonElement {
-    const made = document.createElement("button");
-    made.type = "button";
-    made.id = id;
-    made.addEventListener("click", click);
-    return made;
 }

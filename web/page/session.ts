@@ -41,10 +41,7 @@ export class SessionPanel {
         this.heading = document.createElement("h2");
         this.heading.id = "session-heading";
         this.section.setAttribute("aria-labelledby", this.heading.id);
-        this.copy = document.createElement("button");
-        this.copy.type = "button";
-        this.copy.id = "copy-link";
-        this.copy.addEventListener("click", () => void this.copyLink());
+        this.copy = button(document, "copy-link", () => void this.copyLink());
         this.problem = document.createElement("p");
         this.problem.id = "session-problem";
         this.problem.setAttribute("role", "alert");
@@ -94,4 +91,31 @@ export class SessionPanel {
             this.report("problem", { id: "session.copyRefused" });
         }
     }
+}
+
+export function button(document: Document, id: string, click: () => void): HTMLButtonElement {
+    const made = document.createElement("button");
+    made.type = "button";
+    made.id = id;
+    made.addEventListener("click", click);
+    return made;
+}
+
+// A hidden file input for text files, and the button that opens it: `read` gets the file chosen.
+export function filePicker(
+    document: Document,
+    id: string,
+    read: (file: File) => void,
+): { button: HTMLButtonElement; input: HTMLInputElement } {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.id = `${id}-file`;
+    input.accept = ".txt,text/plain";
+    input.hidden = true;
+    input.addEventListener("change", () => {
+        const [file] = input.files ?? [];
+        if (file !== undefined) read(file);
+        input.value = "";
+    });
+    return { button: button(document, id, () => input.click()), input };
 }

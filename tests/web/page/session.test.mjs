@@ -5,6 +5,7 @@
 // script opened in the page leaves the device as the native replay driver leaves it.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import fs from "node:fs";
 import path from "node:path";
 import { before, describe, it } from "node:test";
 import {
@@ -16,7 +17,7 @@ import {
     work,
 } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
-import { BUILD_DIR } from "./harness/paths.mjs";
+import { BUILD_DIR, SOURCE_ROOT } from "./harness/paths.mjs";
 import { pageSuite } from "./harness/suite.mjs";
 
 /** @typedef {import("./harness/session.mjs").PageSession} PageSession */
@@ -28,6 +29,7 @@ const NATIVE_REPLAY = path.join(BUILD_DIR, "bin", "talmun-replay");
 const RANDOM_CODES = 100;
 const RANDOM_CODE_LENGTH = 300;
 const RANDOM_SCRIPTS = 12;
+const SOLUTIONS = path.join(SOURCE_ROOT, "tests", "exercises");
 
 // A device far from its factory state: a parameter set, the menu in setting mode elsewhere,
 // another unit.
@@ -451,5 +453,139 @@ describe(`the session in ${browserName}`, () => {
                 await pressElement(session, "#play-all");
                 await addressShows(session, codeAfter(steps));
             }),
+    );
+
+    /** @param {PageSession} session @param {string} id @param {string} text */
+    function goalSays(session, id, text) {
+        let seen = "";
+        return session.waitFor(
+            `${id}: the goal says ${text}`,
+            async () => {
+                seen = await session.page.$eval("#exercise-goal", (e) => e.textContent ?? "");
+                return seen === text ? seen : undefined;
+            },
+            () => `it says ${seen}`,
+        );
+    }
+
+    it(
+        "each built-in exercise solved through the page by its solution script, kept as solved",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                const texts = talmun.faceTexts("de");
+                for (const { id, text } of talmun.exercises()) {
+                    const exercise = talmun.exercise(text);
+                    await page.select("#exercise-choice", id);
+                    await pressElement(session, "#exercise-start");
+                    await session.waitFor(`${id}: its task is shown`, () =>
+                        page.$eval(
+                            "#exercise-task",
+                            (e, task) => (e.textContent === task ? true : undefined),
+                            exercise.task.de,
+                        ),
+                    );
+                    await goalSays(session, id, texts["exercise.notMet"] ?? "");
+                    const address = await page.evaluate(() => window.location.hash);
+                    assert.match(address, new RegExp(`(^#|&)x=${id}(&|$)`));
+                    await dropFile(
+                        session,
+                        fs.readFileSync(path.join(SOLUTIONS, `${id}.solution.txt`)),
+                    );
+                    await textOf(session, "#session-confirmation");
+                    if (
+                        await page.$eval("#player", (e) => !(/** @type {HTMLElement} */ (e).hidden))
+                    )
+                        await pressElement(session, "#play-all");
+                    await goalSays(session, id, texts["exercise.met"] ?? "");
+                }
+                const solved = await page.evaluate(() =>
+                    JSON.parse(window.localStorage.getItem("talmun.exercises.done") ?? "[]"),
+                );
+                assert.deepEqual(
+                    [...solved].sort(),
+                    talmun
+                        .exercises()
+                        .map(({ id }) => id)
+                        .sort(),
+                );
+                const marked = await page.$$eval("#exercise-choice option", (options) =>
+                    options.map((option) => option.textContent),
+                );
+                assert.deepEqual(
+                    marked,
+                    talmun
+                        .exercises()
+                        .map(({ text }) =>
+                            texts["exercise.solvedTitle"]?.replace(
+                                "{title}",
+                                () => talmun.exercise(text).title.de,
+                            ),
+                        ),
+                );
+            }),
+    );
+
+    it(
+        "an exercise handed on as a link opens with its task; its hint on request; a bad file named by its line",
+        { timeout: TEST_TIMEOUT_MS },
+        () => {
+            const [first] = talmun.exercises();
+            assert.ok(first);
+            const exercise = talmun.exercise(first.text);
+            return suite.onPage(
+                async (session) => {
+                    const { page } = session;
+                    const shownTask = () =>
+                        page.evaluate(() => ({
+                            title: document.getElementById("exercise-title")?.textContent,
+                            task: document.getElementById("exercise-task")?.textContent,
+                            hint: document.getElementById("exercise-hint")?.hidden,
+                        }));
+                    await session.waitFor("the exercise of the link", async () => {
+                        const shown = await shownTask();
+                        return shown.task === exercise.task.en ? shown : undefined;
+                    });
+                    assert.deepEqual(await shownTask(), {
+                        title: exercise.title.en,
+                        task: exercise.task.en,
+                        hint: true,
+                    });
+                    if (exercise.hint !== null) {
+                        await pressElement(session, "#exercise-hint-button");
+                        assert.equal(
+                            await page.$eval("#exercise-hint", (e) =>
+                                /** @type {HTMLElement} */ (e).hidden ? null : e.textContent,
+                            ),
+                            exercise.hint.en,
+                        );
+                    }
+                    const bad =
+                        "title.de: A\ntitle.en: A\ntask.de: B\ntask.en: B\ngoal: nothing == 1\n";
+                    let reason = "";
+                    try {
+                        talmun.exercise(bad);
+                    } catch (error) {
+                        reason = /** @type {Error} */ (error).message;
+                    }
+                    assert.match(reason, /line 5/);
+                    const picker = await page.$("#exercise-open-file");
+                    assert.ok(picker);
+                    const file = path.join(BUILD_DIR, "web-tests", "bad-exercise.txt");
+                    fs.mkdirSync(path.dirname(file), { recursive: true });
+                    fs.writeFileSync(file, bad);
+                    await /** @type {import("puppeteer-core").ElementHandle<HTMLInputElement>} */ (
+                        picker
+                    ).uploadFile(file);
+                    assert.equal(
+                        await textOf(session, "#session-problem"),
+                        talmun.faceTexts("en")["exercise.bad"]?.replace("{reason}", () => reason),
+                    );
+                    assert.equal((await shownTask()).task, exercise.task.en, "the exercise stays");
+                },
+                { url: `${suite.fileUrl}#lang=en&x=${first.id}` },
+            );
+        },
     );
 });
