@@ -9,6 +9,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { before, describe, it } from "node:test";
 import {
+    boxOfElement,
     CONTROL_OF,
     loadTalmun,
     menuMapRows,
@@ -18,6 +19,7 @@ import {
 } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { BUILD_DIR, SOURCE_ROOT } from "./harness/paths.mjs";
+import { POINTER_PARK } from "./harness/session.mjs";
 import { pageSuite } from "./harness/suite.mjs";
 
 /** @typedef {import("./harness/session.mjs").PageSession} PageSession */
@@ -29,6 +31,8 @@ const NATIVE_REPLAY = path.join(BUILD_DIR, "bin", "talmun-replay");
 const RANDOM_CODES = 100;
 const RANDOM_CODE_LENGTH = 300;
 const RANDOM_SCRIPTS = 12;
+const DIFFERENTIAL_SEED = 5;
+const DIFFERENTIAL_ACTIONS = 80;
 const SOLUTIONS = path.join(SOURCE_ROOT, "tests", "exercises");
 
 // A device far from its factory state: a parameter set, the menu in setting mode elsewhere,
@@ -587,5 +591,117 @@ describe(`the session in ${browserName}`, () => {
                 { url: `${suite.fileUrl}#lang=en&x=${first.id}` },
             );
         },
+    );
+
+    it(
+        "seeded random mouse, finger and keyboard input: the page's script played by the native driver ends where the page's device is",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                const g = generator(DIFFERENTIAL_SEED);
+                const settings = talmun.sliderSettings();
+                const { keys } = talmun.sliderKeys();
+                const shortcuts = talmun.shortcuts();
+                const controls = Object.values(CONTROL_OF);
+                /** @param {readonly T[]} list @template T */
+                const any = (list) => /** @type {T} */ (list[g.below(list.length)]);
+                const slider = async () => {
+                    const box = await boxOfElement(session, "#TrackBar1");
+                    const value = Number(
+                        await page.$eval("#TrackBar1", (e) => e.getAttribute("aria-valuenow")),
+                    );
+                    const at = (/** @type {number} */ position) =>
+                        box.x +
+                        (box.width * (position - settings.minimum)) /
+                            (settings.maximum - settings.minimum);
+                    return { box, thumb: at(value), y: box.y + box.height * 0.7 };
+                };
+                /** @type {[number, () => Promise<void>][]} */
+                const actions = [
+                    [6, () => pressElement(session, any(controls))],
+                    [3, () => pressElement(session, any(controls), { touch: true })],
+                    [
+                        3,
+                        async () => {
+                            await page.focus("#TrackBar1");
+                            await page.keyboard.press(/** @type {any} */ (any(shortcuts).key));
+                        },
+                    ],
+                    [
+                        3,
+                        async () => {
+                            await page.focus("#TrackBar1");
+                            await page.keyboard.press(/** @type {any} */ (any(keys).key));
+                        },
+                    ],
+                    [
+                        2,
+                        async () => {
+                            const { box, y } = await slider();
+                            await page.mouse.move(box.x + box.width / 2, y);
+                            await page.mouse.wheel({ deltaY: g.below(2) === 0 ? 100 : -100 });
+                        },
+                    ],
+                    [
+                        2,
+                        async () => {
+                            const { box, thumb, y } = await slider();
+                            const to = box.x + g.below(Math.round(box.width));
+                            await page.mouse.move(thumb, y);
+                            await page.mouse.down();
+                            for (const step of [0.5, 1])
+                                await page.mouse.move(thumb + (to - thumb) * step, y);
+                            await page.mouse.up();
+                        },
+                    ],
+                    [
+                        2,
+                        async () => {
+                            const { box, thumb, y } = await slider();
+                            const to = box.x + g.below(Math.round(box.width));
+                            const touch = await page.touchscreen.touchStart(thumb, y);
+                            for (const step of [0.5, 1])
+                                await touch.move(thumb + (to - thumb) * step, y);
+                            await touch.end();
+                        },
+                    ],
+                ];
+                const total = actions.reduce((sum, [weight]) => sum + weight, 0);
+                for (let done = 0; done < DIFFERENTIAL_ACTIONS; ++done) {
+                    let roll = g.below(total);
+                    const [, act] =
+                        actions.find(([weight]) => (roll -= weight) < 0) ?? actions[0] ?? [];
+                    await act?.();
+                }
+                await session.move(POINTER_PARK);
+                await page.evaluate(() => {
+                    const saved = /** @type {Promise<string>[]} */ ([]);
+                    Object.assign(window, { saved });
+                    HTMLAnchorElement.prototype.click = function () {
+                        saved.push(fetch(this.href).then((answer) => answer.text()));
+                    };
+                });
+                await pressElement(session, "#save-script");
+                const script = await session.waitFor("the script is saved", () =>
+                    page.evaluate(() => /** @type {any} */ (window).saved[0]),
+                );
+                const native = nativeReplay(script);
+                assert.equal(native.status, 0, native.error);
+                assert.ok(
+                    script.split("\n").length > DIFFERENTIAL_ACTIONS / 2,
+                    "the page recorded the input",
+                );
+                let seen = "";
+                await session.waitFor(
+                    "the page's device is the native driver's",
+                    async () => {
+                        const code = await addressCode(session);
+                        seen = JSON.stringify(stateOf(nativeReplay(`session ${code}\n`).last));
+                        return seen === JSON.stringify(stateOf(native.last)) ? true : undefined;
+                    },
+                    () => `the page's ${seen} against ${JSON.stringify(stateOf(native.last))}`,
+                );
+            }),
     );
 });
