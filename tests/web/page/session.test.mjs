@@ -113,6 +113,26 @@ async function dropFile(session, bytes) {
 }
 
 /**
+ * The script "Save script" downloads, caught on its way to the file.
+ * @param {PageSession} session
+ * @returns {Promise<string>}
+ */
+async function savedScript(session) {
+    const { page } = session;
+    await page.evaluate(() => {
+        const saved = /** @type {Promise<string>[]} */ ([]);
+        Object.assign(window, { saved });
+        HTMLAnchorElement.prototype.click = function () {
+            saved.push(fetch(this.href).then((answer) => answer.text()));
+        };
+    });
+    await pressElement(session, "#save-script");
+    return session.waitFor("the script is saved", () =>
+        page.evaluate(() => /** @type {any} */ (window).saved[0]),
+    );
+}
+
+/**
  * The native driver's run of a script: its last state line and its message, if any.
  * @param {Buffer | string} script
  */
@@ -310,17 +330,7 @@ describe(`the session in ${browserName}`, () => {
                     session,
                     codeAfter([...WORK, talmun.sliderSettings().maximum, "fwd"]),
                 );
-                await page.evaluate(() => {
-                    const saved = /** @type {Promise<string>[]} */ ([]);
-                    Object.assign(window, { saved });
-                    HTMLAnchorElement.prototype.click = function () {
-                        saved.push(fetch(this.href).then((answer) => answer.text()));
-                    };
-                });
-                await pressElement(session, "#save-script");
-                const script = await session.waitFor("the script is saved", () =>
-                    page.evaluate(() => /** @type {any} */ (window).saved[0]),
-                );
+                const script = await savedScript(session);
                 assert.equal(
                     script,
                     [
@@ -675,17 +685,7 @@ describe(`the session in ${browserName}`, () => {
                     await act?.();
                 }
                 await session.move(POINTER_PARK);
-                await page.evaluate(() => {
-                    const saved = /** @type {Promise<string>[]} */ ([]);
-                    Object.assign(window, { saved });
-                    HTMLAnchorElement.prototype.click = function () {
-                        saved.push(fetch(this.href).then((answer) => answer.text()));
-                    };
-                });
-                await pressElement(session, "#save-script");
-                const script = await session.waitFor("the script is saved", () =>
-                    page.evaluate(() => /** @type {any} */ (window).saved[0]),
-                );
+                const script = await savedScript(session);
                 const native = nativeReplay(script);
                 assert.equal(native.status, 0, native.error);
                 assert.ok(
