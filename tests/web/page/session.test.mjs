@@ -33,6 +33,11 @@ const RANDOM_CODE_LENGTH = 300;
 const RANDOM_SCRIPTS = 12;
 const DIFFERENTIAL_SEED = 5;
 const DIFFERENTIAL_ACTIONS = 80;
+const LONG_SESSION_SEED = 23;
+const LONG_SESSION_EVENTS = 10_000;
+// A recorded line costs the string and its place in the list, a few times its text.
+const HEAP_PER_SCRIPT_BYTE = 8;
+const HEAP_SLACK_BYTES = 1 << 20;
 const SOLUTIONS = path.join(SOURCE_ROOT, "tests", "exercises");
 
 // A device far from its factory state: a parameter set, the menu in setting mode elsewhere,
@@ -701,6 +706,64 @@ describe(`the session in ${browserName}`, () => {
                         return seen === JSON.stringify(stateOf(native.last)) ? true : undefined;
                     },
                     () => `the page's ${seen} against ${JSON.stringify(stateOf(native.last))}`,
+                );
+            }),
+    );
+
+    it(
+        "a long session of ten thousand events: the device ends as the native driver's, the heap grows by little more than the script",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                const { page } = session;
+                const g = generator(LONG_SESSION_SEED);
+                const words = ["fwd", "back", "both", "unit"];
+                const lines = [`create ${talmun.sliderSettings().start}`];
+                while (lines.length <= LONG_SESSION_EVENTS)
+                    lines.push(
+                        g.below(4) === 0
+                            ? `slider ${g.below(101)}`
+                            : (words[g.below(words.length)] ?? "fwd"),
+                    );
+                const script = `${lines.join("\n")}\n`;
+                const native = nativeReplay(script);
+                assert.equal(native.status, 0, native.error);
+                // Only Chromium tells the size of its heap.
+                const heap =
+                    browserName === "chromium"
+                        ? async () => {
+                              const cdp = await page.createCDPSession();
+                              try {
+                                  await cdp.send("HeapProfiler.collectGarbage");
+                                  return (await cdp.send("Runtime.getHeapUsage")).usedSize;
+                              } finally {
+                                  await cdp.detach();
+                              }
+                          }
+                        : async () => 0;
+                await addressShows(session, factoryCode);
+                const before = await heap();
+                await dropFile(session, Buffer.from(script));
+                await textOf(session, "#session-confirmation");
+                await pressElement(session, "#play-all");
+                await session.waitFor("the long script played", () =>
+                    page.$eval("#player", (e) =>
+                        /** @type {HTMLElement} */ (e).hidden ? true : undefined,
+                    ),
+                );
+                await session.waitFor("the page's device is the native driver's", async () => {
+                    const code = await addressCode(session);
+                    const restored = nativeReplay(`session ${code}\n`);
+                    return JSON.stringify(stateOf(restored.last)) ===
+                        JSON.stringify(stateOf(native.last))
+                        ? true
+                        : undefined;
+                });
+                assert.equal(await savedScript(session), script, "the page recorded every event");
+                const grown = (await heap()) - before;
+                assert.ok(
+                    grown < HEAP_PER_SCRIPT_BYTE * script.length + HEAP_SLACK_BYTES,
+                    `the heap grew by ${grown} bytes for a script of ${script.length}`,
                 );
             }),
     );
