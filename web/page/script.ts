@@ -5,11 +5,10 @@
 // session as it was.
 
 import type { Script, ScriptEvent, TalmunModule } from "../module/talmun-module.js";
-import { button, filePicker, type Message } from "./session.js";
+import { button, filePicker, kTextFileType, type Message } from "./session.js";
 import type { FaceTexts } from "./texts.js";
 
 const kFileName = "talmun-session.txt";
-const kFileType = "text/plain";
 // Steps a second of the paces offered, the first chosen at the start.
 const kPaces = [2, 5, 20] as const;
 const kMillisecondsPerSecond = 1000;
@@ -121,7 +120,9 @@ export class ScriptControls {
     }
 
     private download(): void {
-        const url = URL.createObjectURL(new Blob([this.actions.recorded()], { type: kFileType }));
+        const url = URL.createObjectURL(
+            new Blob([this.actions.recorded()], { type: kTextFileType }),
+        );
         const link = document.createElement("a");
         link.href = url;
         link.download = kFileName;

@@ -102,6 +102,9 @@ export function button(document: Document, id: string, click: () => void): HTMLB
 }
 
 // A hidden file input for text files, and the button that opens it: `read` gets the file chosen.
+// What a script or an exercise comes as.
+export const kTextFileType = "text/plain";
+
 export function filePicker(
     document: Document,
     id: string,
@@ -110,7 +113,7 @@ export function filePicker(
     const input = document.createElement("input");
     input.type = "file";
     input.id = `${id}-file`;
-    input.accept = ".txt,text/plain";
+    input.accept = `.txt,${kTextFileType}`;
     input.hidden = true;
     input.addEventListener("change", () => {
         const [file] = input.files ?? [];
