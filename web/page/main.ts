@@ -20,9 +20,10 @@ import {
     type FailureMessage,
 } from "./messages.js";
 import { ExerciseControls } from "./exercise.js";
-import { lineOf, Recording, ScriptControls } from "./script.js";
+import { ReplayedDevice } from "./replay.js";
+import { ScriptControls } from "./script.js";
 import type { Message } from "./session.js";
-import type { ScriptEvent, Simulator, TalmunModule } from "../module/talmun-module.js";
+import type { ScriptEvent } from "../module/talmun-module.js";
 import { FaceTexts } from "./texts.js";
 
 const kFormId = "Form1";
@@ -115,67 +116,6 @@ function partsOf(): PageParts {
     };
 }
 
-// The device switched on in the state of the address's session code, or in its factory state
-// with the decoder's reason when the code does not hold one.
-function switchOn(device: Device, form: Form, code: string | undefined): Message | undefined {
-    if (code !== undefined) {
-        try {
-            device.now.restore(code);
-            form.moveSlider(device.now.panel().sliderPosition);
-            return undefined;
-        } catch (error) {
-            device.now.create(form.sliderPosition);
-            return { id: "session.damaged", values: { reason: reasonOf(error) } };
-        }
-    }
-    device.now.create(form.sliderPosition);
-    return undefined;
-}
-
-// The events after the start, each the simulator's call of the script's word.
-const kDeviceEvents: Readonly<Record<string, (simulator: Simulator, event: ScriptEvent) => void>> =
-    {
-        slider: (simulator, event) => simulator.slider(Number(event.argument)),
-        back: (simulator) => simulator.back(),
-        fwd: (simulator) => simulator.fwd(),
-        both: (simulator) => simulator.both(),
-        unit: (simulator) => simulator.unit(),
-    };
-
-function deviceEvent(event: ScriptEvent) {
-    const call = kDeviceEvents[event.word];
-    if (call === undefined) throw new Error(`line ${event.line}: no event "${event.word}" here`);
-    return call;
-}
-
-// Where a create without a position puts the slider, as the replay driver does.
-function createPosition(talmun: TalmunModule, event: ScriptEvent): number {
-    return typeof event.argument === "number" ? event.argument : talmun.sliderSettings().start;
-}
-
-// Plays the events on a device of their own and throws what goes wrong there, by the line.
-function tryOut(talmun: TalmunModule, events: readonly ScriptEvent[]): void {
-    let simulator = new talmun.Simulator();
-    try {
-        for (const event of events) {
-            try {
-                if (event.word === "create" || event.word === "session") {
-                    simulator.delete();
-                    simulator = new talmun.Simulator();
-                    if (event.word === "create") simulator.create(createPosition(talmun, event));
-                    else simulator.restore(String(event.argument));
-                } else {
-                    deviceEvent(event)(simulator, event);
-                }
-            } catch (error) {
-                throw new Error(`line ${event.line}: ${reasonOf(error)}`);
-            }
-        }
-    } finally {
-        simulator.delete();
-    }
-}
-
 async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // The pictures have loaded with the document. The rest of the start takes two tasks, so
     // that neither holds the page's thread for long: this one sets the WebAssembly compiling on
@@ -265,28 +205,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             showAround();
             followInAddress();
         });
-    const recording = new Recording();
-    // An event of a script, or of the user, as the device and the recording take it: a create
-    // or a session starts a new device and a new recording.
-    const apply = (event: ScriptEvent): void => {
-        if (event.word === "create") {
-            const position = createPosition(talmun, event);
-            form.moveSlider(position);
-            device.switchOnAgain(position);
-            recording.startWith(`create ${position}`);
-        } else if (event.word === "session") {
-            const code = String(event.argument);
-            device.restoreAgain(code);
-            form.moveSlider(device.now.panel().sliderPosition);
-            recording.startWith(lineOf(event));
-        } else {
-            const call = deviceEvent(event);
-            if (event.word === "slider") form.moveSlider(Number(event.argument));
-            call(device.now, event);
-            recording.add(lineOf(event));
-        }
-    };
-    const play = (event: ScriptEvent): void => run(() => apply(event));
+    // The page's clicks and a script's events alike.
+    const play = (event: ScriptEvent): void => run(() => replayed.apply(event));
     const user = (word: string, argument?: number): void =>
         play(argument === undefined ? { word, line: 0 } : { word, argument, line: 0 });
     const form: Form = await Form.create(root, talmun, {
@@ -296,17 +216,11 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         both: () => user("both"),
         unit: () => user("unit"),
     });
+    const replayed = new ReplayedDevice(talmun, device, form);
     if (texts.language !== firstLanguage) form.setLanguage(texts, talmun.controls(texts.language));
     let sessionProblem: Message | undefined;
     const startCode = addressParameter(kSessionParameter);
-    run(() => {
-        sessionProblem = switchOn(device, form, startCode);
-        recording.startWith(
-            sessionProblem === undefined && startCode !== undefined
-                ? `session ${startCode}`
-                : `create ${form.sliderPosition}`,
-        );
-    });
+    run(() => (sessionProblem = replayed.switchOn(startCode)));
     form.focusSlider();
 
     const actions: AroundActions = {
@@ -340,10 +254,10 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                 guarded(() => {
                     around = new Around(parts.around, talmun, actions, sessionProblem);
                     const scripts = new ScriptControls(document, talmun, {
-                        recorded: () => recording.text(),
+                        recorded: () => replayed.recording.text(),
                         session: () => device.now.session(),
                         play,
-                        tryOut: (events) => tryOut(talmun, events),
+                        tryOut: (events) => replayed.tryOut(events),
                         report: (kind, message) => around?.session.report(kind, message),
                     });
                     around.session.add(scripts);
@@ -351,7 +265,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                         play,
                         unmet: (text) => device.now.check(text).unmet,
                         startPosition: () => talmun.sliderSettings().start,
-                        tryOut: (events) => tryOut(talmun, events),
+                        tryOut: (events) => replayed.tryOut(events),
                         report: (kind, message) => around?.session.report(kind, message),
                     });
                     around.session.add(exercises);
