@@ -212,7 +212,10 @@ export class ScriptControls {
 
     private showPlayer(): void {
         const texts = this.texts;
-        this.player.hidden = this.played >= this.pending.length;
+        const ended = this.played >= this.pending.length;
+        // The keyboard's focus on a button that goes stays near: on the button that opened it.
+        if (ended && this.player.contains(document.activeElement)) this.open.focus();
+        this.player.hidden = ended;
         if (texts === undefined) return;
         this.go.textContent = texts.get(this.timer === undefined ? "script.play" : "script.pause");
     }

@@ -469,8 +469,14 @@ describe(`the session in ${browserName}`, () => {
                 // Paused, the next step is the one after.
                 await pressElement(session, "#play-step");
                 await addressShows(session, codeAfter(steps.slice(0, at + 2)));
-                await pressElement(session, "#play-all");
+                await page.focus("#play-all");
+                await page.keyboard.press("Enter");
                 await addressShows(session, codeAfter(steps));
+                assert.equal(
+                    await page.evaluate(() => document.activeElement?.id),
+                    "open-script",
+                    "the keyboard's focus stays near when the player goes",
+                );
             }),
     );
 
