@@ -7,6 +7,7 @@ import { Help } from "./help.js";
 import { kFormSizes, type FormSize } from "./layout/scale.js";
 import { MenuMap } from "./menu_map.js";
 import { ResetControl, type ResetActions } from "./reset.js";
+import { SessionPanel, type Message, type SessionActions } from "./session.js";
 import { StatusLine } from "./status.js";
 import type { FaceTexts } from "./texts.js";
 
@@ -21,7 +22,7 @@ const kSizeNames: Readonly<Record<FormSize, string>> = {
     fit: "size.fit",
 };
 
-export interface AroundActions extends ResetActions {
+export interface AroundActions extends ResetActions, SessionActions {
     language(language: Language): void;
     size(size: FormSize): void;
 }
@@ -79,12 +80,15 @@ export class Around {
     private readonly status: StatusLine;
     private readonly map: MenuMap;
     private readonly help: Help;
+    readonly session: SessionPanel;
     private readonly headings: readonly [HTMLElement, string][];
 
     constructor(
         private readonly aside: HTMLElement,
         talmun: TalmunModule,
         actions: AroundActions,
+        // What went wrong with the session the page was opened with, if anything.
+        sessionProblem?: Message,
     ) {
         const document = aside.ownerDocument;
         this.language = new RadioChoice(
@@ -102,6 +106,7 @@ export class Around {
         this.status = new StatusLine(document);
         this.map = new MenuMap(document);
         this.help = new Help(document, talmun);
+        this.session = new SessionPanel(document, actions, sessionProblem);
 
         const view = section(document, "view");
         view.append(this.language.element, this.size.element, this.reset.button);
@@ -120,7 +125,7 @@ export class Around {
             [heading(status), "status.heading"],
             [heading(map), "map.heading"],
         ];
-        aside.append(view, status, outputs, map, help, this.reset.dialog);
+        aside.append(view, this.session.section, status, outputs, map, help, this.reset.dialog);
     }
 
     setTexts(texts: FaceTexts, size: FormSize): void {
@@ -130,6 +135,7 @@ export class Around {
         this.size.show(texts, "size.label", size);
         this.reset.show(texts);
         this.help.show(texts);
+        this.session.setTexts(texts);
     }
 
     show(texts: FaceTexts, menu: MenuState): void {

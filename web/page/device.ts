@@ -38,6 +38,20 @@ export class Device {
         this.simulator = fresh;
     }
 
+    // The old device goes; a new one starts in the state of a session code. A code that does
+    // not hold one throws the decoder's message and leaves the old device.
+    restoreAgain(code: string): void {
+        const fresh = this.switchedOn();
+        try {
+            fresh.restore(code);
+        } catch (error) {
+            fresh.delete();
+            throw error;
+        }
+        this.simulator.delete();
+        this.simulator = fresh;
+    }
+
     inFactoryState(): boolean {
         const fresh = this.switchedOn();
         try {

@@ -2,6 +2,7 @@
 // WebAssembly module, builds the window's client area and forwards the user's events. It holds
 // no device logic: the module decides everything the page shows.
 
+import { addressParameter, setAddressParameter } from "./address.js";
 import { Around, type AroundActions } from "./around.js";
 import { openStorage, PageChoice } from "./choice.js";
 import { Device } from "./device.js";
@@ -18,6 +19,11 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
+import { ExerciseControls } from "./exercise.js";
+import { ReplayedDevice } from "./replay.js";
+import { ScriptControls } from "./script.js";
+import type { Message } from "./session.js";
+import type { ScriptEvent } from "../module/talmun-module.js";
 import { FaceTexts } from "./texts.js";
 
 const kFormId = "Form1";
@@ -32,6 +38,8 @@ const kLanguageParameter = "lang";
 const kLanguageKey = "talmun.language";
 const kSizeParameter = "size";
 const kSizeKey = "talmun.size";
+// The device's session code, which reopens it as it stands.
+const kSessionParameter = "s";
 
 function showFailure(root: HTMLElement, message: FailureMessage): void {
     const box = document.createElement("div");
@@ -153,7 +161,9 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const device = new Device(talmun, texts.language);
     let around: Around | undefined;
     let diagrams: Diagrams | undefined;
+    let exercises: ExerciseControls | undefined;
     let aroundDue = false;
+    let addressDue = false;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const guarded = (work: () => void): void => {
         try {
@@ -174,22 +184,44 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             }),
         );
     };
+    const keepSession = (): string => {
+        setAddressParameter(kSessionParameter, device.now.session());
+        return window.location.href;
+    };
+    // The address follows once a frame at most, however fast the events come.
+    const followInAddress = (): void => {
+        if (addressDue) return;
+        addressDue = true;
+        requestAnimationFrame(() => {
+            addressDue = false;
+            guarded(keepSession);
+        });
+    };
     const run = (event: () => void): void =>
         guarded(() => {
             event();
             form.show(device.now.panel());
             diagrams?.follow(() => device.now.outputs());
+            exercises?.follow();
             showAround();
+            followInAddress();
         });
+    // The page's clicks and a script's events alike.
+    const play = (event: ScriptEvent): void => run(() => replayed.apply(event));
+    const user = (word: string, argument?: number): void =>
+        play(argument === undefined ? { word, line: 0 } : { word, argument, line: 0 });
     const form: Form = await Form.create(root, talmun, {
-        slider: (position) => run(() => device.now.slider(position)),
-        back: () => run(() => device.now.back()),
-        fwd: () => run(() => device.now.fwd()),
-        both: () => run(() => device.now.both()),
-        unit: () => run(() => device.now.unit()),
+        slider: (position) => user("slider", position),
+        back: () => user("back"),
+        fwd: () => user("fwd"),
+        both: () => user("both"),
+        unit: () => user("unit"),
     });
+    const replayed = new ReplayedDevice(talmun, device, form);
     if (texts.language !== firstLanguage) form.setLanguage(texts, talmun.controls(texts.language));
-    run(() => device.now.create(form.sliderPosition));
+    let sessionProblem: Message | undefined;
+    const startCode = addressParameter(kSessionParameter);
+    run(() => (sessionProblem = replayed.switchOn(startCode)));
     form.focusSlider();
 
     const actions: AroundActions = {
@@ -210,12 +242,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             scaler.show(chosen);
         },
         changed: () => !device.inFactoryState(),
-        reset: () =>
-            run(() => {
-                const { start } = talmun.sliderSettings();
-                form.moveSlider(start);
-                device.switchOnAgain(start);
-            }),
+        link: keepSession,
+        reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
     };
     // Ready once the first complete frame is on the screen. What stands around the form
     // follows in a task after the next frame has begun, so that it never holds that frame back.
@@ -225,7 +253,24 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         requestAnimationFrame(() =>
             setTimeout(() =>
                 guarded(() => {
-                    around = new Around(parts.around, talmun, actions);
+                    around = new Around(parts.around, talmun, actions, sessionProblem);
+                    const scripts = new ScriptControls(document, talmun, {
+                        recorded: () => replayed.recording.text(),
+                        session: () => device.now.session(),
+                        play,
+                        tryOut: (events) => replayed.tryOut(events),
+                        report: (kind, message) => around?.session.report(kind, message),
+                    });
+                    around.session.add(scripts);
+                    exercises = new ExerciseControls(document, talmun, {
+                        play,
+                        unmet: (text) => device.now.check(text).unmet,
+                        startPosition: () => talmun.sliderSettings().start,
+                        tryOut: (events) => replayed.tryOut(events),
+                        report: (kind, message) => around?.session.report(kind, message),
+                    });
+                    around.session.add(exercises);
+                    exercises.fromAddress(startCode === undefined);
                     around.setTexts(texts, size);
                     around.show(texts, device.now.menu());
                     const outputs = document.getElementById(kOutputsId);

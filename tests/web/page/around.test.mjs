@@ -12,6 +12,7 @@ import {
     pressElement,
     statusLine,
     statusShows,
+    work,
 } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { POINTER_PARK } from "./harness/session.mjs";
@@ -23,15 +24,6 @@ import { pageSuite } from "./harness/suite.mjs";
 /** @typedef {import("../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
 
 const TEST_TIMEOUT_MS = 90_000;
-
-// Each event by the element a user works it with.
-/** @type {Record<DeviceEvent, string>} */
-const CONTROL_OF = {
-    fwd: "#SpeedButton2",
-    back: "#SpeedButton1",
-    both: "#LCD991",
-    unit: "#Label2",
-};
 
 const browserName = browserFromEnvironment();
 
@@ -46,12 +38,6 @@ describe(`around the device in ${browserName}`, () => {
 
     /** @param {Language} language */
     const textsIn = (language) => talmun.faceTexts(language);
-
-    /** @param {PageSession} session @param {DeviceEvent[]} events */
-    async function work(session, events) {
-        for (const event of events) await pressElement(session, CONTROL_OF[event]);
-        await session.move(POINTER_PARK);
-    }
 
     /**
      * The status line names the mode, the position, its label and title and, in setting mode,
@@ -110,6 +96,7 @@ describe(`around the device in ${browserName}`, () => {
                     aside: texts["page.around"],
                     sections: [
                         texts["page.view"],
+                        texts["session.heading"],
                         texts["status.heading"],
                         texts["diagram.heading"],
                         texts["map.heading"],
@@ -318,7 +305,13 @@ describe(`around the device in ${browserName}`, () => {
                 document.querySelector('input[name="language"]:checked')
             )?.value,
             description: /** @type {HTMLElement} */ (document.querySelector("#Memo1")).innerText,
-            hash: window.location.hash,
+            // The address without the device's session, which has tests of its own.
+            hash: (() => {
+                const parameters = new URLSearchParams(window.location.hash.slice(1));
+                parameters.delete("s");
+                const kept = parameters.toString();
+                return kept === "" ? "" : `#${kept}`;
+            })(),
             stored: window.localStorage.getItem("talmun.language"),
         }));
     }
@@ -376,14 +369,15 @@ describe(`around the device in ${browserName}`, () => {
                 await inLanguage(session, "de", events, { hash: "", stored: null });
                 await pressElement(session, 'input[name="language"][value="en"]');
                 await inLanguage(session, "en", events, { hash: "#lang=en", stored: "en" });
+                // The reload keeps the device too.
                 await session.page.reload({ waitUntil: "load" });
                 await statusLine(session);
-                await inLanguage(session, "en", [], { hash: "#lang=en", stored: "en" });
+                await inLanguage(session, "en", events, { hash: "#lang=en", stored: "en" });
                 await pressElement(session, 'input[name="language"][value="de"]');
-                await inLanguage(session, "de", [], { hash: "", stored: "de" });
+                await inLanguage(session, "de", events, { hash: "", stored: "de" });
                 await session.page.reload({ waitUntil: "load" });
                 await statusLine(session);
-                await inLanguage(session, "de", [], { hash: "", stored: "de" });
+                await inLanguage(session, "de", events, { hash: "", stored: "de" });
             }),
     );
 
@@ -405,7 +399,9 @@ describe(`around the device in ${browserName}`, () => {
                     await pressElement(session, 'input[name="size"][value="fit"]');
                     await session.waitFor("the size joins the address", () =>
                         session.page.evaluate(() =>
-                            window.location.hash === "#lang=en&other=1&size=fit" ? true : undefined,
+                            /^#lang=en&other=1&(s=[\w-]+&)?size=fit$/.test(window.location.hash)
+                                ? true
+                                : undefined,
                         ),
                     );
                     assert.equal(

@@ -249,10 +249,15 @@ describe(`the page on every screen in ${browserName}`, () => {
                     await drawnFor(session, scale);
                     assert.equal(
                         await session.page
-                            .evaluate(() => ({
-                                hash: window.location.hash,
-                                stored: window.localStorage.getItem("talmun.size"),
-                            }))
+                            .evaluate(() => {
+                                // The device's session beside it has tests of its own.
+                                const address = new URLSearchParams(window.location.hash.slice(1));
+                                address.delete("s");
+                                return {
+                                    hash: `#${address}`,
+                                    stored: window.localStorage.getItem("talmun.size"),
+                                };
+                            })
                             .then(JSON.stringify),
                         JSON.stringify({ hash: "#size=fit", stored: "fit" }),
                     );

@@ -3,6 +3,7 @@
 // the status line, the menu map, the device's controls found by their elements.
 import { loadModule } from "../../../../web/tools/load-module.mjs";
 import { MODULE_FILE } from "./paths.mjs";
+import { POINTER_PARK } from "./session.mjs";
 
 /** @typedef {import("./session.mjs").PageSession} PageSession */
 /** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
@@ -103,4 +104,22 @@ export function menuMapRows(session) {
             current: row.getAttribute("aria-current"),
         })),
     );
+}
+
+// Each event by the element a user works it with.
+/** @type {Record<DeviceEvent, string>} */
+export const CONTROL_OF = {
+    fwd: "#SpeedButton2",
+    back: "#SpeedButton1",
+    both: "#LCD991",
+    unit: "#Label2",
+};
+
+/**
+ * The events clicked on their controls, the pointer parked after.
+ * @param {PageSession} session @param {DeviceEvent[]} events
+ */
+export async function work(session, events) {
+    for (const event of events) await pressElement(session, CONTROL_OF[event]);
+    await session.move(POINTER_PARK);
 }
