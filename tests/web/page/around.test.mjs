@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import {
     clickTimes,
+    CONTROL_OF,
     deviceAfter,
     loadTalmun,
     menuMapRows,
