@@ -236,8 +236,8 @@ export class Form {
     // change; at the start nothing is said.
     private nameState(state: PanelState, before: PanelState | undefined): void {
         const reading = this.readingText(state.reading);
-        this.displayReading.textContent = this.texts.get("control.display.reading", { reading });
-        this.views.label.setAttribute("aria-label", this.unitName(state.unitCaption));
+        setText(this.displayReading, this.texts.get("control.display.reading", { reading }));
+        setAttribute(this.views.label, "aria-label", this.unitName(state.unitCaption));
         this.views.slider.setValueText(
             this.texts.get("control.slider.value", {
                 position: state.sliderPosition,
@@ -245,7 +245,7 @@ export class Form {
             }),
         );
         for (const { element, lit, number } of this.views.leds) {
-            element.setAttribute("aria-label", outputState(this.texts, number, state[lit]));
+            setAttribute(element, "aria-label", outputState(this.texts, number, state[lit]));
             if (this.shown === undefined) this.announcer.known(number, state[lit]);
             else if (before !== undefined && before[lit] !== state[lit]) {
                 this.announcer.switched(number, state[lit]);
@@ -670,4 +670,14 @@ function textElement(tag: string, text: string): HTMLElement {
 function countsAsClick(event: MouseEvent, control: Control): boolean {
     if (event.button !== 0) return false;
     return !control.doubleClickCountsOnce || event.detail % 2 === 1;
+}
+
+// Each event writes the names and texts that follow the panel; one that stays as it was is not
+// written again, which would have the browser renew its accessibility tree for nothing.
+function setText(element: HTMLElement, text: string): void {
+    if (element.textContent !== text) element.textContent = text;
+}
+
+function setAttribute(element: Element, name: string, value: string): void {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }

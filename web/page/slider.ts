@@ -94,6 +94,7 @@ export class SliderView {
 
     // What a screen reader says of the value: the page words it from the module's reading.
     setValueText(text: string): void {
+        if (this.element.getAttribute("aria-valuetext") === text) return;
         this.element.setAttribute("aria-valuetext", text);
     }
 
