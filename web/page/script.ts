@@ -14,21 +14,38 @@ const kPaces = [2, 5, 20] as const;
 const kMillisecondsPerSecond = 1000;
 // How the reader names the line of a fault.
 const kLineOfFault = /^line (\d+):/;
+// The recording's first room, and the most bytes a UTF-16 unit takes in UTF-8.
+const kFirstCapacity = 4096;
+const kMostBytesPerUnit = 3;
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
-// The events of the session since its start, in the script's words.
+// The events of the session since its start, in the script's words, kept as the script's own
+// bytes: a long session costs the size of its script, not an object for each event.
 export class Recording {
-    private lines: string[] = [];
+    private bytes = new Uint8Array(kFirstCapacity);
+    private length = 0;
 
     startWith(line: string): void {
-        this.lines = [line];
+        this.bytes = new Uint8Array(kFirstCapacity);
+        this.length = 0;
+        this.add(line);
     }
 
     add(line: string): void {
-        this.lines.push(line);
+        const text = `${line}\n`;
+        // UTF-8 takes at most three bytes for each UTF-16 unit.
+        const needed = this.length + kMostBytesPerUnit * text.length;
+        if (needed > this.bytes.length) {
+            const grown = new Uint8Array(Math.max(needed, 2 * this.bytes.length));
+            grown.set(this.bytes.subarray(0, this.length));
+            this.bytes = grown;
+        }
+        this.length += encoder.encodeInto(text, this.bytes.subarray(this.length)).written;
     }
 
     text(): string {
-        return `${this.lines.join("\n")}\n`;
+        return decoder.decode(this.bytes.subarray(0, this.length));
     }
 }
 
@@ -178,10 +195,14 @@ export class ScriptControls {
         this.played += 1;
         this.actions.play(event);
         if (this.played === this.pending.length) {
+            // Played: the script's events go, the recording holds them now.
+            const count = this.played;
+            this.pending = [];
+            this.played = 0;
             this.stop();
             this.actions.report("confirmation", {
                 id: "script.played",
-                values: { count: this.played },
+                values: { count },
             });
         } else {
             this.actions.report("confirmation", {

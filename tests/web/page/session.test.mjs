@@ -35,9 +35,11 @@ const DIFFERENTIAL_SEED = 5;
 const DIFFERENTIAL_ACTIONS = 80;
 const LONG_SESSION_SEED = 23;
 const LONG_SESSION_EVENTS = 10_000;
-// A recorded line costs the string and its place in the list, a few times its text.
-const HEAP_PER_SCRIPT_BYTE = 8;
-const HEAP_SLACK_BYTES = 1 << 20;
+// A short session first takes what playing costs once (the code it runs, the player's views),
+// so that what the long one adds is what it keeps: its recording, no more than its script.
+const WARM_UP_EVENTS = 500;
+// The heap's own unevenness from one collection to the next.
+const HEAP_SLACK_BYTES = 64 << 10;
 const SOLUTIONS = path.join(SOURCE_ROOT, "tests", "exercises");
 
 // A device far from its factory state: a parameter set, the menu in setting mode elsewhere,
@@ -717,7 +719,7 @@ describe(`the session in ${browserName}`, () => {
     );
 
     it(
-        "a long session of ten thousand events: the device ends as the native driver's, the heap grows by little more than the script",
+        "a long session of ten thousand events: the device ends as the native driver's, the heap grows by less than the script",
         { timeout: TEST_TIMEOUT_MS },
         () =>
             suite.onPage(async (session) => {
@@ -748,15 +750,22 @@ describe(`the session in ${browserName}`, () => {
                           }
                         : async () => 0;
                 await addressShows(session, factoryCode);
+                const play = async (/** @type {string} */ text, /** @type {string} */ what) => {
+                    const playerHidden = (/** @type {boolean} */ hidden) => () =>
+                        page.$eval(
+                            "#player",
+                            (e, want) =>
+                                /** @type {HTMLElement} */ (e).hidden === want ? true : undefined,
+                            hidden,
+                        );
+                    await dropFile(session, Buffer.from(text));
+                    await session.waitFor(`${what}: the script read`, playerHidden(false));
+                    await pressElement(session, "#play-all");
+                    await session.waitFor(what, playerHidden(true));
+                };
+                await play(`${lines.slice(0, WARM_UP_EVENTS + 1).join("\n")}\n`, "warmed up");
                 const before = await heap();
-                await dropFile(session, Buffer.from(script));
-                await textOf(session, "#session-confirmation");
-                await pressElement(session, "#play-all");
-                await session.waitFor("the long script played", () =>
-                    page.$eval("#player", (e) =>
-                        /** @type {HTMLElement} */ (e).hidden ? true : undefined,
-                    ),
-                );
+                await play(script, "the long script played");
                 await session.waitFor("the page's device is the native driver's", async () => {
                     const code = await addressCode(session);
                     const restored = nativeReplay(`session ${code}\n`);
@@ -768,7 +777,7 @@ describe(`the session in ${browserName}`, () => {
                 assert.equal(await savedScript(session), script, "the page recorded every event");
                 const grown = (await heap()) - before;
                 assert.ok(
-                    grown < HEAP_PER_SCRIPT_BYTE * script.length + HEAP_SLACK_BYTES,
+                    grown < script.length + HEAP_SLACK_BYTES,
                     `the heap grew by ${grown} bytes for a script of ${script.length}`,
                 );
             }),
