@@ -3,15 +3,14 @@
 // colours, in a real browser (TALMUN_BROWSER). What the page says comes from the module's face
 // texts and shortcut table, which the tests read from the same module.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import { after, before, describe, it } from "node:test";
-import { pathToFileURL } from "node:url";
+import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
-import { browserFromEnvironment, launch } from "./harness/browsers.mjs";
+import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
-import { MODULE_FILE, PAGE_FILE } from "./harness/paths.mjs";
+import { MODULE_FILE } from "./harness/paths.mjs";
 import { count, digest, near } from "./harness/pixels.mjs";
 import { PageSession, POINTER_PARK } from "./harness/session.mjs";
+import { pageSuite } from "./harness/suite.mjs";
 
 /** @typedef {import("./harness/panel.mjs").Panel} Panel */
 /** @typedef {import("./harness/pixels.mjs").Shot} Shot */
@@ -68,10 +67,7 @@ function rgbOf(css) {
 }
 
 describe(`the device's controls in ${browserName}`, () => {
-    /** @type {import("puppeteer-core").Browser} */
-    let browser;
-    /** @type {() => Promise<void>} */
-    let closeBrowser = async () => {};
+    const suite = pageSuite(browserName);
     /** @type {Panel} */
     let panel;
     /** @type {Record<string, string>} */
@@ -82,11 +78,8 @@ describe(`the device's controls in ${browserName}`, () => {
     let hints;
     /** @type {{ window: number[], focusRing: number[] }} */
     let colours;
-    let fileUrl = "";
 
     before(async () => {
-        assert.ok(fs.existsSync(PAGE_FILE), `${PAGE_FILE} is missing: run make web`);
-        fileUrl = pathToFileURL(PAGE_FILE).href;
         panel = await loadPanel();
         const talmun = await loadModule(MODULE_FILE);
         texts = talmun.faceTexts("de");
@@ -98,26 +91,10 @@ describe(`the device's controls in ${browserName}`, () => {
             window: [window.red, window.green, window.blue],
             focusRing: [focusRing.red, focusRing.green, focusRing.blue],
         };
-        ({ browser, close: closeBrowser } = await launch(browserName));
     });
 
-    after(async () => {
-        await closeBrowser();
-    });
-
-    /**
-     * Runs `body` on a fresh page, then checks that the page stayed quiet.
-     * @param {(session: PageSession) => Promise<void>} body
-     */
-    async function onPage(body) {
-        const session = await PageSession.open(browser, fileUrl);
-        try {
-            await body(session);
-            assert.deepEqual(session.quietness(), { console: [], errors: [], foreignRequests: [] });
-        } finally {
-            await session.close();
-        }
-    }
+    /** Runs `body` on a fresh page, then checks that the page stayed quiet. */
+    const onPage = suite.onPage;
 
     /** A face text with its placeholders filled. @param {string} id @param {Record<string, string | number>} [values] */
     function text(id, values = {}) {
