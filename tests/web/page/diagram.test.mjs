@@ -4,14 +4,13 @@
 // where its marks stand on the axis and what it says to assistive technology) against a copy of
 // the simulator in the module that gets the same events.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import { after, before, describe, it } from "node:test";
-import { pathToFileURL } from "node:url";
+import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
-import { browserFromEnvironment, launch } from "./harness/browsers.mjs";
+import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
-import { MODULE_FILE, PAGE_FILE } from "./harness/paths.mjs";
+import { MODULE_FILE } from "./harness/paths.mjs";
 import { PageSession, POINTER_PARK } from "./harness/session.mjs";
+import { pageSuite } from "./harness/suite.mjs";
 
 /** @typedef {import("../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
 /** @typedef {import("../../../web/module/talmun-module.js").Simulator} Simulator */
@@ -259,28 +258,18 @@ class Drive {
 }
 
 describe(`the switching diagrams in ${browserName}`, () => {
-    /** @type {import("puppeteer-core").Browser} */
-    let browser;
-    /** @type {() => Promise<void>} */
-    let closeBrowser = async () => {};
+    const suite = pageSuite(browserName);
     /** @type {TalmunModule} */
     let talmun;
     /** @type {Panel} */
     let panel;
     /** @type {Record<string, string>} */
     let texts;
-    const url = pathToFileURL(PAGE_FILE).href;
 
     before(async () => {
-        assert.ok(fs.existsSync(PAGE_FILE), `${PAGE_FILE} is missing: run make web`);
         talmun = await loadModule(MODULE_FILE);
         texts = talmun.faceTexts(talmun.languages()[0]);
         panel = await loadPanel();
-        ({ browser, close: closeBrowser } = await launch(browserName));
-    });
-
-    after(async () => {
-        await closeBrowser();
     });
 
     /** A German text of the diagrams by id, its placeholders filled in. @param {string} id @param {Record<string, string | number>} [values] */
@@ -297,17 +286,17 @@ describe(`the switching diagrams in ${browserName}`, () => {
      */
     async function onPage(body, options = {}) {
         const { viewport, fragment = "" } = options;
-        const session = await PageSession.open(browser, url + fragment, { viewport });
-        /** @type {Drive | undefined} */
-        let drive;
-        try {
-            drive = new Drive(session, talmun, panel);
-            await body(drive);
-            assert.deepEqual(session.quietness(), { console: [], errors: [], foreignRequests: [] });
-        } finally {
-            drive?.mirror.delete();
-            await session.close();
-        }
+        await suite.onPage(
+            async (session) => {
+                const drive = new Drive(session, talmun, panel);
+                try {
+                    await body(drive);
+                } finally {
+                    drive.mirror.delete();
+                }
+            },
+            { url: suite.fileUrl + fragment, viewport },
+        );
     }
 
     /**
