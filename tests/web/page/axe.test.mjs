@@ -6,13 +6,13 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, it } from "node:test";
-import { pathToFileURL } from "node:url";
+import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
-import { browserFromEnvironment, launch } from "./harness/browsers.mjs";
+import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
 import { MODULE_FILE, PAGE_FILE, SOURCE_ROOT } from "./harness/paths.mjs";
 import { PageSession } from "./harness/session.mjs";
+import { pageSuite } from "./harness/suite.mjs";
 
 /** @typedef {import("./harness/panel.mjs").Panel} Panel */
 /** @typedef {import("../../../web/module/talmun-module.js").Language} Language */
@@ -62,24 +62,15 @@ function describeViolations(violations) {
 }
 
 describe(`axe-core's audit of the page in ${browserName}`, () => {
-    /** @type {import("puppeteer-core").Browser} */
-    let browser;
-    /** @type {() => Promise<void>} */
-    let closeBrowser = async () => {};
+    const suite = pageSuite(browserName);
     /** @type {Panel} */
     let panel;
     let axeScript = "";
 
     before(async () => {
-        assert.ok(fs.existsSync(PAGE_FILE), `${PAGE_FILE} is missing: run make web`);
         assert.ok(fs.existsSync(AXE_SCRIPT), `${AXE_SCRIPT} is missing: run npm ci in web/`);
         axeScript = fs.readFileSync(AXE_SCRIPT, "utf8");
         panel = await loadPanel();
-        ({ browser, close: closeBrowser } = await launch(browserName));
-    });
-
-    after(async () => {
-        await closeBrowser();
     });
 
     /**
@@ -88,7 +79,7 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
      * @param {Language} language
      */
     function addressIn(language) {
-        const file = pathToFileURL(PAGE_FILE).href;
+        const file = suite.fileUrl;
         if (language === LANGUAGES[0]) return file;
         return `${file}#${new URLSearchParams({ [LANGUAGE_PARAMETER]: language })}`;
     }
@@ -180,25 +171,19 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
                 it(
                     `in "${language}" ${state}${view}: no violation`,
                     { timeout: TEST_TIMEOUT_MS },
-                    async () => {
-                        const session = await PageSession.open(browser, addressIn(language));
-                        try {
-                            await documentIn(session, language);
-                            await reach(session, language);
-                            if (size) await viewOf(session, size);
-                            const violations = await audit(session);
-                            assert.ok(
-                                violations.length === 0,
-                                `${violations.length} violation(s):\n${describeViolations(violations)}`,
-                            );
-                            assert.deepEqual(session.quietness(), {
-                                console: [],
-                                errors: [],
-                                foreignRequests: [],
-                            });
-                        } finally {
-                            await session.close();
-                        }
-                    },
+                    () =>
+                        suite.onPage(
+                            async (session) => {
+                                await documentIn(session, language);
+                                await reach(session, language);
+                                if (size) await viewOf(session, size);
+                                const violations = await audit(session);
+                                assert.ok(
+                                    violations.length === 0,
+                                    `${violations.length} violation(s):\n${describeViolations(violations)}`,
+                                );
+                            },
+                            { url: addressIn(language) },
+                        ),
                 );
 });
