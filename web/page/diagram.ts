@@ -512,16 +512,11 @@ export class Diagrams {
     private readonly heading: HTMLElement;
     private readonly figures: OutputFigure[];
     private shown: SwitchDiagram | undefined;
-    private frame: number | undefined;
-    private read: () => SwitchDiagram = () => {
-        throw new Error("the diagrams follow nothing yet");
-    };
 
     constructor(
         host: HTMLElement,
         ledColors: LedColors,
         private texts: FaceTexts,
-        private readonly failed: (error: unknown) => void,
     ) {
         this.heading = document.createElement("h2");
         this.heading.id = "diagrams-heading";
@@ -531,22 +526,6 @@ export class Diagrams {
         host.setAttribute("aria-labelledby", this.heading.id);
         host.replaceChildren(this.heading, ...this.figures.map((figure) => figure.element));
         this.showHeading();
-    }
-
-    // Shows what `read` gives in the next frame, once however many events come before it: a
-    // slider dragged may send several in one frame, and the event itself stays as quick as it
-    // was.
-    follow(read: () => SwitchDiagram): void {
-        this.read = read;
-        if (this.frame !== undefined) return;
-        this.frame = requestAnimationFrame(() => {
-            this.frame = undefined;
-            try {
-                this.show(this.read());
-            } catch (error) {
-                this.failed(error);
-            }
-        });
     }
 
     show(diagram: SwitchDiagram): void {

@@ -133,6 +133,9 @@ export class Form {
     private readonly descriptions = new Map<string, HTMLElement>();
     private description: HTMLElement | undefined;
     private shown: PanelState | undefined;
+    // The panel as a screen reader was last told of it, and in which language.
+    private described: PanelState | undefined;
+    private describedIn: FaceTexts | undefined;
 
     private constructor(
         private readonly views: Views,
@@ -209,14 +212,18 @@ export class Form {
     }
 
     // Names, descriptions and hints in the language of `texts` and `controls`, at once; the
-    // description panel follows the simulator's language at the next show().
+    // description panel follows the simulator's language at the next show(), and what a screen
+    // reader is told of the panel at the next describeState().
     setLanguage(texts: FaceTexts, controls: readonly Control[]): void {
         this.texts = texts;
         this.label(controls);
-        if (this.shown !== undefined) this.nameState(this.shown, undefined);
+        if (this.shown === undefined) return;
+        this.nameControls(this.shown, undefined);
+        this.describedIn = undefined;
     }
 
-    // Shows what the core wrote; only what changed is drawn again.
+    // Shows what the core wrote; only what changed is drawn again. The names of the controls
+    // that a user may be operating follow at once, so that a screen reader speaks the new ones.
     show(state: PanelState): void {
         const before = this.shown;
         const { display, leds, label } = this.views;
@@ -228,30 +235,51 @@ export class Form {
         if (before === undefined || before.unitCaption !== state.unitCaption) {
             label.textContent = state.unitCaption;
         }
-        this.nameState(state, before);
+        this.nameControls(state, before);
         this.shown = state;
     }
 
-    // The names and value texts that follow the panel, and what the live region says of a
-    // change; at the start nothing is said.
-    private nameState(state: PanelState, before: PanelState | undefined): void {
+    // The unit label's name and the slider's value text, where they changed.
+    private nameControls(state: PanelState, before: PanelState | undefined): void {
+        if (before === undefined || before.unitCaption !== state.unitCaption) {
+            setAttribute(this.views.label, "aria-label", this.unitName(state.unitCaption));
+        }
+        if (
+            before === undefined ||
+            before.sliderPosition !== state.sliderPosition ||
+            before.measuredReading !== state.measuredReading
+        ) {
+            this.views.slider.setValueText(
+                this.texts.get("control.slider.value", {
+                    position: state.sliderPosition,
+                    reading: this.readingText(state.measuredReading),
+                }),
+            );
+        }
+    }
+
+    // What a screen reader is told of the panel as it now stands, once a run of events is over:
+    // the display's reading, each LED's state and, in the live region, what changed since it
+    // was last told. At the start nothing is said; in another language it is told again,
+    // unsaid.
+    describeState(): void {
+        const state = this.shown;
+        if (state === undefined || (state === this.described && this.describedIn === this.texts)) {
+            return;
+        }
+        const before = this.described;
+        const announce = before !== undefined && this.describedIn === this.texts;
+        this.described = state;
+        this.describedIn = this.texts;
         const reading = this.readingText(state.reading);
         setText(this.displayReading, this.texts.get("control.display.reading", { reading }));
-        setAttribute(this.views.label, "aria-label", this.unitName(state.unitCaption));
-        this.views.slider.setValueText(
-            this.texts.get("control.slider.value", {
-                position: state.sliderPosition,
-                reading: this.readingText(state.measuredReading),
-            }),
-        );
         for (const { element, lit, number } of this.views.leds) {
+            if (before !== undefined && before[lit] === state[lit] && announce) continue;
             setAttribute(element, "aria-label", outputState(this.texts, number, state[lit]));
-            if (this.shown === undefined) this.announcer.known(number, state[lit]);
-            else if (before !== undefined && before[lit] !== state[lit]) {
-                this.announcer.switched(number, state[lit]);
-            }
+            if (before === undefined) this.announcer.known(number, state[lit]);
+            else if (announce) this.announcer.switched(number, state[lit]);
         }
-        if (before !== undefined && before.value !== state.value) this.announcer.reads(reading);
+        if (announce && before.value !== state.value) this.announcer.reads(reading);
     }
 
     private readingText(reading: string): string {

@@ -3,6 +3,11 @@
 // button, pen or finger is released over it after being pressed on it; moving off cancels,
 // holding does not repeat, and each press of a double click is a click of its own. From the
 // keyboard it is pressed as a button (press.ts), showing the same pressed look while held.
+//
+// While pressed, the key follows its pointer wherever it goes, as a pointer capture would, from
+// listeners on the window: the browser then has no capture to release at each click, which
+// costs Firefox a hit test and a round of boundary events before it can dispatch the click.
+// A finger's events stay with the key anyway, as browsers capture a touch implicitly.
 
 import { devicePixelRatio } from "./pixel_ratio.js";
 
@@ -10,6 +15,9 @@ import { devicePixelRatio } from "./pixel_ratio.js";
 // style sheet's (.key, .key.down): the page only says whether the key is down and where the
 // glyph sits on the face.
 const kDown = "down";
+
+// What the key follows of its pointer while pressed.
+const kFollowed = ["pointermove", "pointerup", "pointercancel"] as const;
 
 // The glyph as drawn for the screen, its key colour already transparent, and the size it is
 // shown at in CSS pixels.
@@ -39,6 +47,11 @@ export class KeyView {
     private over = false;
     private shownDown: boolean | undefined;
     private heldByKey = false;
+    private readonly following: EventListenerObject = {
+        handleEvent: (event) => {
+            if (event instanceof PointerEvent) this.follow(event);
+        },
+    };
 
     constructor(
         private readonly element: HTMLElement,
@@ -52,10 +65,8 @@ export class KeyView {
         sizeGlyph(glyph);
         element.append(glyph.image);
         element.addEventListener("pointerdown", (event) => this.press(event));
-        element.addEventListener("pointermove", (event) => this.move(event));
-        element.addEventListener("pointerup", (event) => this.release(event));
+        // A long press that shows the key's hint ends the press here (hint.ts).
         element.addEventListener("pointercancel", () => this.cancel());
-        element.addEventListener("lostpointercapture", () => this.cancel());
         this.draw();
     }
 
@@ -95,14 +106,22 @@ export class KeyView {
     private press(event: PointerEvent): void {
         if (event.button !== 0 || this.pressedBy !== undefined) return;
         event.preventDefault();
-        this.element.setPointerCapture(event.pointerId);
         this.pressedBy = event.pointerId;
         this.over = true;
+        for (const type of kFollowed) {
+            window.addEventListener(type, this.following, { capture: true });
+        }
         this.showLook();
     }
 
-    private move(event: PointerEvent): void {
+    private follow(event: PointerEvent): void {
         if (event.pointerId !== this.pressedBy) return;
+        if (event.type === "pointermove") this.move(event);
+        else if (event.type === "pointerup") this.release(event);
+        else this.cancel();
+    }
+
+    private move(event: PointerEvent): void {
         const over = this.isOver(event);
         if (over === this.over) return;
         this.over = over;
@@ -110,18 +129,22 @@ export class KeyView {
     }
 
     private release(event: PointerEvent): void {
-        if (event.pointerId !== this.pressedBy || event.button !== 0) return;
+        if (event.button !== 0) return;
         const click = this.isOver(event);
-        this.pressedBy = undefined;
-        this.over = false;
-        this.showLook();
+        this.letGo();
         if (click) this.onClick();
     }
 
     private cancel(): void {
-        if (this.pressedBy === undefined) return;
+        if (this.pressedBy !== undefined) this.letGo();
+    }
+
+    private letGo(): void {
         this.pressedBy = undefined;
         this.over = false;
+        for (const type of kFollowed) {
+            window.removeEventListener(type, this.following, { capture: true });
+        }
         this.showLook();
     }
 

@@ -3,6 +3,7 @@
 // no device logic: the module decides everything the page shows.
 
 import { addressParameter, setAddressParameter } from "./address.js";
+import { AfterFrame } from "./after_frame.js";
 import { Around, type AroundActions } from "./around.js";
 import { openStorage, PageChoice } from "./choice.js";
 import { Device } from "./device.js";
@@ -162,8 +163,6 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     let around: Around | undefined;
     let diagrams: Diagrams | undefined;
     let exercises: ExerciseControls | undefined;
-    let aroundDue = false;
-    let addressDue = false;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
     const guarded = (work: () => void): void => {
         try {
@@ -172,39 +171,26 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
-    // What stands around the form follows in a task after the next frame, so that the form's
-    // own answer to a click is on the screen first; a run of events (a drag) shows once.
-    const showAround = (): void => {
-        if (aroundDue) return;
-        aroundDue = true;
-        requestAnimationFrame(() =>
-            setTimeout(() => {
-                aroundDue = false;
-                guarded(() => around?.show(texts, device.now.menu()));
-            }),
-        );
-    };
     const keepSession = (): string => {
         setAddressParameter(kSessionParameter, device.now.session());
         return window.location.href;
     };
-    // The address follows once a frame at most, however fast the events come.
-    const followInAddress = (): void => {
-        if (addressDue) return;
-        addressDue = true;
-        requestAnimationFrame(() => {
-            addressDue = false;
-            guarded(keepSession);
-        });
-    };
+    // Whatever follows an event beyond the form itself: what a screen reader is told of the
+    // panel, the diagrams, the area around the form and the session in the address.
+    const following = new AfterFrame(() =>
+        guarded(() => {
+            form.describeState();
+            diagrams?.show(device.now.outputs());
+            around?.show(texts, device.now.menu());
+            keepSession();
+        }),
+    );
     const run = (event: () => void): void =>
         guarded(() => {
             event();
             form.show(device.now.panel());
-            diagrams?.follow(() => device.now.outputs());
             exercises?.follow();
-            showAround();
-            followInAddress();
+            following.request();
         });
     // The page's clicks and a script's events alike.
     const play = (event: ScriptEvent): void => run(() => replayed.apply(event));
@@ -275,10 +261,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                     around.show(texts, device.now.menu());
                     const outputs = document.getElementById(kOutputsId);
                     if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
-                    diagrams = new Diagrams(outputs, talmun.ledColors(), texts, (error) =>
-                        showFailure(root, eventFailure(reasonOf(error))),
-                    );
-                    diagrams.follow(() => device.now.outputs());
+                    diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
+                    diagrams.show(device.now.outputs());
                 }),
             ),
         );
