@@ -4,10 +4,12 @@
 // holding does not repeat, and each press of a double click is a click of its own. From the
 // keyboard it is pressed as a button (press.ts), showing the same pressed look while held.
 //
-// While pressed, the key follows its pointer wherever it goes, as a pointer capture would, from
-// listeners on the window: the browser then has no capture to release at each click, which
-// costs Firefox a hit test and a round of boundary events before it can dispatch the click.
-// A finger's events stay with the key anyway, as browsers capture a touch implicitly.
+// While pressed, the key follows its pointer from listeners on the window. It captures the
+// pointer only once it has moved off, so that the key's cursor stays and the other controls do
+// not see the pointer while the key is held, as on the desktop; a plain click then leaves the
+// browser no capture to release, which costs Firefox a hit test and a round of boundary events
+// before it can dispatch the click. A finger's events stay with the key anyway, as browsers
+// capture a touch implicitly.
 
 import { devicePixelRatio } from "./pixel_ratio.js";
 
@@ -123,6 +125,9 @@ export class KeyView {
 
     private move(event: PointerEvent): void {
         const over = this.isOver(event);
+        if (!over && !this.element.hasPointerCapture(event.pointerId)) {
+            this.element.setPointerCapture(event.pointerId);
+        }
         if (over === this.over) return;
         this.over = over;
         this.showLook();

@@ -381,8 +381,27 @@ describe(`the page in ${browserName}`, () => {
                     "PAOf",
                     "moved back on while held: pressed again",
                 );
+                // Once off the key the pointer is the key's: the display under it sees none of its
+                // moves, as on the desktop, where the pressed control keeps the mouse.
                 await session.move(POINTER_PARK);
+                await session.page.evaluate(() => {
+                    const seen = { moves: 0 };
+                    Object.assign(window, { talmunDisplayMoves: seen });
+                    document
+                        .getElementById("LCD991")
+                        ?.addEventListener("pointermove", () => seen.moves++);
+                });
+                await session.move(DISPLAY);
+                await session.move({ x: DISPLAY.x + 4, y: DISPLAY.y + 2 });
                 await mouse.up();
+                assert.equal(
+                    await session.page.evaluate(
+                        () => /** @type {any} */ (window).talmunDisplayMoves.moves,
+                    ),
+                    0,
+                    "the held key's pointer moved over the display",
+                );
+                await session.move(POINTER_PARK);
                 // Had the release off the key counted, one step back would not reach the measured value.
                 await session.click(BACK_KEY);
                 await forwardKeyShows(
