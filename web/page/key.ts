@@ -153,7 +153,13 @@ export class KeyView {
         this.showLook();
     }
 
+    // Uncaptured, the pointer's event goes to what lies under it, which the browser has already
+    // found; captured (a finger, or a mouse that has moved off), it comes to the key wherever
+    // the pointer is, and the key's box tells.
     private isOver(event: PointerEvent): boolean {
+        if (!this.element.hasPointerCapture(event.pointerId) && event.target instanceof Node) {
+            return this.element.contains(event.target);
+        }
         const box = this.element.getBoundingClientRect();
         return (
             event.clientX >= box.left &&
