@@ -11,8 +11,11 @@
 //   - one click with its repaint, from the pointer event to the frame that shows it, against the
 //     same on the bare page (target: at most 1 ms more);
 //   - the file's size, raw and gzipped (target: at most 400 KiB raw).
+// With --baseline, an earlier build of the page takes its turns beside them, so that the page
+// is also measured against the page before in the same run.
 //
-//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N] [--traces N]   (scripts/bench-web.sh)
+//   node bench/page_bench.mjs [BUILD_DIR] [--loads N] [--clicks N] [--traces N]
+//       [--baseline EARLIER_PAGE.html]   (scripts/bench-web.sh)
 //
 // "First complete frame": every page sets data-state="ready" on Form1 in the first animation
 // frame after it has drawn everything (the real page: module started, fonts loaded, pictures
@@ -451,6 +454,8 @@ const verdict = (met) => (met ? "met" : "MISSED");
 
 /** The pages of a run, taking turns: the bare page, the floors and the page. */
 const PAGES = ["bare", ...Object.keys(FONT_FLOORS), MODULE_FLOOR, "page"];
+/** An earlier build of the page, when one is given. */
+const BASELINE = "baseline";
 
 /**
  * The median of a figure over the pages' loads, by page.
@@ -466,15 +471,16 @@ function medians(runs, figure) {
  * Each page loaded `count` times, the pages taking turns. Each round starts with the next page:
  * in Chromium on a busy machine the first load of a round came out several milliseconds faster
  * than the same page later in the round, which a fixed order would give to one page alone.
- * @template T @param {number} count @param {(which: string) => Promise<T>} once
+ * @template T @param {string[]} pages @param {number} count
+ * @param {(which: string) => Promise<T>} once
  * @returns {Promise<Record<string, T[]>>}
  */
-async function inTurn(count, once) {
+async function inTurn(pages, count, once) {
     /** @type {Record<string, T[]>} */
-    const runs = Object.fromEntries(PAGES.map((which) => [which, []]));
+    const runs = Object.fromEntries(pages.map((which) => [which, []]));
     for (let run = 0; run < count; run++) {
-        const first = run % PAGES.length;
-        for (const which of [...PAGES.slice(first), ...PAGES.slice(0, first)])
+        const first = run % pages.length;
+        for (const which of [...pages.slice(first), ...pages.slice(0, first)])
             entry(runs, which).push(await once(which));
     }
     return runs;
@@ -490,7 +496,10 @@ async function measure(name, urls, counts) {
         console.log(`\n== ${name}: ${await browser.version()} (headless) ==`);
         // One untimed load of each first: the browser's own start-up belongs to neither page.
         for (const url of Object.values(urls)) await loadTime(browser, url);
-        const loads = await inTurn(counts.loads, (which) => loadTime(browser, entry(urls, which)));
+        const pages = Object.keys(urls);
+        const loads = await inTurn(pages, counts.loads, (which) =>
+            loadTime(browser, entry(urls, which)),
+        );
         const frame = medians(loads, (load) => load.frame);
         const floorName = Object.keys(FONT_FLOORS).reduce((a, b) =>
             entry(frame, b) < entry(frame, a) ? b : a,
@@ -510,12 +519,19 @@ async function measure(name, urls, counts) {
         );
         const parsed = medians(loads, (load) => load.parsed),
             ready = medians(loads, (load) => load.ready);
-        for (const which of PAGES) {
+        if (BASELINE in urls)
+            console.log(
+                `  against the page before (${ms(entry(frame, BASELINE))}): page ${(entry(frame, "page") / entry(frame, BASELINE)).toFixed(2)} x, ` +
+                    `the page before ${(entry(frame, BASELINE) / floor).toFixed(2)} x the fonts floor`,
+            );
+        for (const which of pages) {
             const what = FONT_FLOORS[which]
                 ? ` (${FONT_FLOORS[which].what})`
                 : which === MODULE_FLOOR
                   ? ` (${MODULE_FLOOR_WHAT})`
-                  : "";
+                  : which === BASELINE
+                    ? " (the page before)"
+                    : "";
             console.log(
                 `  ${which}${what}: document parsed ${ms(entry(parsed, which))}, Form1 ready ${ms(entry(ready, which))}, ` +
                     `first complete frame ${ms(entry(frame, which))}, ${(entry(frame, which) / entry(frame, "bare")).toFixed(2)} x the bare page`,
@@ -524,7 +540,7 @@ async function measure(name, urls, counts) {
         /** @type {Record<string, number> | undefined} */
         let longest;
         if (name === "chromium") {
-            const tasks = await inTurn(counts.traces, (which) =>
+            const tasks = await inTurn(pages, counts.traces, (which) =>
                 longestTask(browser, entry(urls, which)),
             );
             longest = medians(tasks, (task) => task.wall);
@@ -540,17 +556,22 @@ async function measure(name, urls, counts) {
                         .join(", ")})`,
             );
             console.log(
-                `  ${PAGES.filter((which) => which !== "page")
+                `  ${pages
+                    .filter((which) => which !== "page")
                     .map((which) => `${which} ${ms(longest?.[which] ?? NaN)}`)
                     .join(", ")}`,
             );
             console.log(
-                `  the most CPU time in one task: ${PAGES.map((which) => `${which} ${ms(entry(cpu, which))}`).join(", ")}`,
+                `  the most CPU time in one task: ${pages.map((which) => `${which} ${ms(entry(cpu, which))}`).join(", ")}`,
             );
         }
         const clicks = {
             page: await clickTimes(browser, entry(urls, "page"), counts.clicks),
             bare: await clickTimes(browser, entry(urls, "bare"), counts.clicks),
+            before:
+                BASELINE in urls
+                    ? await clickTimes(browser, entry(urls, BASELINE), counts.clicks)
+                    : undefined,
         };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };
         const over = click.page - click.bare;
@@ -561,6 +582,11 @@ async function measure(name, urls, counts) {
         console.log(
             `  of which handling the release, up to the click event: page ${ms(clicks.page.handlers)}, bare page ${ms(clicks.bare.handlers)}`,
         );
+        if (clicks.before !== undefined)
+            console.log(
+                `  the page before: ${ms(clicks.before.frame)}: +${ms(clicks.before.frame - click.bare)} over the bare page; ` +
+                    `handling the release ${ms(clicks.before.handlers)}`,
+            );
         if (clicks.page.newText !== undefined)
             console.log(
                 `  the ${clicks.page.newText.count} clicks that brought a description not shown before: page ${ms(clicks.page.newText.frame)}`,
@@ -584,11 +610,21 @@ function options(args) {
     const loads = take("--loads", 15),
         clicks = take("--clicks", 101),
         traces = take("--traces", 5);
-    return { loads, clicks, traces, buildDir: path.resolve(args[0] ?? BUILD_DIR) };
+    let baseline;
+    const at = args.indexOf("--baseline");
+    if (at >= 0) {
+        baseline = args.splice(at, 2)[1];
+        if (baseline === undefined || !fs.existsSync(baseline))
+            throw new Error(
+                `--baseline needs an earlier build's page file: ${baseline ?? "none given"}`,
+            );
+        baseline = path.resolve(baseline);
+    }
+    return { loads, clicks, traces, baseline, buildDir: path.resolve(args[0] ?? BUILD_DIR) };
 }
 
 async function main() {
-    const { loads, clicks, traces, buildDir } = options(process.argv.slice(2));
+    const { loads, clicks, traces, baseline, buildDir } = options(process.argv.slice(2));
     const pageFile = path.join(buildDir, "web", "talmun-simulator.html");
     if (!fs.existsSync(pageFile)) throw new Error(`${pageFile} is missing: run make web`);
     const bytes = fs.readFileSync(pageFile);
@@ -610,8 +646,13 @@ async function main() {
             path.join(folder, `${MODULE_FLOOR}.html`),
             moduleFloorPage(faces, bytes.toString("utf8")),
         );
+        const pages = [...PAGES];
+        if (baseline !== undefined) {
+            fs.copyFileSync(baseline, path.join(folder, `${BASELINE}.html`));
+            pages.push(BASELINE);
+        }
         const urls = Object.fromEntries(
-            PAGES.map((which) => [which, pathToFileURL(path.join(folder, `${which}.html`)).href]),
+            pages.map((which) => [which, pathToFileURL(path.join(folder, `${which}.html`)).href]),
         );
         for (const name of /** @type {const} */ (["chromium", "firefox"]))
             await measure(name, urls, { loads, clicks, traces });
