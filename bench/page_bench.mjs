@@ -574,7 +574,9 @@ async function measure(name, urls, counts) {
                     : undefined,
         };
         const click = { page: clicks.page.frame, bare: clicks.bare.frame };
-        const over = click.page - click.bare;
+        // As printed: the medians are whole steps of the browser's timer, and their difference
+        // may carry a rounding error.
+        const over = Number((click.page - click.bare).toFixed(2));
         console.log(
             `click with its repaint: page ${ms(click.page)}, bare page ${ms(click.bare)}: +${ms(over)} ` +
                 `(target: at most +${TARGETS.clickOverBareMs} ms: ${verdict(over <= TARGETS.clickOverBareMs)}; medians of ${counts.clicks} clicks)`,

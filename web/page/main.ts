@@ -176,21 +176,22 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         return window.location.href;
     };
     // Whatever follows an event beyond the form itself: what a screen reader is told of the
-    // panel, the diagrams, the area around the form and the session in the address.
-    const following = new AfterFrame(() =>
-        guarded(() => {
-            form.describeState();
-            diagrams?.show(device.now.outputs());
-            around?.show(texts, device.now.menu());
-            keepSession();
-        }),
-    );
+    // panel, the diagrams, the area around the form and the session in the address. At the
+    // start it follows with the area around the form, after the form's first frames, so that
+    // nothing of it holds them back.
+    const follow = (): void => {
+        form.describeState();
+        diagrams?.show(device.now.outputs());
+        around?.show(texts, device.now.menu());
+        keepSession();
+    };
+    const following = new AfterFrame(() => guarded(follow));
     const run = (event: () => void): void =>
         guarded(() => {
             event();
             form.show(device.now.panel());
             exercises?.follow();
-            following.request();
+            if (around !== undefined) following.request();
         });
     // The page's clicks and a script's events alike.
     const play = (event: ScriptEvent): void => run(() => replayed.apply(event));
@@ -258,11 +259,10 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                     around.session.add(exercises);
                     exercises.fromAddress(startCode === undefined);
                     around.setTexts(texts, size);
-                    around.show(texts, device.now.menu());
                     const outputs = document.getElementById(kOutputsId);
                     if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
                     diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
-                    diagrams.show(device.now.outputs());
+                    follow();
                 }),
             ),
         );
