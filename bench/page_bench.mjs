@@ -470,7 +470,10 @@ function medians(runs, figure) {
 /**
  * Each page loaded `count` times, the pages taking turns. Each round starts with the next page:
  * in Chromium on a busy machine the first load of a round came out several milliseconds faster
- * than the same page later in the round, which a fixed order would give to one page alone.
+ * than the same page later in the round, which a fixed order would give to one page alone. Every
+ * other round goes the other way round: a page always loaded right after the same other one
+ * came out up to a fifth slower or faster than in the other order, as the browser was still
+ * finishing that page's work (its WebAssembly compiled in the background, for one).
  * @template T @param {string[]} pages @param {number} count
  * @param {(which: string) => Promise<T>} once
  * @returns {Promise<Record<string, T[]>>}
@@ -480,8 +483,9 @@ async function inTurn(pages, count, once) {
     const runs = Object.fromEntries(pages.map((which) => [which, []]));
     for (let run = 0; run < count; run++) {
         const first = run % pages.length;
-        for (const which of [...pages.slice(first), ...pages.slice(0, first)])
-            entry(runs, which).push(await once(which));
+        const order = [...pages.slice(first), ...pages.slice(0, first)];
+        if (run % 2 === 1) order.reverse();
+        for (const which of order) entry(runs, which).push(await once(which));
     }
     return runs;
 }
