@@ -123,7 +123,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // another thread and, meanwhile, decodes the fonts (cut down to the page's characters, they
     // take a millisecond or two) and opens the browser's storage for the page's choices; the
     // last starts the module and builds the window. Every step more would cost more than it
-    // saves: the browser may paint a frame of the empty page between any two. What stands around the window follows after its first frame.
+    // saves: the browser may paint a frame of the empty page between any two. What stands
+    // around the window follows after its first frame.
     const wasm = compiledWasm();
     // Awaited below; until then a failure must not count as unhandled.
     wasm.catch(() => undefined);

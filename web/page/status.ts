@@ -1,7 +1,7 @@
 // The status line: the menu's mode and position in words, so that a user always sees what the
 // keys will do next; the value being set as a person reads it off the display ("-19.99" where
-// the display shows a minus joined to a one). A polite live region: a screen reader says each change once the user is
-// idle. A drag of the slider changes nothing here, so it floods nothing.
+// the display shows a minus joined to a one). A polite live region: a screen reader says each
+// change once the user is idle. A drag of the slider changes nothing here, so it floods nothing.
 
 import type { MenuMode, MenuState } from "../module/talmun-module.js";
 import type { FaceTexts } from "./texts.js";
