@@ -4,10 +4,11 @@
 
 import { addressParameter, setAddressParameter } from "./address.js";
 import { AfterFrame } from "./after_frame.js";
-import { Around, type AroundActions } from "./around.js";
+import type { Around, AroundActions } from "./around.js";
+import { aroundParts } from "./around_parts.js";
 import { openStorage, PageChoice } from "./choice.js";
 import { Device } from "./device.js";
-import { Diagrams } from "./diagram.js";
+import type { Diagrams } from "./diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
 import { nextTask } from "./next_task.js";
@@ -20,9 +21,8 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
-import { ExerciseControls } from "./exercise.js";
+import type { ExerciseControls } from "./exercise.js";
 import { ReplayedDevice } from "./replay.js";
-import { ScriptControls } from "./script.js";
 import type { Message } from "./session.js";
 import type { ScriptEvent } from "../module/talmun-module.js";
 import { FaceTexts } from "./texts.js";
@@ -233,14 +233,16 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         link: keepSession,
         reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
     };
-    // Ready once the first complete frame is on the screen. What stands around the form
-    // follows in a task after the next frame has begun, so that it never holds that frame back.
+    // Ready once the first complete frame is on the screen. What stands around the form, its
+    // script run only now, follows in a task after the next frame has begun, so that it never
+    // holds that frame back.
     requestAnimationFrame(() => {
         if (root.dataset["state"] === "failed") return;
         root.dataset["state"] = "ready";
         requestAnimationFrame(() =>
             setTimeout(() =>
                 guarded(() => {
+                    const { Around, Diagrams, ExerciseControls, ScriptControls } = aroundParts();
                     around = new Around(parts.around, talmun, actions, sessionProblem);
                     const scripts = new ScriptControls(document, talmun, {
                         recorded: () => replayed.recording.text(),

@@ -1,6 +1,7 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
-// web/page), and in data blocks beside it the module's binary, the Liberation Sans fonts cut
+// web/page), and in data blocks beside it the script of what stands around the form (bundled
+// likewise, run by the page after the form's first frame), the module's binary, the Liberation Sans fonts cut
 // down to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of
 // the file, so that the character set is declared within the first kilobyte, where browsers
 // look for it before they decode the rest), and the pictures as the artwork generator draws
@@ -211,6 +212,10 @@ async function main() {
         script: scriptText(
             await bundlePage(join(root, "web/page/main.ts"), modulePath),
             "the page's script",
+        ),
+        around: scriptText(
+            await bundlePage(join(root, "web/page/around_script.ts"), modulePath, "iife"),
+            "the script of what stands around the form",
         ),
     };
     const html = template.replace(/@(\w+)@/g, (whole, name) => {

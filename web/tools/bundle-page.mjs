@@ -1,6 +1,7 @@
-// Bundles the page's TypeScript with esbuild into one ES module script: the page's files and
-// the WebAssembly module's code, which the page imports under the name of its declaration
-// (web/module/talmun-module.d.ts) and which is taken from the web build instead.
+// Bundles the page's TypeScript with esbuild: the page's script, one ES module of the page's
+// files and the WebAssembly module's code, which the page imports under the name of its
+// declaration (web/module/talmun-module.d.ts) and which is taken from the web build instead;
+// and the script of what stands around the form, a classic script that the page runs later.
 import { readFileSync } from "node:fs";
 import { build } from "esbuild";
 
@@ -22,15 +23,17 @@ function moduleFromBuild(modulePath) {
 }
 
 /**
- * The bundled script of the page whose entry is `entry` (web/page/main.ts), the module's import
- * resolved to `modulePath`.
- * @param {string} entry @param {string} modulePath @returns {Promise<string>}
+ * The bundled script whose entry is `entry` (web/page/main.ts, web/page/around_script.ts), the
+ * module's import resolved to `modulePath`: an ES module, or with `format` "iife" a classic
+ * script.
+ * @param {string} entry @param {string} modulePath @param {"esm" | "iife"} [format]
+ * @returns {Promise<string>}
  */
-export async function bundlePage(entry, modulePath) {
+export async function bundlePage(entry, modulePath, format = "esm") {
     const result = await build({
         entryPoints: [entry],
         bundle: true,
-        format: "esm",
+        format,
         target,
         platform: "browser",
         minify: true,

@@ -23,7 +23,7 @@ import {
     pixelsIn,
     readDisplay,
 } from "./harness/pixels.mjs";
-import { PageSession, POINTER_PARK } from "./harness/session.mjs";
+import { CONDITION_TIMEOUT_MS, PageSession, POINTER_PARK, READY } from "./harness/session.mjs";
 import { serveFolder } from "./harness/server.mjs";
 
 /** @typedef {import("./harness/pixels.mjs").Shot} Shot */
@@ -105,6 +105,26 @@ describe(`the page in ${browserName}`, () => {
             assert.deepEqual(session.quietness(), { console: [], errors: [], foreignRequests: [] });
         } finally {
             await session.close();
+        }
+    }
+
+    /**
+     * The page opened from disk in a plain tab, with `setUp` run in it before its own scripts;
+     * it must raise no error.
+     * @param {() => void} setUp @param {(page: import("puppeteer-core").Page) => Promise<void>} body
+     */
+    async function onBarePage(setUp, body) {
+        const page = await browser.newPage();
+        try {
+            /** @type {string[]} */
+            const errors = [];
+            page.on("pageerror", (error) => errors.push(String(error)));
+            await page.evaluateOnNewDocument(setUp);
+            await page.goto(fileUrl, { waitUntil: "load" });
+            await body(page);
+            assert.deepEqual(errors, []);
+        } finally {
+            await page.close();
         }
     }
 
@@ -256,6 +276,50 @@ describe(`the page in ${browserName}`, () => {
                     },
                 );
             }),
+    );
+
+    it(
+        "what stands around the form: its script kept as text until the form's first frame, then run",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onBarePage(
+                () => {
+                    const observer = new MutationObserver(() => {
+                        const form = document.getElementById("Form1");
+                        if (form?.dataset["state"] === undefined) return;
+                        observer.disconnect();
+                        Object.assign(window, {
+                            atReady: {
+                                state: form.dataset["state"],
+                                script: document.getElementById("talmun-around-script") !== null,
+                                around: document.getElementById("around")?.childElementCount,
+                            },
+                        });
+                    });
+                    observer.observe(document, {
+                        subtree: true,
+                        childList: true,
+                        attributes: true,
+                        attributeFilter: ["data-state"],
+                    });
+                },
+                async (page) => {
+                    await page.waitForFunction(
+                        () => (document.getElementById("around")?.childElementCount ?? 0) > 0,
+                        { polling: 50, timeout: CONDITION_TIMEOUT_MS },
+                    );
+                    const seen = await page.evaluate(() => ({
+                        atReady: /** @type {any} */ (window).atReady,
+                        script: document.getElementById("talmun-around-script") !== null,
+                        diagrams: document.querySelectorAll("#outputs svg").length,
+                    }));
+                    assert.deepEqual(seen, {
+                        atReady: { state: READY, script: true, around: 0 },
+                        script: false,
+                        diagrams: 2,
+                    });
+                },
+            ),
     );
 
     it(
@@ -825,14 +889,8 @@ describe(`the page in ${browserName}`, () => {
         it(
             `without ${missing}: a message in German and English instead of the window`,
             { timeout: TEST_TIMEOUT_MS },
-            async () => {
-                const page = await browser.newPage();
-                try {
-                    /** @type {string[]} */
-                    const errors = [];
-                    page.on("pageerror", (error) => errors.push(String(error)));
-                    await page.evaluateOnNewDocument(takeAway);
-                    await page.goto(fileUrl, { waitUntil: "load" });
+            () =>
+                onBarePage(takeAway, async (page) => {
                     await page.waitForFunction(
                         () => document.getElementById("Form1")?.dataset["state"],
                         { polling: 50 },
@@ -845,11 +903,7 @@ describe(`the page in ${browserName}`, () => {
                     assert.equal(shown.state, "failed");
                     assert.ok(shown.german.includes(german), `German: ${shown.german}`);
                     assert.ok(shown.english.includes(english), `English: ${shown.english}`);
-                    assert.deepEqual(errors, []);
-                } finally {
-                    await page.close();
-                }
-            },
+                }),
         );
     }
 });
