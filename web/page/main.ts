@@ -5,7 +5,7 @@
 import { addressParameter, setAddressParameter } from "./address.js";
 import { AfterFrame } from "./after_frame.js";
 import type { Around, AroundActions } from "./around.js";
-import { aroundParts } from "./around_parts.js";
+import { aroundParts, type AroundParts } from "./around_parts.js";
 import { openStorage, PageChoice } from "./choice.js";
 import { Device } from "./device.js";
 import type { Diagrams } from "./diagram.js";
@@ -233,39 +233,43 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         link: keepSession,
         reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
     };
-    // Ready once the first complete frame is on the screen. What stands around the form, its
-    // script run only now, follows in a task after the next frame has begun, so that it never
-    // holds that frame back.
+    // What stands around the form, from the parts its script handed over.
+    const buildAround = ({ Around, Diagrams, ExerciseControls, ScriptControls }: AroundParts) => {
+        around = new Around(parts.around, talmun, actions, sessionProblem);
+        const scripts = new ScriptControls(document, talmun, {
+            recorded: () => replayed.recording.text(),
+            session: () => device.now.session(),
+            play,
+            tryOut: (events) => replayed.tryOut(events),
+            report: (kind, message) => around?.session.report(kind, message),
+        });
+        around.session.add(scripts);
+        exercises = new ExerciseControls(document, talmun, {
+            play,
+            unmet: (text) => device.now.check(text).unmet,
+            startPosition: () => talmun.sliderSettings().start,
+            tryOut: (events) => replayed.tryOut(events),
+            report: (kind, message) => around?.session.report(kind, message),
+        });
+        around.session.add(exercises);
+        exercises.fromAddress(startCode === undefined);
+        around.setTexts(texts, size);
+        const outputs = document.getElementById(kOutputsId);
+        if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
+        diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
+        follow();
+    };
+    // Ready once the first complete frame is on the screen. What stands around the form follows
+    // in tasks after the next frame has begun, so that it never holds that frame back: one runs
+    // its script, the next builds it.
     requestAnimationFrame(() => {
         if (root.dataset["state"] === "failed") return;
         root.dataset["state"] = "ready";
         requestAnimationFrame(() =>
             setTimeout(() =>
                 guarded(() => {
-                    const { Around, Diagrams, ExerciseControls, ScriptControls } = aroundParts();
-                    around = new Around(parts.around, talmun, actions, sessionProblem);
-                    const scripts = new ScriptControls(document, talmun, {
-                        recorded: () => replayed.recording.text(),
-                        session: () => device.now.session(),
-                        play,
-                        tryOut: (events) => replayed.tryOut(events),
-                        report: (kind, message) => around?.session.report(kind, message),
-                    });
-                    around.session.add(scripts);
-                    exercises = new ExerciseControls(document, talmun, {
-                        play,
-                        unmet: (text) => device.now.check(text).unmet,
-                        startPosition: () => talmun.sliderSettings().start,
-                        tryOut: (events) => replayed.tryOut(events),
-                        report: (kind, message) => around?.session.report(kind, message),
-                    });
-                    around.session.add(exercises);
-                    exercises.fromAddress(startCode === undefined);
-                    around.setTexts(texts, size);
-                    const outputs = document.getElementById(kOutputsId);
-                    if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
-                    diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
-                    follow();
+                    const handedOver = aroundParts();
+                    setTimeout(() => guarded(() => buildAround(handedOver)));
                 }),
             ),
         );
