@@ -118,11 +118,12 @@ function partsOf(): PageParts {
 }
 
 async function start(root: HTMLElement, parts: PageParts): Promise<void> {
-    // The pictures have loaded with the document. The rest of the start takes two tasks, so
-    // that neither holds the page's thread for long: this one sets the WebAssembly compiling on
+    // The pictures have loaded with the document. The rest of the start takes three tasks, so
+    // that none holds the page's thread for long: this one sets the WebAssembly compiling on
     // another thread and, meanwhile, decodes the fonts (cut down to the page's characters, they
     // take a millisecond or two) and opens the browser's storage for the page's choices; the
-    // last starts the module and builds the window. Every step more would cost more than it
+    // next, once the WebAssembly is compiled, starts the module, reads the page's choices and
+    // sizes the form; the last builds the window. Every step more would cost more than it
     // saves: the browser may paint a frame of the empty page between any two. What stands
     // around the window follows after its first frame.
     const wasm = compiledWasm();
@@ -131,7 +132,6 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     await loadFonts(embeddedFonts());
     openStorage();
     const talmun = await startedModule(root, await wasm);
-    await nextTask();
     const languages = talmun.languages();
     const [firstLanguage] = languages;
     if (firstLanguage === undefined) throw new Error("the module names no language");
@@ -159,6 +159,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         height: settings.clientHeight,
     });
     scaler.show(size);
+    await nextTask();
 
     const device = new Device(talmun, texts.language);
     let around: Around | undefined;
