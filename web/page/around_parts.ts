@@ -5,6 +5,7 @@
 // it hands its parts to the page under this name.
 
 import type { Around } from "./around.js";
+import { embeddedText } from "./embedded.js";
 import type { Diagrams } from "./diagram.js";
 import type { ExerciseControls } from "./exercise.js";
 import type { ScriptControls } from "./script.js";
@@ -23,22 +24,18 @@ declare global {
 }
 
 // The data block that holds the script's text.
-export const kAroundScriptId = "talmun-around-script";
+const kAroundScriptId = "talmun-around-script";
 
 // Runs the script (at once, as a script element added to the document runs) and takes its
 // parts; the data block and the element go again, their work done.
 export function aroundParts(): AroundParts {
     if (window.talmunAroundParts === undefined) {
         const block = document.getElementById(kAroundScriptId);
-        const text = block?.textContent ?? "";
-        if (block === null || text === "") {
-            throw new Error(`the page has lost its embedded part "${kAroundScriptId}"`);
-        }
         const script = document.createElement("script");
-        script.textContent = text;
+        script.textContent = embeddedText(block, kAroundScriptId);
         document.body.append(script);
         script.remove();
-        block.remove();
+        block?.remove();
     }
     const parts = window.talmunAroundParts;
     if (parts === undefined)

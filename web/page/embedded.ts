@@ -23,7 +23,8 @@ function lost(part: string): Error {
     return new Error(`the page has lost its embedded part "${part}"`);
 }
 
-function embeddedText(element: Element | null, part: string): string {
+// The text of a data block of the page; a block missing or empty is a part lost.
+export function embeddedText(element: Element | null, part: string): string {
     if (element === null || element.textContent === null || element.textContent === "") {
         throw lost(part);
     }

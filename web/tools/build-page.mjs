@@ -1,10 +1,11 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
 // web/page), and in data blocks beside it the script of what stands around the form (bundled
-// likewise, run by the page after the form's first frame), the module's binary, the Liberation Sans fonts cut
-// down to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of
-// the file, so that the character set is declared within the first kilobyte, where browsers
-// look for it before they decode the rest), and the pictures as the artwork generator draws
+// likewise, run by the page after the form's first frame), the module's binary, the Liberation
+// Sans fonts cut down to the page's characters and renamed, as WOFF2 (their licence in a
+// comment at the end of the file, so that the character set is declared within the first
+// kilobyte, where browsers look for it before they decode the rest), and the pictures as the
+// artwork generator draws
 // them for the page (at twice the size where it draws them so); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
