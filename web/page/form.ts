@@ -29,7 +29,7 @@ import { LedView } from "./led.js";
 import { onPixelRatioChange, pictureRatio } from "./pixel_ratio.js";
 import { hasCommandModifier, KeyboardPress } from "./press.js";
 import { SliderView } from "./slider.js";
-import { FaceTexts } from "./texts.js";
+import type { FaceTexts } from "./texts.js";
 
 // What the user does, each forwarded to the simulator as the call the control table names.
 export interface FormEvents {
@@ -153,18 +153,17 @@ export class Form {
         private texts: FaceTexts,
     ) {}
 
+    // The form in the language of `texts`: its names, descriptions and hints.
     static async create(
         root: HTMLElement,
         talmun: TalmunModule,
+        texts: FaceTexts,
         events: FormEvents,
     ): Promise<Form> {
         const keyboardFocus = new KeyboardFocus(root);
         const hints = new Hints(document, (control) => keyboardFocus.shows(control));
         const builder = new FormBuilder(talmun, events, hints);
-        const [language] = talmun.languages();
-        if (language === undefined) throw new Error("the module has no language");
-        const texts = FaceTexts.of(talmun, language);
-        const controls = talmun.controls(language);
+        const controls = talmun.controls(texts.language);
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
         const pictureScale = (): number => talmun.pictureScale(pictureRatio());

@@ -199,7 +199,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const play = (event: ScriptEvent): void => run(() => replayed.apply(event));
     const user = (word: string, argument?: number): void =>
         play(argument === undefined ? { word, line: 0 } : { word, argument, line: 0 });
-    const form: Form = await Form.create(root, talmun, {
+    const form: Form = await Form.create(root, talmun, texts, {
         slider: (position) => user("slider", position),
         back: () => user("back"),
         fwd: () => user("fwd"),
@@ -207,7 +207,6 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         unit: () => user("unit"),
     });
     const replayed = new ReplayedDevice(talmun, device, form);
-    if (texts.language !== firstLanguage) form.setLanguage(texts, talmun.controls(texts.language));
     let sessionProblem: Message | undefined;
     const startCode = addressParameter(kSessionParameter);
     run(() => (sessionProblem = replayed.switchOn(startCode)));
