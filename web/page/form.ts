@@ -17,7 +17,6 @@ import type {
     Cursor,
     LedColor,
     PanelState,
-    TalmunModule,
 } from "../module/talmun-module.js";
 import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
@@ -29,6 +28,7 @@ import { LedView } from "./led.js";
 import { onPixelRatioChange, pictureRatio } from "./pixel_ratio.js";
 import { hasCommandModifier, KeyboardPress } from "./press.js";
 import { SliderView } from "./slider.js";
+import type { StartSource } from "./start_data.js";
 import type { FaceTexts } from "./texts.js";
 
 // What the user does, each forwarded to the simulator as the call the control table names.
@@ -156,7 +156,7 @@ export class Form {
     // The form in the language of `texts`: its names, descriptions and hints.
     static async create(
         root: HTMLElement,
-        talmun: TalmunModule,
+        talmun: StartSource,
         texts: FaceTexts,
         events: FormEvents,
     ): Promise<Form> {
@@ -435,7 +435,7 @@ class FormBuilder {
     private readonly presses = new Map<string, KeyboardPress>();
 
     constructor(
-        private readonly talmun: TalmunModule,
+        private readonly talmun: StartSource,
         private readonly events: FormEvents,
         private readonly hints: Hints,
     ) {}

@@ -12,6 +12,7 @@ import type { Diagrams } from "./diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
 import { nextTask } from "./next_task.js";
+import { pictureRatio } from "./pixel_ratio.js";
 import { Form } from "./form.js";
 import { FormScaler, kFormSizes } from "./layout/scale.js";
 import {
@@ -24,7 +25,8 @@ import {
 import type { ExerciseControls } from "./exercise.js";
 import { ReplayedDevice } from "./replay.js";
 import type { Message } from "./session.js";
-import type { ScriptEvent } from "../module/talmun-module.js";
+import type { ScriptEvent, TalmunModule } from "../module/talmun-module.js";
+import { StartData } from "./start_data.js";
 import { FaceTexts } from "./texts.js";
 
 const kFormId = "Form1";
@@ -117,22 +119,40 @@ function partsOf(): PageParts {
     };
 }
 
+// The device once its module runs: the page's events go to it from then on.
+interface Running {
+    talmun: TalmunModule;
+    device: Device;
+    replayed: ReplayedDevice;
+}
+
 async function start(root: HTMLElement, parts: PageParts): Promise<void> {
-    // The pictures have loaded with the document. The rest of the start takes three tasks, so
-    // that none holds the page's thread for long: this one sets the WebAssembly compiling on
-    // another thread and, meanwhile, decodes the fonts (cut down to the page's characters, they
-    // take a millisecond or two) and opens the browser's storage for the page's choices; the
-    // next, once the WebAssembly is compiled, starts the module, reads the page's choices and
-    // sizes the form; the last builds the window. Every step more would cost more than it
-    // saves: the browser may paint a frame of the empty page between any two. What stands
-    // around the window follows after its first frame.
+    // The pictures have loaded with the document. The WebAssembly compiles on another thread
+    // meanwhile. A device just switched on in the default language needs none of it for its
+    // first frame: the page's start data hold what the module would answer, and the module
+    // starts after that frame. Any other start waits for the module first. The start takes two
+    // tasks, so that neither holds the page's thread for long: this one decodes the fonts (cut
+    // down to the page's characters, they take a millisecond or two), opens the browser's
+    // storage for the page's choices, reads them and sizes the form; the next builds the
+    // window. Every step more would cost more than it saves: the browser may paint a frame of
+    // the empty page between any two. What stands around the window follows after its first
+    // frame.
     const wasm = compiledWasm();
-    // Awaited below; until then a failure must not count as unhandled.
+    // Awaited later; until then a failure must not count as unhandled.
     wasm.catch(() => undefined);
     await loadFonts(embeddedFonts());
     openStorage();
-    const talmun = await startedModule(root, await wasm);
-    const languages = talmun.languages();
+    const startData = StartData.fromPage();
+    let module: Promise<TalmunModule> | undefined;
+    // The module, started once; from then on the start data pass every call on to it.
+    const started = (): Promise<TalmunModule> =>
+        (module ??= wasm
+            .then((compiled) => startedModule(root, compiled))
+            .then((talmun) => {
+                startData.runningIn(talmun);
+                return talmun;
+            }));
+    const languages = startData.languages();
     const [firstLanguage] = languages;
     if (firstLanguage === undefined) throw new Error("the module names no language");
     const languageChoice = new PageChoice(
@@ -142,14 +162,17 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         firstLanguage,
     );
     const sizeChoice = new PageChoice(kSizeParameter, kSizeKey, kFormSizes, kFormSizes[0]);
-    let texts = FaceTexts.of(talmun, languageChoice.initial());
+    const startCode = addressParameter(kSessionParameter);
+    const language = languageChoice.initial();
+    if (!startData.shows(language, startCode)) await started();
+    let texts = FaceTexts.of(startData, language);
     let size = sizeChoice.initial();
     const showPageTexts = (): void => {
         document.documentElement.lang = texts.language;
         parts.heading.textContent = texts.get("page.heading");
     };
     showPageTexts();
-    const settings = talmun.window();
+    const settings = startData.window();
     const scaler = new FormScaler({
         area: parts.area,
         frame: parts.frame,
@@ -159,9 +182,13 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         height: settings.clientHeight,
     });
     scaler.show(size);
+    // The form's scale now known, so is the scale of its pictures.
+    if (!startData.sizesPicturesFor(pictureRatio())) await started();
     await nextTask();
 
-    const device = new Device(talmun, texts.language);
+    let running: Running | undefined;
+    // The page's events before the device runs, in their order.
+    const waiting: ScriptEvent[] = [];
     let around: Around | undefined;
     let diagrams: Diagrams | undefined;
     let exercises: ExerciseControls | undefined;
@@ -173,22 +200,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
-    const keepSession = (): string => {
-        setAddressParameter(kSessionParameter, device.now.session());
-        return window.location.href;
-    };
-    // Whatever follows an event beyond the form itself: what a screen reader is told of the
-    // panel, the diagrams, the area around the form and the session in the address. At the
-    // start it follows with the area around the form, after the form's first frames, so that
-    // nothing of it holds them back.
-    const follow = (): void => {
-        form.describeState();
-        diagrams?.show(device.now.outputs());
-        around?.show(texts, device.now.menu());
-        keepSession();
-    };
-    const following = new AfterFrame(() => guarded(follow));
-    const run = (event: () => void): void =>
+    const run = ({ device }: Running, event: () => void): void =>
         guarded(() => {
             event();
             form.show(device.now.panel());
@@ -196,45 +208,81 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             if (around !== undefined) following.request();
         });
     // The page's clicks and a script's events alike.
-    const play = (event: ScriptEvent): void => run(() => replayed.apply(event));
+    const play = (event: ScriptEvent): void => {
+        const now = running;
+        if (now === undefined) waiting.push(event);
+        else run(now, () => now.replayed.apply(event));
+    };
     const user = (word: string, argument?: number): void =>
         play(argument === undefined ? { word, line: 0 } : { word, argument, line: 0 });
-    const form: Form = await Form.create(root, talmun, texts, {
+    const form: Form = await Form.create(root, startData, texts, {
         slider: (position) => user("slider", position),
         back: () => user("back"),
         fwd: () => user("fwd"),
         both: () => user("both"),
         unit: () => user("unit"),
     });
-    const replayed = new ReplayedDevice(talmun, device, form);
     let sessionProblem: Message | undefined;
-    const startCode = addressParameter(kSessionParameter);
-    run(() => (sessionProblem = replayed.switchOn(startCode)));
+    // The device switched on with its slider where it stood before any event; then what came
+    // before it ran.
+    const startPosition = form.sliderPosition;
+    const runIn = (talmun: TalmunModule): Running => {
+        const device = new Device(talmun, texts.language);
+        const now = { talmun, device, replayed: new ReplayedDevice(talmun, device, form) };
+        run(now, () => (sessionProblem = now.replayed.switchOn(startCode, startPosition)));
+        running = now;
+        for (const event of waiting.splice(0)) play(event);
+        return now;
+    };
+    if (module !== undefined) runIn(await module);
+    else form.show(startData.panel);
     form.focusSlider();
 
-    const actions: AroundActions = {
-        language: (language) =>
-            run(() => {
-                languageChoice.keep(language);
-                texts = FaceTexts.of(talmun, language);
-                showPageTexts();
-                device.setLanguage(language);
-                form.setLanguage(texts, talmun.controls(language));
-                around?.setTexts(texts, size);
-                diagrams?.setTexts(texts);
-                scaler.update();
-            }),
-        size: (chosen) => {
-            size = chosen;
-            sizeChoice.keep(chosen);
-            scaler.show(chosen);
-        },
-        changed: () => !device.inFactoryState(),
-        link: keepSession,
-        reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
+    // Whatever follows an event beyond the form itself: what a screen reader is told of the
+    // panel, the diagrams, the area around the form and the session in the address. At the
+    // start it follows with the area around the form, after the form's first frames, so that
+    // nothing of it holds them back.
+    const follow = ({ device }: Running): void => {
+        form.describeState();
+        diagrams?.show(device.now.outputs());
+        around?.show(texts, device.now.menu());
+        keepSession(device);
     };
+    const keepSession = (device: Device): string => {
+        setAddressParameter(kSessionParameter, device.now.session());
+        return window.location.href;
+    };
+    const following = new AfterFrame(() => {
+        const now = running;
+        if (now !== undefined) guarded(() => follow(now));
+    });
     // What stands around the form, from the parts its script handed over.
-    const buildAround = ({ Around, Diagrams, ExerciseControls, ScriptControls }: AroundParts) => {
+    const buildAround = (
+        { Around, Diagrams, ExerciseControls, ScriptControls }: AroundParts,
+        now: Running,
+    ) => {
+        const { talmun, device, replayed } = now;
+        const actions: AroundActions = {
+            language: (language) =>
+                run(now, () => {
+                    languageChoice.keep(language);
+                    texts = FaceTexts.of(talmun, language);
+                    showPageTexts();
+                    device.setLanguage(language);
+                    form.setLanguage(texts, talmun.controls(language));
+                    around?.setTexts(texts, size);
+                    diagrams?.setTexts(texts);
+                    scaler.update();
+                }),
+            size: (chosen) => {
+                size = chosen;
+                sizeChoice.keep(chosen);
+                scaler.show(chosen);
+            },
+            changed: () => !device.inFactoryState(),
+            link: () => keepSession(device),
+            reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
+        };
         around = new Around(parts.around, talmun, actions, sessionProblem);
         const scripts = new ScriptControls(document, talmun, {
             recorded: () => replayed.recording.text(),
@@ -257,21 +305,34 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         const outputs = document.getElementById(kOutputsId);
         if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
         diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
-        follow();
+        follow(now);
     };
-    // Ready once the first complete frame is on the screen. What stands around the form follows
-    // in tasks after the next frame has begun, so that it never holds that frame back: one runs
-    // its script, the next builds it.
+    // Ready once the first complete frame is on the screen. The rest follows in tasks after the
+    // next frame has begun, so that it never holds that frame back: the device's module starts
+    // in the first, unless it runs already; the script of what stands around the form runs in
+    // the next, and the last builds that.
+    const inTask = (work: () => void): void => {
+        setTimeout(() => guarded(work));
+    };
+    const aroundFor = (now: Running): void => {
+        const handedOver = aroundParts();
+        inTask(() => buildAround(handedOver, now));
+    };
     requestAnimationFrame(() => {
         if (root.dataset["state"] === "failed") return;
         root.dataset["state"] = "ready";
         requestAnimationFrame(() =>
-            setTimeout(() =>
-                guarded(() => {
-                    const handedOver = aroundParts();
-                    setTimeout(() => guarded(() => buildAround(handedOver)));
-                }),
-            ),
+            inTask(() => {
+                if (running !== undefined) return aroundFor(running);
+                started().then(
+                    (talmun) =>
+                        guarded(() => {
+                            const now = runIn(talmun);
+                            inTask(() => aroundFor(now));
+                        }),
+                    (error: unknown) => showFailure(root, startFailure(reasonOf(error))),
+                );
+            }),
         );
     });
 }

@@ -50,8 +50,12 @@ export class ReplayedDevice {
     }
 
     // The first device, in the state of the address's session code, or in its factory state
-    // with the decoder's reason when the code does not hold one.
-    switchOn(code: string | undefined): Message | undefined {
+    // with the decoder's reason when the code does not hold one; switched on with its slider at
+    // `position`, where the slider stood before any event.
+    switchOn(
+        code: string | undefined,
+        position: number = this.slider.sliderPosition,
+    ): Message | undefined {
         if (code !== undefined) {
             try {
                 this.device.now.restore(code);
@@ -59,12 +63,12 @@ export class ReplayedDevice {
                 this.recording.startWith(`session ${code}`);
                 return undefined;
             } catch (error) {
-                this.switchOn(undefined);
+                this.switchOn(undefined, position);
                 return { id: "session.damaged", values: { reason: reasonOf(error) } };
             }
         }
-        this.device.now.create(this.slider.sliderPosition);
-        this.recording.startWith(`create ${this.slider.sliderPosition}`);
+        this.device.now.create(position);
+        this.recording.startWith(`create ${position}`);
         return undefined;
     }
 

@@ -13,7 +13,7 @@ export class FaceTexts {
         private readonly texts: Readonly<Record<string, string>>,
     ) {}
 
-    static of(talmun: TalmunModule, language: Language): FaceTexts {
+    static of(talmun: Pick<TalmunModule, "faceTexts">, language: Language): FaceTexts {
         return new FaceTexts(language, talmun.faceTexts(language));
     }
 

@@ -1,12 +1,12 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
 // web/page), and in data blocks beside it the script of what stands around the form (bundled
-// likewise, run by the page after the form's first frame), the module's binary, the Liberation
-// Sans fonts cut down to the page's characters and renamed, as WOFF2 (their licence in a
-// comment at the end of the file, so that the character set is declared within the first
-// kilobyte, where browsers look for it before they decode the rest), and the pictures as the
-// artwork generator draws
-// them for the page (at twice the size where it draws them so); and the program icon.
+// likewise, run by the page after the form's first frame), the module's answers that the page
+// starts from (web/page/start_data.ts), the module's binary, the Liberation Sans fonts cut down
+// to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of the
+// file, so that the character set is declared within the first kilobyte, where browsers look
+// for it before they decode the rest), and the pictures as the artwork generator draws them for
+// the page (at twice the size where it draws them so); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -146,8 +146,56 @@ function htmlText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
 
-// What the page is built for, from the module: the window, the pictures its controls show and
-// the look of its controls.
+// The device pixel ratios of screens and browser zooms, for which the page's start data hold
+// the module's picture scale; a page started at another ratio asks the module.
+const kScreenRatios = [
+    0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.2, 1.25, 1.33, 1.5, 1.7, 1.75, 2, 2.25, 2.4, 2.5, 2.625,
+    2.75, 3, 3.5, 4,
+];
+
+// The module's answers to what the page asks before its device runs, in the default language,
+// with the panel and the session code of a device just switched on (web/page/start_data.ts).
+function startAnswers(talmun) {
+    const [language] = talmun.languages();
+    const display = talmun.controls(language).find((control) => control.kind === "display");
+    if (display === undefined) throw new Error("the module's controls have no display");
+    const device = new talmun.Simulator();
+    try {
+        device.setLanguage(language);
+        device.create(talmun.sliderSettings().start);
+        return {
+            language,
+            languages: talmun.languages(),
+            faceTexts: talmun.faceTexts(language),
+            controls: talmun.controls(language),
+            window: talmun.window(),
+            shortcuts: talmun.shortcuts(),
+            ledSheet: talmun.ledSheet(),
+            displaySettings: talmun.displaySettings(),
+            displayGeometry: {
+                width: display.width,
+                height: display.height,
+                geometry: talmun.displayGeometry(display.width, display.height),
+            },
+            sliderSettings: talmun.sliderSettings(),
+            sliderKeys: talmun.sliderKeys(),
+            pictureScales: kScreenRatios.map((ratio) => [ratio, talmun.pictureScale(ratio)]),
+            panel: device.panel(),
+            session: device.session(),
+        };
+    } finally {
+        device.delete();
+    }
+}
+
+// JSON inside a <script> element: "<" written as an escape, so that no text in it can close
+// the element or open a comment.
+function scriptJson(value) {
+    return JSON.stringify(value).replace(/</g, "\\u003c");
+}
+
+// What the page is built for, from the module: the window, the pictures its controls show, the
+// look of its controls and the answers the page starts from.
 async function windowSettings(modulePath) {
     const talmun = await loadModule(modulePath);
     const controls = talmun.controls();
@@ -158,7 +206,13 @@ async function windowSettings(modulePath) {
         ...new Set(controls.filter((c) => named(c) && !isLed(c)).map((c) => c.picture)),
     ];
     const ledSheets = controls.filter(isLed).map((control) => control.picture);
-    return { ...talmun.window(), pictureNames, ledSheets, look: talmun.look() };
+    return {
+        ...talmun.window(),
+        pictureNames,
+        ledSheets,
+        look: talmun.look(),
+        start: startAnswers(talmun),
+    };
 }
 
 // How each group of the module's look is written in CSS.
@@ -210,6 +264,7 @@ async function main() {
         fonts: fonts(settings.fontFamily),
         pictures: pictures(settings),
         wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),
+        start: scriptJson(settings.start),
         script: scriptText(
             await bundlePage(join(root, "web/page/main.ts"), modulePath),
             "the page's script",

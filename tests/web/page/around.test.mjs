@@ -110,6 +110,58 @@ describe(`around the device in ${browserName}`, () => {
     );
 
     it(
+        "the first frame before the module runs: the device just switched on, and what is pressed meanwhile happens once it runs",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(
+                async (session) => {
+                    // Form1 is ready with the WebAssembly still held back.
+                    const before = await session.page.evaluate(() => ({
+                        status: document.getElementById("status") !== null,
+                        description: /** @type {HTMLElement} */ (document.querySelector("#Memo1"))
+                            .innerText,
+                    }));
+                    const description = (/** @type {DeviceEvent[]} */ events) =>
+                        deviceAfter(talmun, events).panel.description.replace(/\r\n/g, "\n");
+                    assert.deepEqual(before, { status: false, description: description([]) });
+                    const events = /** @type {DeviceEvent[]} */ (["fwd", "fwd", "both", "fwd"]);
+                    await work(session, events);
+                    assert.equal(
+                        await session.page.evaluate(() => document.getElementById("status")),
+                        null,
+                        "the module is still held back",
+                    );
+                    await session.page.evaluate(() =>
+                        /** @type {{ talmunReleaseModule: () => void }} */ (
+                            /** @type {unknown} */ (window)
+                        ).talmunReleaseModule(),
+                    );
+                    await statusAfter(session, events, "de");
+                    await session.waitFor("the description after the events", () =>
+                        session.page.$eval(
+                            "#Memo1",
+                            (memo, want) =>
+                                memo instanceof HTMLElement && memo.innerText === want
+                                    ? true
+                                    : undefined,
+                            description(events),
+                        ),
+                    );
+                },
+                {
+                    // The WebAssembly compiles only once the test lets it.
+                    setUp: () => {
+                        const compile = WebAssembly.compile.bind(WebAssembly);
+                        let release = () => {};
+                        const held = new Promise((resolve) => (release = () => resolve(undefined)));
+                        Object.defineProperty(window, "talmunReleaseModule", { value: release });
+                        WebAssembly.compile = (bytes) => held.then(() => compile(bytes));
+                    },
+                },
+            ),
+    );
+
+    it(
         "the status line: a polite status, the mode, the position and the value being set",
         { timeout: TEST_TIMEOUT_MS },
         () =>

@@ -45,8 +45,9 @@ export class PageSession {
     /**
      * Opens the page and waits until Form1 is laid out.
      * @param {Browser} browser @param {string} url
-     * @param {{ scale?: number, viewport?: Partial<import("puppeteer-core").Viewport> }} [options]
-     *     the device pixel ratio, and a viewport other than VIEWPORT (a phone's, with touch)
+     * @param {{ scale?: number, viewport?: Partial<import("puppeteer-core").Viewport>, setUp?: () => void }} [options]
+     *     the device pixel ratio, a viewport other than VIEWPORT (a phone's, with touch), and
+     *     what runs in the page before its own scripts
      */
     static async open(browser, url, options = {}) {
         const scale = options.scale ?? 1;
@@ -54,6 +55,7 @@ export class PageSession {
         const session = new PageSession(page, url, scale);
         try {
             await session.#watch();
+            if (options.setUp) await page.evaluateOnNewDocument(options.setUp);
             if (scale !== 1 || options.viewport)
                 await page.setViewport({
                     ...VIEWPORT,
