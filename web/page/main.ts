@@ -200,6 +200,24 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
+    // Whatever follows an event beyond the form itself: what a screen reader is told of the
+    // panel, the diagrams, the area around the form and the session in the address. At the
+    // start it follows with the area around the form, after the form's first frames, so that
+    // nothing of it holds them back.
+    const follow = ({ device }: Running): void => {
+        form.describeState();
+        diagrams?.show(device.now.outputs());
+        around?.show(texts, device.now.menu());
+        keepSession(device);
+    };
+    const keepSession = (device: Device): string => {
+        setAddressParameter(kSessionParameter, device.now.session());
+        return window.location.href;
+    };
+    const following = new AfterFrame(() => {
+        const now = running;
+        if (now !== undefined) guarded(() => follow(now));
+    });
     const run = ({ device }: Running, event: () => void): void =>
         guarded(() => {
             event();
@@ -238,24 +256,6 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     else form.show(startData.panel);
     form.focusSlider();
 
-    // Whatever follows an event beyond the form itself: what a screen reader is told of the
-    // panel, the diagrams, the area around the form and the session in the address. At the
-    // start it follows with the area around the form, after the form's first frames, so that
-    // nothing of it holds them back.
-    const follow = ({ device }: Running): void => {
-        form.describeState();
-        diagrams?.show(device.now.outputs());
-        around?.show(texts, device.now.menu());
-        keepSession(device);
-    };
-    const keepSession = (device: Device): string => {
-        setAddressParameter(kSessionParameter, device.now.session());
-        return window.location.href;
-    };
-    const following = new AfterFrame(() => {
-        const now = running;
-        if (now !== undefined) guarded(() => follow(now));
-    });
     // What stands around the form, from the parts its script handed over.
     const buildAround = (
         { Around, Diagrams, ExerciseControls, ScriptControls }: AroundParts,
