@@ -149,6 +149,7 @@ describe(`around the device in ${browserName}`, () => {
                     );
                 },
                 {
+                    withAround: false,
                     // The WebAssembly compiles only once the test lets it.
                     setUp: () => {
                         const compile = WebAssembly.compile.bind(WebAssembly);

@@ -8,6 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before } from "node:test";
 import { pathToFileURL } from "node:url";
+import { statusLine } from "./around.mjs";
 import { launch } from "./browsers.mjs";
 import { PAGE_FILE } from "./paths.mjs";
 import { PageSession } from "./session.mjs";
@@ -31,15 +32,18 @@ export function pageSuite(browserName) {
         /**
          * Runs `body` on a fresh page opened at `url` (the page's address unless given) and
          * then checks that the page stayed quiet: nothing on the console, no error, no request
-         * beyond the file.
+         * beyond the file. The body starts once what stands around the form is built too, as a
+         * user meets the page, unless `withAround` is false: that follows the form's first
+         * frame, once the device's module runs.
          * @param {(session: PageSession) => Promise<void>} body
-         * @param {OpenOptions & { url?: string }} [options]
+         * @param {OpenOptions & { url?: string, withAround?: boolean }} [options]
          */
         async onPage(body, options = {}) {
             assert.ok(suite.browser, "the browser has started");
-            const { url = suite.fileUrl, ...open } = options;
+            const { url = suite.fileUrl, withAround = true, ...open } = options;
             const session = await PageSession.open(suite.browser, url, open);
             try {
+                if (withAround) await statusLine(session);
                 await body(session);
                 assert.deepEqual(session.quietness(), {
                     console: [],
