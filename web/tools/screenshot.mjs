@@ -63,7 +63,11 @@ async function main() {
             const form = await page.$("#Form1");
             await form.screenshot({ path: output });
         } else {
-            // The slider has the keyboard focus from the start.
+            // What stands around the form follows its first frame, once the device's module
+            // runs; the slider has the keyboard focus from the start.
+            await page.waitForFunction(() => document.getElementById("status")?.textContent, {
+                timeout: kTimeoutMs,
+            });
             for (let step = 0; step < kSliderSteps; ++step) await page.keyboard.press("ArrowRight");
             await page.screenshot({ path: output });
         }
