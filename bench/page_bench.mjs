@@ -392,6 +392,12 @@ async function clickTimes(browser, url, clicks) {
         await page.evaluateOnNewDocument(watchFirstFrame, READY);
         await page.goto(url, { waitUntil: "load" });
         await page.evaluate(() => /** @type {any} */ (window).talmunFirstFrame);
+        // The page's device runs once what stands around its form is built; until then a
+        // click would only wait for it. Pages without that area are running at their first frame.
+        await page.waitForFunction(() => {
+            const around = document.getElementById("around");
+            return around === null || around.childElementCount > 0;
+        });
         await page.evaluate(watchClicks);
         const form = await page.$("#Form1");
         const box = await form?.boundingBox();
