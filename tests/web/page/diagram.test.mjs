@@ -160,10 +160,8 @@ class Drive {
     async click(event, times = 1) {
         const at = centre(boxOf(this.panel, CONTROL_OF[event]));
         await this.session.move(at);
-        const mouse = this.session.page.mouse;
         for (let press = 0; press < times; press++) {
-            await mouse.down();
-            await mouse.up();
+            await this.session.clickInPlace(at);
             this.mirror[event]();
         }
         await this.session.move(POINTER_PARK);
@@ -180,10 +178,7 @@ class Drive {
         // The copy has gone ahead; the page catches up with the same clicks.
         const at = centre(boxOf(this.panel, CONTROL_OF.fwd));
         await this.session.move(at);
-        for (let step = 0; step < steps; step++) {
-            await this.session.page.mouse.down();
-            await this.session.page.mouse.up();
-        }
+        for (let step = 0; step < steps; step++) await this.session.clickInPlace(at);
         await this.session.move(POINTER_PARK);
     }
 

@@ -89,11 +89,10 @@ export async function pressElement(session, selector, how = {}) {
  */
 export async function clickTimes(session, selector, times) {
     const { x, y, width, height } = await boxOfElement(session, selector);
-    await session.page.mouse.move(x + width / 2, y + height / 2);
-    for (let click = 0; click < times; click++) {
-        await session.page.mouse.down();
-        await session.page.mouse.up();
-    }
+    const at = { x: x + width / 2, y: y + height / 2 };
+    await session.page.mouse.move(at.x, at.y);
+    // One input sequence a click, which Firefox plays in one round.
+    for (let click = 0; click < times; click++) await session.page.mouse.click(at.x, at.y);
 }
 
 /** The rows of the menu map, each its cells' texts and whether it is marked current. @param {PageSession} session */

@@ -135,6 +135,16 @@ export class PageSession {
         await this.move(POINTER_PARK);
     }
 
+    /**
+     * A click where the pointer already rests, which stays there: one input sequence, which
+     * Firefox plays in one round where a press and a release apart take two.
+     * @param {Point} at
+     */
+    async clickInPlace(at) {
+        const p = this.#page(at);
+        await this.page.mouse.click(p.x, p.y);
+    }
+
     /** A finger's tap: touch down and up at one place. @param {Point} at */
     async tap(at) {
         const p = this.#page(at);
