@@ -52,10 +52,7 @@ export class ReplayedDevice {
     // The first device, in the state of the address's session code, or in its factory state
     // with the decoder's reason when the code does not hold one; switched on with its slider at
     // `position`, where the slider stood before any event.
-    switchOn(
-        code: string | undefined,
-        position: number = this.slider.sliderPosition,
-    ): Message | undefined {
+    switchOn(code: string | undefined, position: number): Message | undefined {
         if (code !== undefined) {
             try {
                 this.device.now.restore(code);
