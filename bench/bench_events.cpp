@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "events.h"
-#include "headless_panel.h"
+#include "front_panel.h"
 #include "simulator.h"
 
 namespace {
@@ -49,7 +49,7 @@ constexpr int kDefaultRounds = 15;
 
 // Nanoseconds per event over one round of kPassesPerRound sessions.
 double timeRound(const std::vector<Step>& steps) {
-    talmun::HeadlessPanel panel;
+    talmun::FrontPanel panel;
     talmun::Simulator simulator(panel);
     simulator.FormCreate();
     const auto start = std::chrono::steady_clock::now();

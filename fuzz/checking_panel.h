@@ -5,7 +5,7 @@
 
 #include "check.h"
 #include "display_checks.h"
-#include "headless_panel.h"
+#include "front_panel.h"
 
 namespace talmun::fuzz {
 
@@ -13,26 +13,26 @@ namespace talmun::fuzz {
 // core on the spot: the display texts the core sends must pass the display's rules as they
 // stand (but for upper case and a final point) and fit its four cells, and the LEDs may only
 // be written by a measurement, which is the only thing that reads the slider.
-class CheckingPanel : public HeadlessPanel {
+class CheckingPanel : public FrontPanel {
   public:
     // Called before each event: nothing has measured in it yet.
     void beginEvent() { measured = false; }
 
     void setLCD991Value(const std::string& text) override {
         requireDisplayText(text);
-        HeadlessPanel::setLCD991Value(text);
+        FrontPanel::setLCD991Value(text);
     }
     void setLED1Lit(bool lit) override {
         requireMeasuring("LED1");
-        HeadlessPanel::setLED1Lit(lit);
+        FrontPanel::setLED1Lit(lit);
     }
     void setLED2Lit(bool lit) override {
         requireMeasuring("LED2");
-        HeadlessPanel::setLED2Lit(lit);
+        FrontPanel::setLED2Lit(lit);
     }
     int TrackBar1Position() const override {
         measured = true;
-        return HeadlessPanel::TrackBar1Position();
+        return FrontPanel::TrackBar1Position();
     }
 
     mutable bool measured = false;

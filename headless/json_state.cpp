@@ -5,8 +5,7 @@
 
 namespace talmun {
 
-std::string jsonState(std::string_view event, const HeadlessPanel& panel,
-                      const DeviceState& state) {
+std::string jsonState(std::string_view event, const FrontPanel& panel, const DeviceState& state) {
     std::string out;
     JsonWriter json(out);
     json.beginObject();

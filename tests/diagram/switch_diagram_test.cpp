@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "headless_panel.h"
+#include "front_panel.h"
 #include "simulator.h"
 
 namespace talmun {
@@ -461,7 +461,7 @@ TEST(SwitchDiagram, VerdictAgreesWithTheLedsAfterEachSliderMove) {
     std::bernoulli_distribution coin;
 
     for (int setting = 0; setting < kSettings; ++setting) {
-        HeadlessPanel panel;
+        FrontPanel panel;
         Simulator simulator(panel);
         simulator.FormCreate();
         DeviceState& state = simulator.mutableState();

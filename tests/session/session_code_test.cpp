@@ -16,7 +16,7 @@ namespace {
 
 // Everything a face shows of the device, and the driver's JSON state.
 std::string shown(const Device& device) {
-    const HeadlessPanel& p = device.panel;
+    const FrontPanel& p = device.panel;
     return jsonState("", p, device.simulator.state()) + "\nslider " + std::to_string(p.slider);
 }
 

@@ -33,7 +33,7 @@
 #include "events.h"
 #include "exercise.h"
 #include "face_texts.h"
-#include "headless_panel.h"
+#include "front_panel.h"
 #include "json_writer.h"
 #include "lcd_geometry.h"
 #include "look.h"
@@ -468,7 +468,7 @@ class WebSimulator {
     }
 
     Device device_;
-    HeadlessPanel& panel_ = device_.panel;
+    FrontPanel& panel_ = device_.panel;
     Simulator& simulator_ = device_.simulator;
     bool created_ = false;
     Language language_ = Language::german;

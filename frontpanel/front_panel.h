@@ -11,9 +11,9 @@ namespace talmun {
 
 // The front panel without a window: what each control would show, as the window's controls
 // would hold it. The display keeps both the text as written and its Value after the rules.
-class HeadlessPanel : public Panel {
+class FrontPanel : public Panel {
   public:
-    HeadlessPanel() { display.setValue(kFactoryDisplayText); }
+    FrontPanel() { display.setValue(kFactoryDisplayText); }
 
     void setLCD991Value(const std::string& text) override {
         written = text;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "events.h"
-#include "headless_panel.h"
+#include "front_panel.h"
 #include "snapshot.h"
 
 namespace talmun {
@@ -73,12 +73,12 @@ struct Device {
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    HeadlessPanel panel;
+    FrontPanel panel;
     Simulator simulator;
 };
 
 // Runs `event` on the device's simulator and panel, as the window would.
-void play(const ScriptEvent& event, Simulator& simulator, HeadlessPanel& panel);
+void play(const ScriptEvent& event, Simulator& simulator, FrontPanel& panel);
 inline void play(const ScriptEvent& event, Device& device) {
     play(event, device.simulator, device.panel);
 }
@@ -87,7 +87,7 @@ inline void play(const ScriptEvent& event, Device& device) {
 bool starts(const ScriptEvent& event);
 
 // The snapshot of the device as it stands.
-Snapshot snapshotOf(const Simulator& simulator, const HeadlessPanel& panel);
+Snapshot snapshotOf(const Simulator& simulator, const FrontPanel& panel);
 
 // The lines of a script one by one, ended by LF, CRLF or a lone CR, without their line end
 // and without a UTF-8 byte order mark in front of the first; each with its number. A line

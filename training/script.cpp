@@ -139,7 +139,7 @@ bool starts(const ScriptEvent& event) {
     return event.syntax->event == Event::create;
 }
 
-void play(const ScriptEvent& event, Simulator& simulator, HeadlessPanel& panel) {
+void play(const ScriptEvent& event, Simulator& simulator, FrontPanel& panel) {
     if (event.slider) panel.slider = *event.slider;
     if (event.snapshot) {
         simulator.FormRestore(*event.snapshot);
@@ -148,7 +148,7 @@ void play(const ScriptEvent& event, Simulator& simulator, HeadlessPanel& panel) 
     }
 }
 
-Snapshot snapshotOf(const Simulator& simulator, const HeadlessPanel& panel) {
+Snapshot snapshotOf(const Simulator& simulator, const FrontPanel& panel) {
     return {simulator.state(), panel.slider, panel.led1, panel.led2};
 }
 
