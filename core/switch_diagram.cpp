@@ -6,21 +6,7 @@
 namespace talmun {
 
 CountText counttext(std::int32_t value, std::int32_t decimalpoint) {
-    // The display has four digits; those right of the point are the fraction.
-    constexpr std::int32_t kDigits = 4;
-    const std::size_t fraction = static_cast<std::size_t>(kDigits - decimalpoint);
-    std::string digits = decimaltext(value < 0 ? -value : value);
-    if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
-    // Appended piece by piece: g++ 12 at -O3 warns falsely of overlapping copies in
-    // `"." + digits.substr(...)`.
-    std::string reading = value < 0 ? "-" : "";
-    const std::string_view shown = digits;
-    reading += shown.substr(0, digits.size() - fraction);
-    if (fraction > 0) {
-        reading += '.';
-        reading += shown.substr(digits.size() - fraction);
-    }
-    return {value, displaytext(decimaltext(value), value, decimalpoint), reading};
+    return {value, displaytext(decimaltext(value), value, decimalpoint)};
 }
 
 namespace {

@@ -13,12 +13,11 @@ namespace talmun {
 // formatter writes to the display for that count with the current decimal point. Each enum
 // ends in `count` for the tables that name its values (enum_table.h).
 
+// How a person reads the text is the display's own rule (spokenReading in the front panel),
+// so that every reading of a number agrees.
 struct CountText {
     std::int32_t value = 0;
     std::string text;
-    // The value as a reader writes it: a minus sign, no dark digits, the point where the
-    // display puts it and none after the last digit ("X9.99" reads "-19.99").
-    std::string reading;
 };
 
 enum class SwitchMode { hysteresis, comparison, count };

@@ -86,6 +86,9 @@ struct ReadAs {
 };
 constexpr std::array<ReadAs, 1> kReadAs = {{{'X', "-1"}}};
 
+constexpr char kMinus = '-';
+constexpr char kPoint = '.';
+
 bool accepted(char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || ch == ' ' || ch == '-' ||
            ch == '.' || ch == ':';
@@ -168,7 +171,20 @@ std::string spokenReading(const LcdCells& cells) {
     }
     const std::size_t first = spoken.find_first_not_of(' ');
     if (first == std::string::npos) return {};
-    return spoken.substr(first, spoken.find_last_not_of(' ') - first + 1);
+    spoken = spoken.substr(first, spoken.find_last_not_of(' ') - first + 1);
+    // The sign stands in the leftmost cell, however far the digits are from it.
+    std::size_t number = 0;
+    if (spoken.front() == kMinus) {
+        number = spoken.find_first_not_of(' ', 1);
+        spoken.erase(1, number - 1);
+        number = 1;
+    }
+    if (number < spoken.size() && spoken[number] == kPoint) spoken.insert(number, 1, '0');
+    return spoken;
+}
+
+std::string readingOfText(std::string_view text) {
+    return spokenReading(splitCells(acceptedValue(text)));
 }
 
 bool LcdModel::setValue(std::string_view text) {

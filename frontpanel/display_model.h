@@ -67,8 +67,15 @@ std::array<std::string, kLcdDigits> readingOf(const LcdCells& cells);
 
 // The cells as a person reads them off the display, for a screen reader: the characters with
 // their points, an "X" as the minus joined to a one that it shows ("X9.99" reads "-19.99"),
-// the dark cells at either end left out ("dP  " reads "DP", "SP 1" stays "SP 1").
+// the dark cells at either end left out ("dP  " reads "DP", "SP 1" stays "SP 1"). A number
+// reads as it is written: the dark cells between its minus and its digits left out ("-  5"
+// reads "-5"), and a zero in front of a point that has no digit before it ("-.500" reads
+// "-0.500"). This is the one reading of a displayed text: the display's, the slider's, the
+// menu map's, the status line's and the switching diagrams' all come from it.
 std::string spokenReading(const LcdCells& cells);
+
+// A text for the display as a person reads it off the display once it shows it.
+std::string readingOfText(std::string_view text);
 
 // The display's Value with its assignment rule: an unchanged text changes nothing.
 class LcdModel {

@@ -31,7 +31,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 fi
 cmake --build "$build" -j "${JOBS:-2}" --target talmun-simulator talmun-bench-core \
-    talmun-bench-window talmun-bench-startup talmun-bench-events
+    talmun-bench-view talmun-bench-window talmun-bench-startup talmun-bench-events
 JOBS=${JOBS:-2} "$root/scripts/build-web.sh" "$build" >/dev/null
 
 section() { printf '\n== %s ==\n' "$1"; }
@@ -51,6 +51,9 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) (figures are noisy when it 
 
 section "Core alone: one event through a recording panel (target: under 1 us)"
 medians "$bin/talmun-bench-core"
+
+section "View model and announcements of one event (target: at most 50 us)"
+medians "$bin/talmun-bench-view"
 
 section "Event with its repaint, off screen (target: well under 1 ms; BM_BareLabelChange is Qt's floor)"
 QT_QPA_PLATFORM=offscreen medians "$bin/talmun-bench-window"

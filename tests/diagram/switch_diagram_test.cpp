@@ -408,42 +408,22 @@ TEST(SwitchDiagram, EachCaseOfEitherOutput) {
     }
 }
 
-// The display's text of a count and the same value as a reader writes it.
-TEST(SwitchDiagram, CountAsTheDisplayShowsItAndAsItReads) {
-    struct Reading {
+// The display's text of a count; how it reads is the display's rule, tested with the view.
+TEST(SwitchDiagram, CountAsTheDisplayShowsIt) {
+    struct Shown {
         std::int32_t value, decimalpoint;
         const char* text;
-        const char* reading;
     };
-    const Reading kReadings[] = {
-        {1200, 2, "12.00", "12.00"}, {400, 2, " 4.00", "4.00"},    {-1999, 2, "X9.99", "-19.99"},
-        {-5, 2, "-0.05", "-0.05"},   {-50, 1, "-.050", "-0.050"},  {5, 1, "0.005", "0.005"},
-        {9999, 1, "9.999", "9.999"}, {-999, 3, "-99.9", "-99.9"},  {0, 3, "  0.0", "0.0"},
-        {1200, 4, "1200.", "1200"},  {-1999, 4, "X999.", "-1999"}, {-5, 4, "-  5.", "-5"},
+    const Shown kShown[] = {
+        {1200, 2, "12.00"}, {400, 2, " 4.00"},  {-1999, 2, "X9.99"}, {-5, 2, "-0.05"},
+        {-50, 1, "-.050"},  {5, 1, "0.005"},    {9999, 1, "9.999"},  {-999, 3, "-99.9"},
+        {0, 3, "  0.0"},    {1200, 4, "1200."}, {-1999, 4, "X999."}, {-5, 4, "-  5."},
     };
-    for (const Reading& want : kReadings) {
+    for (const Shown& want : kShown) {
         const CountText count = counttext(want.value, want.decimalpoint);
         EXPECT_EQ(count.value, want.value);
         EXPECT_EQ(count.text, want.text)
             << want.value << " with the point after " << want.decimalpoint;
-        EXPECT_EQ(count.reading, want.reading)
-            << want.value << " with the point after " << want.decimalpoint;
-    }
-    // Every count at every point: the reading is the value scaled by the point's place, with
-    // as many digits after the point as the display shows.
-    for (std::int32_t decimalpoint = 1; decimalpoint <= 4; ++decimalpoint) {
-        const int fraction = 4 - decimalpoint;
-        for (std::int32_t value = kLowestCount; value <= kHighestCount; ++value) {
-            const std::string reading = counttext(value, decimalpoint).reading;
-            const auto point = reading.find('.');
-            ASSERT_EQ(point == std::string::npos ? 0 : reading.size() - point - 1,
-                      static_cast<std::size_t>(fraction))
-                << reading;
-            std::string digits = reading;
-            if (point != std::string::npos) digits.erase(point, 1);
-            ASSERT_EQ(std::stoi(digits), value) << reading;
-            ASSERT_EQ(reading.find(' '), std::string::npos) << reading;
-        }
     }
 }
 

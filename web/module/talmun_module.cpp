@@ -197,7 +197,8 @@ void writeCells(JsonWriter& json, const LcdCells& cells) {
 
 void writeCount(JsonWriter& json, std::string_view name, const CountText& count) {
     json.key(name).beginObject();
-    json.member("value", count.value).member("text", count.text).member("reading", count.reading);
+    json.member("value", count.value).member("text", count.text);
+    json.member("reading", readingOfText(count.text));
     json.end();
 }
 
@@ -262,11 +263,6 @@ std::string languageMessage(const char* tag) {
 // What the controller's two modes are called in a reply.
 constexpr std::string_view kMenuModeName = "menu";
 constexpr std::string_view kSettingModeName = "setting";
-
-// A text for the display as a person reads it off the display once it shows it.
-std::string readingOfText(std::string_view text) {
-    return spokenReading(splitCells(acceptedValue(text)));
-}
 
 // A text for the display as the display shows it (by its own rules, in upper case and
 // without a final point, as the panel's value), and its reading.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "texts.h"
+
+namespace talmun {
+
+// A face text (face_texts.h) in `language` with each placeholder ("{unit}") replaced by its
+// value. Every id and placeholder the trainer fills is its own code's, so a missing one is a
+// fault of that code and throws std::logic_error naming it, rather than showing a gap.
+using FillValues = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+std::string faceTextIn(std::string_view id, Language language, FillValues values = {});
+
+}  // namespace talmun

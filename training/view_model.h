@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control_layout.h"
+#include "diagram_view.h"
+#include "display_model.h"
+#include "menu_map.h"
+#include "script.h"
+#include "switch_diagram.h"
+#include "texts.h"
+
+namespace talmun {
+
+// What every face shows of the device and around it, and what it gives to assistive
+// technology, in the language chosen: built from the device as it stands, worded and decided
+// here, so that a face only places and draws it. Every reading of a displayed number comes
+// from the display's own rule (spokenReading), so that all of them agree.
+
+// One of the display's four cells: its character and point, and which parts it lights.
+struct CellView {
+    LcdCell cell;
+    LcdParts lit{};
+};
+
+// The device's front in the chosen language.
+struct PanelView {
+    std::array<CellView, kLcdDigits> cells{};
+    std::string value;    // the display's Value, after its rules
+    std::string reading;  // as a person reads it off the display; "" while it is dark
+    // The display's description for a screen reader: "Anzeige: 12.00", "Anzeige dunkel".
+    std::string displayReading;
+    std::array<bool, 2> leds{};            // output 1 first
+    std::array<std::string, 2> ledStates;  // each LED's name: "Schaltausgang 1 ein"
+    std::string unitCaption;               // as the unit label shows it
+    // The description panel's text: the page at the menu position, in the chosen language;
+    // "" before the device has written one.
+    std::string description;
+    int sliderPosition = 0;
+    // The measured value at the slider as position 0 would show it, as it reads.
+    std::string measuredReading;
+    std::string sliderValueText;  // the slider's accessible value: "50 % – 12.00"
+};
+
+// One row of the menu map, its cells left to right.
+struct MenuRowView {
+    std::int32_t position = 0;
+    std::string number;      // "3"
+    std::string label;       // "ZP  ", or "(Messwert)" at position 0
+    std::string_view title;  // its description's title
+    std::string value;       // its parameter's value as the display would show it
+    std::string reading;     // that value as it reads: the cell a face shows
+    bool current = false;
+};
+
+struct MenuMapView {
+    std::string caption;
+    std::array<std::string_view, 4> headings{};  // number, label, title, value
+    std::array<MenuRowView, kMenuPositions> rows;
+};
+
+// A control that takes input: its accessible name and the lines of its description.
+struct ControlView {
+    std::string_view control;  // its name in the control table
+    ControlEvent event = ControlEvent::none;
+    std::string name;                      // "Taste vorwärts (▲)", "Einheit wechseln, jetzt bar"
+    std::vector<std::string> description;  // its hint, then its shortcut: "Kurzbefehl: +"
+};
+
+struct View {
+    Language language = Language::german;
+    bool menumode = true;
+    std::int32_t position = 0;
+    PanelView panel;
+    std::string status;  // the status line
+    MenuMapView menuMap;
+    DiagramsView diagrams;
+    std::vector<ControlView> controls;  // in the control table's order
+};
+
+// The view of `device` in `language`.
+View viewOf(const Device& device, Language language);
+
+// The parts of the view, each on its own, for a face that needs only one.
+PanelView panelViewOf(const Device& device, Language language);
+std::string statusTextOf(const MenuMap& map, Language language);
+MenuMapView menuMapViewOf(const MenuMap& map, Language language);
+std::vector<ControlView> controlViewsOf(std::string_view unitCaption, Language language);
+
+// A reading as the face says it: "Anzeige dunkel" ("Display dark") for a dark display.
+std::string readingOrDark(std::string_view reading, Language language);
+
+}  // namespace talmun
