@@ -52,13 +52,22 @@ std::string unitName(std::string_view caption, Language language) {
     return faceTextIn("control.unit", language, {{"unit", unit}});
 }
 
-// The measured value at the slider's position as the display shows it at position 0.
-std::string measuredReading(const DeviceState& state, int slider) {
-    const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, slider);
-    return readingOfText(displaytext(decimaltext(value), value, state.decimalpoint));
+}  // namespace
+
+std::string descriptionIn(const Device& device, Language language) {
+    const std::string& written = device.panel.memo;
+    if (language == Language::german || written.empty()) return written;
+    // The core writes the description in German, and after every event it is the page at the
+    // menu position, which comes in each language.
+    const DeviceState& state = device.simulator.state();
+    return description(pageat(state, state.menuposition), language);
 }
 
-}  // namespace
+std::string measuredReadingOf(const Device& device) {
+    const DeviceState& state = device.simulator.state();
+    const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, device.panel.slider);
+    return readingOfText(displaytext(decimaltext(value), value, state.decimalpoint));
+}
 
 std::string readingOrDark(std::string_view reading, Language language) {
     if (reading.empty()) return faceTextIn("control.display.dark", language);
@@ -67,7 +76,6 @@ std::string readingOrDark(std::string_view reading, Language language) {
 
 PanelView panelViewOf(const Device& device, Language language) {
     const FrontPanel& panel = device.panel;
-    const DeviceState& state = device.simulator.state();
     PanelView view;
     const LcdCells& cells = panel.display.cells();
     for (std::size_t i = 0; i < cells.size(); ++i) view.cells[i] = {cells[i], litParts(cells[i])};
@@ -81,13 +89,9 @@ PanelView panelViewOf(const Device& device, Language language) {
         view.ledStates[i] = ledState(static_cast<int>(i) + 1, view.leds[i], language);
     }
     view.unitCaption = panel.label;
-    // The core writes the description in German, and after every event it is the page at the
-    // menu position, which comes in each language.
-    view.description = language == Language::german || panel.memo.empty()
-                           ? panel.memo
-                           : description(pageat(state, state.menuposition), language);
+    view.description = descriptionIn(device, language);
     view.sliderPosition = panel.slider;
-    view.measuredReading = measuredReading(state, panel.slider);
+    view.measuredReading = measuredReadingOf(device);
     view.sliderValueText = faceTextIn("control.slider.value", language,
                                       {{"position", std::to_string(panel.slider)},
                                        {"reading", readingOrDark(view.measuredReading, language)}});
@@ -116,6 +120,7 @@ std::string statusTextOf(const MenuMap& map, Language language) {
 
 MenuMapView menuMapViewOf(const MenuMap& map, Language language) {
     MenuMapView view;
+    view.heading = faceTextOf("map.heading", language);
     view.caption =
         faceTextIn("map.caption", language, {{"count", std::to_string(map.entries.size())}});
     for (std::size_t i = 0; i < kMapHeadings.size(); ++i) {
@@ -167,6 +172,7 @@ View viewOf(const Device& device, Language language) {
     view.position = state.menuposition;
     view.panel = panelViewOf(device, language);
     const MenuMap map = menuMap(state, panel.slider, language);
+    view.statusHeading = faceTextOf("status.heading", language);
     view.status = statusTextOf(map, language);
     view.menuMap = menuMapViewOf(map, language);
     view.diagrams =

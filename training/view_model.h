@@ -59,6 +59,7 @@ struct MenuRowView {
 };
 
 struct MenuMapView {
+    std::string_view heading;
     std::string caption;
     std::array<std::string_view, 4> headings{};  // number, label, title, value
     std::array<MenuRowView, kMenuPositions> rows;
@@ -77,6 +78,7 @@ struct View {
     bool menumode = true;
     std::int32_t position = 0;
     PanelView panel;
+    std::string_view statusHeading;
     std::string status;  // the status line
     MenuMapView menuMap;
     DiagramsView diagrams;
@@ -91,6 +93,11 @@ PanelView panelViewOf(const Device& device, Language language);
 std::string statusTextOf(const MenuMap& map, Language language);
 MenuMapView menuMapViewOf(const MenuMap& map, Language language);
 std::vector<ControlView> controlViewsOf(std::string_view unitCaption, Language language);
+
+// The description panel's text in `language`, "" before the device has written one.
+std::string descriptionIn(const Device& device, Language language);
+// The measured value at the slider as position 0 would show it, as it reads.
+std::string measuredReadingOf(const Device& device);
 
 // A reading as the face says it: "Anzeige dunkel" ("Display dark") for a dark display.
 std::string readingOrDark(std::string_view reading, Language language);

@@ -47,6 +47,7 @@
 #include "switch_diagram.h"
 #include "switch_rule.h"
 #include "texts.h"
+#include "view_model.h"
 
 namespace talmun {
 
@@ -444,24 +445,13 @@ class WebSimulator {
     }
 
   private:
-    // The measured value at the slider's position as the display shows it at position 0, read
-    // as the display reads; before the start the display's own text.
+    // Before the start the display's own text.
     std::string measuredReading() const {
         if (!created_) return spokenReading(panel_.display.cells());
-        const DeviceState& state = simulator_.state();
-        const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, panel_.slider);
-        const std::string text = displaytext(decimaltext(value), value, state.decimalpoint);
-        return readingOfText(text);
+        return measuredReadingOf(device_);
     }
 
-    // The description panel's text in the chosen language. The core writes it in German, and
-    // after every event it is the description of the page at the menu position, which comes
-    // in each language.
-    std::string description() const {
-        if (!created_ || language_ == Language::german) return panel_.memo;
-        const DeviceState& state = simulator_.state();
-        return talmun::description(pageat(state, state.menuposition), language_);
-    }
+    std::string description() const { return descriptionIn(device_, language_); }
 
     Device device_;
     FrontPanel& panel_ = device_.panel;
