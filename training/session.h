@@ -137,8 +137,9 @@ class Session {
     Outcome openScript(std::string_view text);
     bool playbackPending() const { return playback_ != nullptr; }
     PlaybackProgress playbackProgress() const;
-    // Plays the waiting script: the next event, every event, or events until `budget` is
-    // spent on `clock` (each slice plays at least one event); at a pace, the events due by now.
+    // Plays the waiting script: the next event, every event, or events while `budget` on
+    // `clock` has room for one more as long as the longest of the slice so far; at a pace, the
+    // events due by now. A face plays a long script in such slices, between its frames.
     PlayedSlice playStep();
     PlayedSlice playAll();
     PlayedSlice playFor(std::chrono::microseconds budget, const Clock& clock = TrainerClock::now);
