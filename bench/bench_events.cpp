@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "events.h"
+#include "device_event.h"
 #include "front_panel.h"
 #include "simulator.h"
 

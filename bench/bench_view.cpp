@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "announcements.h"
-#include "events.h"
+#include "device_event.h"
 #include "view_model.h"
 
 namespace talmun {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "device_event.h"
 #include "panel_settings.h"
 
 namespace talmun {
@@ -17,10 +18,6 @@ enum class ControlKind { image, led, unitLabel, key, staticText, display, slider
 // and the "not allowed" sign over what only shows something.
 enum class Cursor { arrow, pointingHand, forbidden, count };
 
-// What a control sends to the simulator when it is used: the backward or the forward key, both
-// keys at once, the next unit, the slider's change, or nothing.
-enum class ControlEvent { none, back, fwd, both, unit, slider, count };
-
 struct ControlLayout {
     std::string_view name;
     ControlKind kind;
@@ -31,7 +28,9 @@ struct ControlLayout {
     // The artwork's file name, "" for none; the LEDs' sheet is the LED component's own.
     std::string_view picture;
     std::optional<LedColor> ledColor;
-    ControlEvent event;
+    // What the control sends to the device when it is used, none for a control that only
+    // shows something.
+    std::optional<Event> event;
 };
 
 // A double click on the display or the unit label counts as one click, as the device's
@@ -54,53 +53,53 @@ inline constexpr int kDefaultFontPixels = 11;
 
 inline constexpr std::array<ControlLayout, 24> kControlLayout = {{
     {"Image1", ControlKind::image, 328, 88, 297, 297, 0, false, Cursor::arrow, "frontplate",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"Image2", ControlKind::image, 472, 8, 153, 65, 0, false, Cursor::arrow, "logo", std::nullopt,
-     ControlEvent::none},
+     std::nullopt},
     {"LED1", ControlKind::led, 377, 156, 12, 13, 0, false, Cursor::forbidden, "led_pics",
-     kLED1Color, ControlEvent::none},
+     kLED1Color, std::nullopt},
     {"LED2", ControlKind::led, 560, 156, 12, 13, 0, false, Cursor::forbidden, "led_pics",
-     kLED2Color, ControlEvent::none},
+     kLED2Color, std::nullopt},
     {"Label2", ControlKind::unitLabel, 428, 136, 92, 32, 27, true, Cursor::pointingHand, "",
-     std::nullopt, ControlEvent::unit},
+     std::nullopt, Event::unit},
     {"SpeedButton1", ControlKind::key, 402, 305, 49, 49, 0, false, Cursor::pointingHand, "key_down",
-     std::nullopt, ControlEvent::back},
+     std::nullopt, Event::back},
     {"SpeedButton2", ControlKind::key, 498, 305, 49, 49, 0, false, Cursor::pointingHand, "key_up",
-     std::nullopt, ControlEvent::fwd},
+     std::nullopt, Event::fwd},
     {"StaticText1", ControlKind::staticText, 24, 440, 598, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText2", ControlKind::staticText, 48, 456, 550, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText3", ControlKind::staticText, 16, 24, 301, 33, 24, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"LCD991", ControlKind::display, 373, 206, 201, 56, 0, false, Cursor::pointingHand, "",
-     std::nullopt, ControlEvent::both},
+     std::nullopt, Event::both},
     {"TrackBar1", ControlKind::slider, 328, 392, 297, 33, 0, false, Cursor::pointingHand, "",
-     std::nullopt, ControlEvent::slider},
+     std::nullopt, Event::slider},
     {"StaticText4", ControlKind::staticText, 392, 420, 168, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"Memo1", ControlKind::memo, 16, 248, 305, 177, 13, false, Cursor::forbidden, "", std::nullopt,
-     ControlEvent::none},
+     std::nullopt},
     {"StaticText5", ControlKind::staticText, 16, 68, 357, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText6", ControlKind::staticText, 16, 84, 314, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText7", ControlKind::staticText, 16, 100, 329, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText8", ControlKind::staticText, 16, 116, 295, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText9", ControlKind::staticText, 16, 132, 323, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText10", ControlKind::staticText, 16, 148, 319, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText11", ControlKind::staticText, 16, 164, 264, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText12", ControlKind::staticText, 16, 180, 299, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText13", ControlKind::staticText, 16, 196, 166, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
     {"StaticText14", ControlKind::staticText, 16, 228, 250, 20, 13, true, Cursor::arrow, "",
-     std::nullopt, ControlEvent::none},
+     std::nullopt, std::nullopt},
 }};
 
 }  // namespace talmun

@@ -18,14 +18,14 @@ namespace talmun {
 // are the slider's.
 struct ControlShortcut {
     std::string_view key;
-    ControlEvent event;
+    Event event;
 };
 
 inline constexpr std::array<ControlShortcut, 4> kControlShortcuts = {{
-    {"-", ControlEvent::back},
-    {"+", ControlEvent::fwd},
-    {"*", ControlEvent::both},
-    {"/", ControlEvent::unit},
+    {"-", Event::back},
+    {"+", Event::fwd},
+    {"*", Event::both},
+    {"/", Event::unit},
 }};
 
 namespace shortcut_rules {
@@ -42,9 +42,9 @@ constexpr bool isPlainSymbol(std::string_view key) {
     return ch > ' ' && ch < '\x7f' && !letterOrDigit;
 }
 
-constexpr bool clicks(ControlEvent event) {
-    return event == ControlEvent::back || event == ControlEvent::fwd ||
-           event == ControlEvent::both || event == ControlEvent::unit;
+constexpr bool clicks(std::optional<Event> event) {
+    return event == Event::back || event == Event::fwd || event == Event::both ||
+           event == Event::unit;
 }
 
 constexpr bool eachClickOnceByAPlainSymbol() {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "checking_panel.h"
+#include "device_event.h"
 #include "device_state.h"
-#include "events.h"
 #include "simulator.h"
 
 namespace talmun::fuzz {

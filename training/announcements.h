@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "device_event.h"
 #include "enum_table.h"
-#include "events.h"
 #include "view_model.h"
 
 namespace talmun {

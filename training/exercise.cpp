@@ -212,6 +212,8 @@ std::optional<Goal> parseGoal(std::string_view text, long line, std::string& fau
     return std::nullopt;
 }
 
+}  // namespace
+
 bool holds(const Goal& goal, const GoalValue& is) {
     switch (goal.op) {
         case GoalOp::equal:
@@ -238,6 +240,12 @@ bool holds(const Goal& goal, const GoalValue& is) {
     }
     return false;
 }
+
+GoalValue currentValue(const Goal& goal, const Device& device) {
+    return readField(*findField(goal.field), device);
+}
+
+namespace {
 
 class Reader {
   public:
@@ -376,7 +384,7 @@ void playStart(const Exercise& exercise, Device& device) {
 std::vector<std::string> unmetGoals(const Exercise& exercise, const Device& device) {
     std::vector<std::string> unmet;
     for (const Goal& goal : exercise.goals) {
-        const GoalValue is = readField(*findField(goal.field), device);
+        const GoalValue is = currentValue(goal, device);
         if (!holds(goal, is)) unmet.push_back(goalText(goal) + " (is " + valueText(is) + ")");
     }
     return unmet;

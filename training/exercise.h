@@ -81,6 +81,12 @@ std::string goalText(const Goal& goal);
 // A value as a goal writes it: 1400, true, "  bar" in quotes.
 std::string valueText(const GoalValue& value);
 
+// What the field of `goal` holds on `device` now.
+GoalValue currentValue(const Goal& goal, const Device& device);
+
+// Whether `goal` holds for a field that holds `is`.
+bool holds(const Goal& goal, const GoalValue& is);
+
 // Starts `device` as the exercise does.
 void playStart(const Exercise& exercise, Device& device);
 

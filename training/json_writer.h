@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "device_event.h"
+
 namespace talmun {
 
 // Writes one JSON text into a string, front to back: the replay driver's state lines and the
@@ -27,6 +29,8 @@ class JsonWriter {
     JsonWriter& value(double number);
     JsonWriter& value(std::string_view utf8);
     JsonWriter& value(const char* utf8) { return value(std::string_view(utf8)); }
+    // An event as its script word ("fwd").
+    JsonWriter& value(Event event) { return value(wordOf(event)); }
     JsonWriter& null();
 
     template <typename Value>

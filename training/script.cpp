@@ -19,17 +19,18 @@ constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr char kComment = '#';
 
 constexpr std::array<EventSyntax, kEnumCount<Event> + 1> kEvents = {{
-    {"create", Event::create, Argument::sliderPosition, 0, 1, "create [SLIDER]",
+    {wordOf(Event::create), Event::create, Argument::sliderPosition, 0, 1, "create [SLIDER]",
      "start-up with the slider at SLIDER (0..100, default 50); first and once"},
-    {"session", Event::create, Argument::sessionCode, 1, 1, "session CODE",
+    {kSessionWord, Event::create, Argument::sessionCode, 1, 1, "session CODE",
      "start-up in the state of a session code, in place of create; first and once"},
-    {"slider", Event::slider, Argument::sliderPosition, 1, 1, "slider N",
+    {wordOf(Event::slider), Event::slider, Argument::sliderPosition, 1, 1, "slider N",
      "the slider moved to N (0..100)"},
-    {"back", Event::back, Argument::none, 0, 0, "back", "the backward key (down arrow)"},
-    {"fwd", Event::fwd, Argument::none, 0, 0, "fwd", "the forward key (up arrow)"},
-    {"both", Event::both, Argument::none, 0, 0, "both",
+    {wordOf(Event::back), Event::back, Argument::none, 0, 0, "back",
+     "the backward key (down arrow)"},
+    {wordOf(Event::fwd), Event::fwd, Argument::none, 0, 0, "fwd", "the forward key (up arrow)"},
+    {wordOf(Event::both), Event::both, Argument::none, 0, 0, "both",
      "both keys together (a click on the display)"},
-    {"unit", Event::unit, Argument::none, 0, 0, "unit", "a click on the unit label"},
+    {wordOf(Event::unit), Event::unit, Argument::none, 0, 0, "unit", "a click on the unit label"},
 }};
 
 // Every event has a word, and only the start has two.
@@ -69,7 +70,7 @@ std::optional<int> sliderPosition(const std::string& word, std::string& fault) {
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error == std::errc::result_out_of_range) {
-        fault = "slider position " + quotedExcerpt(word) + " is out of range 0..100";
+        fault = outOfSliderRange(quotedExcerpt(word));
         return std::nullopt;
     }
     if (error != std::errc() || end != word.data() + word.size()) {
@@ -77,13 +78,17 @@ std::optional<int> sliderPosition(const std::string& word, std::string& fault) {
         return std::nullopt;
     }
     if (value < kTrackBar1Settings.minimum || value > kTrackBar1Settings.maximum) {
-        fault = "slider position " + excerpt(word) + " is out of range 0..100";
+        fault = outOfSliderRange(excerpt(word));
         return std::nullopt;
     }
     return value;
 }
 
 }  // namespace
+
+std::string outOfSliderRange(std::string_view position) {
+    return "slider position " + std::string(position) + " is out of range 0..100";
+}
 
 std::span<const EventSyntax> replayEvents() {
     return kEvents;
@@ -194,6 +199,22 @@ std::string_view trimmed(std::string_view line) {
 
 bool skipped(std::string_view line) {
     return line.empty() || line.front() == kComment;
+}
+
+void writeEvent(std::string& script, Event event, int slider) {
+    script += wordOf(event);
+    if (movesSlider(event)) {
+        script += ' ';
+        script += std::to_string(slider);
+    }
+    script += '\n';
+}
+
+void writeSessionStart(std::string& script, std::string_view code) {
+    script += kSessionWord;
+    script += ' ';
+    script += code;
+    script += '\n';
 }
 
 std::string lineFault(long number, std::string_view fault) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "events.h"
+#include "device_event.h"
 #include "front_panel.h"
 #include "snapshot.h"
 
@@ -29,6 +29,9 @@ struct EventSyntax {
     std::string_view synopsis;
     std::string_view meaning;
 };
+
+// The word that starts a script from a session code.
+inline constexpr std::string_view kSessionWord = "session";
 
 // The words a script can hold, in the order the usage lists them.
 std::span<const EventSyntax> replayEvents();
@@ -118,6 +121,15 @@ std::string_view trimmed(std::string_view line);
 
 // Whether a trimmed line holds no event: blank, or a comment starting with "#".
 bool skipped(std::string_view line);
+
+// The fault of a slider position out of the slider's range, the position as a message shows it.
+std::string outOfSliderRange(std::string_view position);
+
+// The script's writer, beside its reader: appends the line of `event` to `script`, the word and
+// for create and slider the slider's position `slider` ("create 50", "slider 75", "fwd").
+void writeEvent(std::string& script, Event event, int slider);
+// Appends the line that starts the device from a session code ("session CODE").
+void writeSessionStart(std::string& script, std::string_view code);
 
 // The message for a fault on line `number`, as the replay driver reports it after its name.
 std::string lineFault(long number, std::string_view fault);

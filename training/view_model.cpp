@@ -15,13 +15,13 @@ constexpr std::string_view kUnitLabel = "Label2";
 
 // The face text that names each control the keyboard reaches, by the event it sends; the unit
 // label's name says its unit (unitName).
-constexpr EnumTable<ControlEvent, std::string_view> kControlNames = {{
-    {ControlEvent::none, ""},
-    {ControlEvent::back, "control.key.back"},
-    {ControlEvent::fwd, "control.key.fwd"},
-    {ControlEvent::both, "control.display"},
-    {ControlEvent::unit, ""},
-    {ControlEvent::slider, "control.slider"},
+constexpr EnumTable<Event, std::string_view> kControlNames = {{
+    {Event::create, ""},
+    {Event::slider, "control.slider"},
+    {Event::back, "control.key.back"},
+    {Event::fwd, "control.key.fwd"},
+    {Event::both, "control.display"},
+    {Event::unit, ""},
 }};
 static_assert(coversEachInOrder(kControlNames));
 
@@ -144,17 +144,18 @@ MenuMapView menuMapViewOf(const MenuMap& map, Language language) {
 std::vector<ControlView> controlViewsOf(std::string_view unitCaption, Language language) {
     std::vector<ControlView> views;
     for (const ControlLayout& control : kControlLayout) {
-        if (control.event == ControlEvent::none) continue;
+        if (!control.event) continue;
+        const Event event = *control.event;
         ControlView view;
         view.control = control.name;
-        view.event = control.event;
-        const std::string_view nameId = entryOf(kControlNames, control.event);
-        view.name = control.event == ControlEvent::unit ? unitName(unitCaption, language)
-                                                        : faceTextIn(nameId, language);
+        view.event = event;
+        const std::string_view nameId = entryOf(kControlNames, event);
+        view.name =
+            event == Event::unit ? unitName(unitCaption, language) : faceTextIn(nameId, language);
         const std::string_view hint = controlText(control.name).hint.in(language);
         if (!hint.empty()) view.description.emplace_back(hint);
         for (const ControlShortcut& shortcut : kControlShortcuts) {
-            if (shortcut.event != control.event) continue;
+            if (shortcut.event != event) continue;
             view.description.push_back(
                 faceTextIn("shortcut.key", language, {{"key", shortcut.key}}));
         }

@@ -68,7 +68,7 @@ struct MenuMapView {
 // A control that takes input: its accessible name and the lines of its description.
 struct ControlView {
     std::string_view control;  // its name in the control table
-    ControlEvent event = ControlEvent::none;
+    Event event = Event::back;
     std::string name;                      // "Taste vorwärts (▲)", "Einheit wechseln, jetzt bar"
     std::vector<std::string> description;  // its hint, then its shortcut: "Kurzbefehl: +"
 };

@@ -248,7 +248,8 @@ void TForm1::bindControls() {
 // Each control's event, as the control table gives it, from the signal its kind raises.
 void TForm1::connectHandlers() {
     for (const ControlLayout& layout : kControlLayout) {
-        const Handler handler = handlerOf(layout.event);
+        if (!layout.event) continue;
+        const Handler handler = handlerOf(*layout.event);
         if (handler == nullptr) continue;
         switch (layout.kind) {
             case ControlKind::key:
@@ -275,20 +276,21 @@ void TForm1::connectHandlers() {
     }
 }
 
-TForm1::Handler TForm1::handlerOf(ControlEvent event) {
+// The window's creation is no control's event: the window runs it once, when it is made.
+TForm1::Handler TForm1::handlerOf(Event event) {
     switch (event) {
-        case ControlEvent::back:
+        case Event::back:
             return &TForm1::SpeedButton1Click;
-        case ControlEvent::fwd:
+        case Event::fwd:
             return &TForm1::SpeedButton2Click;
-        case ControlEvent::both:
+        case Event::both:
             return &TForm1::LCD991Click;
-        case ControlEvent::unit:
+        case Event::unit:
             return &TForm1::Label2Click;
-        case ControlEvent::slider:
+        case Event::slider:
             return &TForm1::TrackBar1Change;
-        case ControlEvent::none:
-        case ControlEvent::count:
+        case Event::create:
+        case Event::count:
             break;
     }
     return nullptr;

@@ -16,7 +16,7 @@ class TLCD99;
 class TSpeedButton;
 class TClickLabel;
 class TTrackBar;
-enum class ControlEvent;
+enum class Event;
 
 // The simulator's one window: the front plate with its display, LEDs, unit label and keys,
 // the slider, the introduction and the description panel. It holds no device logic: its
@@ -59,7 +59,7 @@ class TForm1 : public QWidget, private Panel {
     void bindControls();
     void connectHandlers();
     using Handler = void (TForm1::*)();
-    static Handler handlerOf(ControlEvent event);
+    static Handler handlerOf(Event event);
 
     // Panel
     void setLCD991Value(const std::string& text) override;

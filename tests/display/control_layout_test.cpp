@@ -36,16 +36,15 @@ TEST(ControlLayout, EachControlHasWhatItsKindNeedsAndNothingElse) {
         const std::string name(layout.name);
         EXPECT_EQ(!layout.picture.empty(), needs.picture) << name;
         EXPECT_EQ(layout.ledColor.has_value(), needs.ledColor) << name;
-        EXPECT_EQ(layout.event != ControlEvent::none, needs.event) << name;
+        EXPECT_EQ(layout.event.has_value(), needs.event) << name;
         // Only the slider sends its change; the others send clicks.
-        EXPECT_EQ(layout.event == ControlEvent::slider, layout.kind == ControlKind::slider) << name;
+        EXPECT_EQ(layout.event == Event::slider, layout.kind == ControlKind::slider) << name;
     }
 }
 
 // Each event is sent by exactly one control.
 TEST(ControlLayout, EachEventHasOneControl) {
-    for (const ControlEvent event : {ControlEvent::back, ControlEvent::fwd, ControlEvent::both,
-                                     ControlEvent::unit, ControlEvent::slider}) {
+    for (const Event event : {Event::back, Event::fwd, Event::both, Event::unit, Event::slider}) {
         int senders = 0;
         for (const ControlLayout& layout : kControlLayout) senders += layout.event == event;
         EXPECT_EQ(senders, 1) << static_cast<int>(event);

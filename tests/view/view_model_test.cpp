@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "device_event.h"
 #include "device_fixture.h"
-#include "events.h"
 
 namespace talmun {
 namespace {
@@ -163,7 +163,7 @@ TEST(ControlViews, NamesAndDescriptionsOfTheControlsThatTakeInput) {
     apply(device->simulator, Event::unit);
     const auto named = [&device](Language language) {
         for (const ControlView& view : viewOf(*device, language).controls) {
-            if (view.event == ControlEvent::unit) return view.name;
+            if (view.event == Event::unit) return view.name;
         }
         return std::string();
     };

@@ -28,9 +28,9 @@
 
 #include "builtin_exercises.h"
 #include "control_layout.h"
+#include "device_event.h"
 #include "display_model.h"
 #include "enum_table.h"
-#include "events.h"
 #include "exercise.h"
 #include "face_texts.h"
 #include "front_panel.h"
@@ -108,15 +108,12 @@ constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
 }};
 static_assert(coversEachInOrder(kLedColorNames));
 
-constexpr EnumTable<ControlEvent, std::string_view> kControlEventNames = {{
-    {ControlEvent::none, "none"},
-    {ControlEvent::back, "back"},
-    {ControlEvent::fwd, "fwd"},
-    {ControlEvent::both, "both"},
-    {ControlEvent::unit, "unit"},
-    {ControlEvent::slider, "slider"},
-}};
-static_assert(coversEachInOrder(kControlEventNames));
+// What a control that sends no event sends, beside the events' own words.
+constexpr std::string_view kNoEventName = "none";
+
+std::string_view eventName(std::optional<Event> event) {
+    return event ? wordOf(*event) : kNoEventName;
+}
 
 constexpr EnumTable<LcdPart, std::string_view> kPartNames = {{
     {LcdPart::a, "a"},
@@ -241,10 +238,6 @@ std::string sliderRangeMessage(double position) {
     return "slider position " + numberText(position) + " is out of range " +
            std::to_string(kTrackBar1Settings.minimum) + ".." +
            std::to_string(kTrackBar1Settings.maximum);
-}
-
-bool movesSlider(Event event) {
-    return event == Event::create || event == Event::slider;
 }
 
 // The language of a tag that JavaScript hands over; a null pointer stands for the default.
@@ -485,7 +478,7 @@ void writeControls(JsonWriter& json, Language language) {
         json.member("ledColor", layout.ledColor.has_value()
                                     ? nameOf(kLedColorNames, *layout.ledColor)
                                     : std::string_view("none"));
-        json.member("event", nameOf(kControlEventNames, layout.event));
+        json.member("event", eventName(layout.event));
         json.member("doubleClickCountsOnce", doubleClickCountsOnce(layout.kind));
         json.end();
     }
@@ -535,7 +528,7 @@ void writeShortcuts(JsonWriter& json) {
     for (const ControlShortcut& shortcut : kControlShortcuts) {
         json.beginObject();
         json.member("key", shortcut.key);
-        json.member("event", nameOf(kControlEventNames, shortcut.event));
+        json.member("event", eventName(shortcut.event));
         json.end();
     }
     json.end();

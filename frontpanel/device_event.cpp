@@ -1,4 +1,4 @@
-#include "events.h"
+#include "device_event.h"
 
 namespace talmun {
 

@@ -1,0 +1,127 @@
+#include "exercise_run.h"
+
+#include <algorithm>
+#include <array>
+
+#include "enum_table.h"
+#include "face_text_fill.h"
+#include "face_texts.h"
+#include "switch_diagram.h"
+
+namespace talmun {
+
+namespace {
+
+// The face texts that word each comparison.
+constexpr EnumTable<GoalOp, std::string_view> kOpTexts = {{
+    {GoalOp::equal, "goal.equal"},
+    {GoalOp::notEqual, "goal.notEqual"},
+    {GoalOp::less, "goal.less"},
+    {GoalOp::lessOrEqual, "goal.lessOrEqual"},
+    {GoalOp::greater, "goal.greater"},
+    {GoalOp::greaterOrEqual, "goal.greaterOrEqual"},
+    {GoalOp::cleared, "goal.cleared"},
+    {GoalOp::recorded, "goal.recorded"},
+}};
+static_assert(coversEachInOrder(kOpTexts));
+
+constexpr std::string_view kFieldTextPrefix = "goal.field.";
+
+// The fields that hold display counts: the display shows them with the decimal point.
+constexpr std::array<std::string_view, 8> kCountFields = {
+    "zeropoint", "endpoint",    "setpoint1", "resetpoint1",
+    "setpoint2", "resetpoint2", "minimum",   "maximum",
+};
+
+bool isCount(std::string_view field) {
+    return std::find(kCountFields.begin(), kCountFields.end(), field) != kCountFields.end();
+}
+
+Bilingual faceBilingual(std::string_view id) {
+    const FaceText* face = faceText(id);
+    if (face == nullptr) return {std::string(id), std::string(id)};
+    return {std::string(face->text.in(Language::german)),
+            std::string(face->text.in(Language::english))};
+}
+
+Bilingual same(std::string text) {
+    return {text, text};
+}
+
+// A value of `field` as the device shows it, with the decimal point `decimalpoint`.
+Bilingual shown(std::string_view field, const GoalValue& value, std::int32_t decimalpoint) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        if (!isCount(field)) return same(std::to_string(*number));
+        if (*number == kNothingRecordedMinimum || *number == kNothingRecordedMaximum) {
+            return faceBilingual("goal.nothingRecorded");
+        }
+        return same(readingOfText(counttext(*number, decimalpoint).text));
+    }
+    if (const auto* flag = std::get_if<bool>(&value)) {
+        return faceBilingual(*flag ? "goal.yes" : "goal.no");
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) return same(*text);
+    return {};
+}
+
+}  // namespace
+
+const std::string& inLanguage(const Bilingual& texts, Language language) {
+    return language == Language::english ? texts.en : texts.de;
+}
+
+ExerciseRun::ExerciseRun(Exercise exercise, std::optional<std::string> id)
+    : exercise_(std::move(exercise)),
+      id_(std::move(id)),
+      values_(exercise_.goals.size()),
+      met_(exercise_.goals.size(), false),
+      unmet_(exercise_.goals.size()) {}
+
+bool ExerciseRun::follow(const Device& device, bool byUser) {
+    const Verdict before = verdict();
+    bool changed = false;
+    std::size_t unmet = 0;
+    for (std::size_t i = 0; i < exercise_.goals.size(); ++i) {
+        GoalValue value = currentValue(exercise_.goals[i], device);
+        const bool met = holds(exercise_.goals[i], value);
+        if (value != values_[i] || met != met_[i]) {
+            changed = true;
+            values_[i] = std::move(value);
+            met_[i] = met;
+        }
+        unmet += met ? 0 : 1;
+    }
+    unmet_ = unmet;
+    userActed_ = userActed_ || byUser;
+    solved_ = userActed_ && unmet_ == 0;
+    return changed || verdict() != before;
+}
+
+std::vector<GoalState> ExerciseRun::goals(const Device& device) const {
+    const std::int32_t decimalpoint = device.simulator.state().decimalpoint;
+    std::vector<GoalState> states;
+    states.reserve(exercise_.goals.size());
+    for (const Goal& goal : exercise_.goals) {
+        const GoalValue value = currentValue(goal, device);
+        GoalState state{&goal,
+                        holds(goal, value),
+                        shown(goal.field, value, decimalpoint),
+                        shown(goal.field, goal.value, decimalpoint),
+                        {},
+                        {}};
+        const std::string fieldId = std::string(kFieldTextPrefix) + std::string(goal.field);
+        for (const auto& [language, tag] : kLanguageTags) {
+            const bool english = language == Language::english;
+            const std::string field = faceTextIn(fieldId, language);
+            (english ? state.wording.en : state.wording.de) =
+                faceTextIn(entryOf(kOpTexts, goal.op), language,
+                           {{"field", field}, {"target", inLanguage(state.target, language)}});
+            (english ? state.now.en : state.now.de) = faceTextIn(
+                "goal.now", language, {{"current", inLanguage(state.current, language)}});
+        }
+        states.push_back(std::move(state));
+    }
+    return states;
+}
+
+}  // namespace talmun

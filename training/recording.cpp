@@ -1,0 +1,21 @@
+#include "recording.h"
+
+#include "script.h"
+
+namespace talmun {
+
+void Recording::startCreate(int slider) {
+    script_.clear();
+    writeEvent(script_, Event::create, slider);
+}
+
+void Recording::startSession(std::string_view code) {
+    script_.clear();
+    writeSessionStart(script_, code);
+}
+
+void Recording::add(Event event, int slider) {
+    writeEvent(script_, event, slider);
+}
+
+}  // namespace talmun
