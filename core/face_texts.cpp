@@ -17,6 +17,15 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"language.label", {"Sprache", "Language"}},
     {"page.around", {"Rund um das Gerät", "Around the device"}},
     {"page.view", {"Ansicht", "View"}},
+    // Written into the page when it is built, shown without any script: while the page's script
+    // has not replaced it after a while (scripts switched off, blocked or not understood).
+    {"page.notStarted",
+     {"Der Simulator ist nicht gestartet: dieser Browser führt die Skripte der Seite nicht aus. "
+      "Bitte schalten Sie JavaScript ein oder öffnen Sie die Seite in einem aktuellen Browser "
+      "(Chrome, Edge, Firefox oder Safari).",
+      "The simulator has not started: this browser does not run the page's scripts. Please "
+      "switch JavaScript on or open the page in a current browser (Chrome, Edge, Firefox or "
+      "Safari)."}},
 
     // The device's controls for the keyboard and assistive technology.
     {"control.key.back", {"Taste rückwärts (▼)", "Backward key (▼)"}},

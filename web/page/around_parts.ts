@@ -27,7 +27,9 @@ declare global {
 const kAroundScriptId = "talmun-around-script";
 
 // Runs the script (at once, as a script element added to the document runs) and takes its
-// parts; the data block and the element go again, their work done.
+// parts; the data block and the element go again, their work done. A strict content security
+// policy allows the element by the hash of its text, which the build puts into the policy it
+// writes (web/tools/build-page.mjs).
 export function aroundParts(): AroundParts {
     if (window.talmunAroundParts === undefined) {
         const block = document.getElementById(kAroundScriptId);

@@ -1,5 +1,7 @@
 // What the page says when it cannot show the simulator. These texts cannot come from the
-// WebAssembly module: they are shown exactly when the module cannot run.
+// WebAssembly module: they are shown exactly when the module cannot run. The message of a page
+// whose script never runs is the module's, written into the page when it is built
+// ("page.notStarted").
 
 export interface FailureMessage {
     german: string;

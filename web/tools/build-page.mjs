@@ -6,10 +6,14 @@
 // to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of the
 // file, so that the character set is declared within the first kilobyte, where browsers look
 // for it before they decode the rest), and the pictures as the artwork generator draws them for
-// the page (at twice the size where it draws them so); and the program icon.
+// the page (at twice the size where it draws them so); and the program icon. In place of the form
+// until the page's script replaces it, the message that the simulator has not started, in the
+// module's words. Beside the page, BUILD/web/talmun-simulator.csp.txt: the strict content
+// security policy it works under, by the hashes of its scripts and style sheets.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -21,6 +25,8 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const build = resolve(process.argv[2] ?? join(root, "build"));
 const out = join(build, "web");
 const target = join(out, "talmun-simulator.html");
+// The content security policy that the page works under, for a server to send with it.
+const policyFile = join(out, "talmun-simulator.csp.txt");
 const kMostBytes = 1024 * 1024;
 
 const resources = join(root, "resources");
@@ -194,6 +200,17 @@ function scriptJson(value) {
     return JSON.stringify(value).replace(/</g, "\\u003c");
 }
 
+// The message of a page whose script has not started, in every language of the module, in
+// place of the form until the script replaces it (web/page/page.css shows it).
+function notStartedMessage(talmun) {
+    const paragraphs = talmun.languages().map((language) => {
+        const text = talmun.faceTexts(language)["page.notStarted"];
+        if (text === undefined) throw new Error("the module's face texts have no page.notStarted");
+        return `<p lang="${language}">${htmlText(text)}</p>`;
+    });
+    return `<div class="not-started"><div class="failure" role="alert">${paragraphs.join("")}</div></div>`;
+}
+
 // What the page is built for, from the module: the window, the pictures its controls show, the
 // look of its controls and the answers the page starts from.
 async function windowSettings(modulePath) {
@@ -211,6 +228,7 @@ async function windowSettings(modulePath) {
         pictureNames,
         ledSheets,
         look: talmun.look(),
+        notStarted: notStartedMessage(talmun),
         start: startAnswers(talmun),
     };
 }
@@ -248,6 +266,33 @@ function styleSheet(look) {
     return properties + sheet;
 }
 
+// A strict content security policy for the page: its scripts and style sheets by the hashes of
+// their texts, the script of what stands around the form too (the page's script adds it to the
+// document as an element of its own, which that hash allows), its WebAssembly, its data:
+// pictures and nothing else (its fonts are made from bytes in the page, which needs no source).
+// 'strict-dynamic' leaves the hashes the only way in for a script: a browser that knows it
+// ignores every source by address.
+const kScriptElement = /<script(?: type="module")?>([\s\S]*?)<\/script>/g;
+const kStyleElement = /<style>([\s\S]*?)<\/style>/g;
+
+function hashSource(text) {
+    return `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
+}
+
+function contentSecurityPolicy(html, around) {
+    const hashes = (texts) => [...new Set(texts)].map(hashSource).join(" ");
+    const scripts = [...html.matchAll(kScriptElement)].map(([, text]) => text);
+    const styles = [...html.matchAll(kStyleElement)].map(([, text]) => text);
+    return [
+        "default-src 'none'",
+        `script-src ${hashes([...scripts, around])} 'strict-dynamic' 'wasm-unsafe-eval'`,
+        `style-src ${hashes(styles)}`,
+        "img-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ].join("; ");
+}
+
 async function main() {
     const modulePath = join(out, "talmun-module.mjs");
     if (!existsSync(modulePath)) throw new Error(`${modulePath} missing: build the module first`);
@@ -259,6 +304,7 @@ async function main() {
     const parts = {
         licence: `\n${fontsNote}\n\n${licence}`,
         title: htmlText(settings.caption),
+        notStarted: settings.notStarted,
         icon: pngDataUrl(join(resources, iconFile)),
         style: styleSheet(settings.look),
         fonts: fonts(settings.fontFamily),
@@ -283,8 +329,10 @@ async function main() {
         throw new Error(`${target} would be ${bytes.length} bytes, more than ${kMostBytes}`);
     }
     writeFileSync(target, bytes);
+    writeFileSync(policyFile, `${contentSecurityPolicy(html, parts.around)}\n`);
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     console.log(`${target}: ${bytes.length} bytes, ${gzipped} gzipped`);
+    console.log(`${policyFile}: the content security policy to send with it`);
 }
 
 main().catch((error) => {

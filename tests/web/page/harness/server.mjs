@@ -1,6 +1,7 @@
 // @ts-check
 // A static web server on 127.0.0.1 (a free port) for one folder, which records every request,
-// so a test can tell exactly what a page fetched.
+// so a test can tell exactly what a page fetched; a test may have more headers sent with a file
+// (a Content-Security-Policy), chosen by the request's address.
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -9,9 +10,11 @@ const TYPES = new Map([[".html", "text/html; charset=utf-8"]]);
 
 /**
  * @param {string} folder
+ * @param {{ headers?: (url: URL) => Record<string, string> }} [options] the headers sent with
+ *     a file besides its type, for the address it was asked for
  * @returns {Promise<{ origin: string, requests: string[], stop: () => Promise<void> }>}
  */
-export async function serveFolder(folder) {
+export async function serveFolder(folder, options = {}) {
     /** @type {string[]} */
     const requests = [];
     const server = http.createServer((request, response) => {
@@ -27,7 +30,11 @@ export async function serveFolder(folder) {
             return;
         }
         const type = TYPES.get(path.extname(file)) ?? "application/octet-stream";
-        response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" });
+        response.writeHead(200, {
+            ...options.headers?.(url),
+            "Content-Type": type,
+            "Cache-Control": "no-store",
+        });
         fs.createReadStream(file).pipe(response);
     });
     await new Promise((resolve, reject) => {
