@@ -510,6 +510,23 @@ test("readScript: the replay driver's reading and its message for the first bad 
         assert.throws(() => talmun.readScript(script), { name: "Error", message });
 });
 
+// That readScript(script) reads as many events as the native driver runs from `input`, or fails
+// with its message.
+function readsAsNative(script, input, where) {
+    const native = spawnSync(nativeReplay, [], { input, maxBuffer: 1 << 30 });
+    if (native.status === 0) {
+        const lines = native.stdout.toString().split("\n").length - 1;
+        assert.equal(talmun.readScript(script).events.length, lines, where);
+    } else {
+        assert.equal(native.status, 2, where);
+        const message = native.stderr
+            .toString()
+            .replace(/^talmun-replay: /, "")
+            .replace(/\n$/, "");
+        assert.throws(() => talmun.readScript(script), { name: "Error", message }, where);
+    }
+}
+
 test("readScript fails exactly where the native driver does, with its message", () => {
     assert.ok(nativeReplay && existsSync(nativeReplay), `missing ${nativeReplay}`);
     let factory;
@@ -527,22 +544,7 @@ test("readScript fails exactly where the native driver does, with its message", 
         ...Array.from({ length: 60 }, (_, seed) => randomScript(seed + 1).toString("latin1")),
     ];
     for (const script of scripts) {
-        const native = spawnSync(nativeReplay, [], {
-            input: Buffer.from(script, "utf8"),
-            maxBuffer: 1 << 30,
-        });
-        const where = JSON.stringify(script.slice(0, 80));
-        if (native.status === 0) {
-            const lines = native.stdout.toString().split("\n").length - 1;
-            assert.equal(talmun.readScript(script).events.length, lines, where);
-        } else {
-            assert.equal(native.status, 2, where);
-            const message = native.stderr
-                .toString()
-                .replace(/^talmun-replay: /, "")
-                .replace(/\n$/, "");
-            assert.throws(() => talmun.readScript(script), { name: "Error", message }, where);
-        }
+        readsAsNative(script, Buffer.from(script, "utf8"), JSON.stringify(script.slice(0, 80)));
     }
 });
 
@@ -558,19 +560,7 @@ test("a file's bytes are read as the native driver reads the file", () => {
         Buffer.from("create\nunit \u202e\n\u202ekcab\n", "utf8"),
     ];
     for (const file of files) {
-        const native = spawnSync(nativeReplay, [], { input: file });
-        const where = JSON.stringify(file.toString("latin1").slice(0, 40));
-        if (native.status === 0) {
-            const lines = native.stdout.toString().split("\n").length - 1;
-            assert.equal(talmun.readScript(new Uint8Array(file)).events.length, lines, where);
-        } else {
-            assert.equal(native.status, 2, where);
-            const message = native.stderr
-                .toString()
-                .replace(/^talmun-replay: /, "")
-                .replace(/\n$/, "");
-            assert.throws(() => talmun.readScript(new Uint8Array(file)), { message }, where);
-        }
+        readsAsNative(new Uint8Array(file), file, JSON.stringify(file.toString("latin1")));
     }
     assert.throws(() => talmun.readScript(new Uint8Array(utf16("create\n"))), {
         name: "Error",
