@@ -548,6 +548,10 @@ test("readScript fails exactly where the native driver does, with its message", 
     }
 });
 
+// A script of more bytes than the module's memory holds before it grows for them: 48 MB of
+// comments (within the limit of a script, 64 MiB) and one event.
+const kLongScriptComments = 800;
+
 test("a file's bytes are read as the native driver reads the file", () => {
     assert.ok(nativeReplay && existsSync(nativeReplay), `missing ${nativeReplay}`);
     const utf16 = (text) =>
@@ -562,6 +566,10 @@ test("a file's bytes are read as the native driver reads the file", () => {
     for (const file of files) {
         readsAsNative(new Uint8Array(file), file, JSON.stringify(file.toString("latin1")));
     }
+    // Bytes beyond the module's memory as it stands: it grows to take them.
+    const comment = `#${"-".repeat(60000)}\n`;
+    const long = Buffer.from(`${comment.repeat(kLongScriptComments)}create\n`);
+    assert.equal(talmun.readScript(new Uint8Array(long)).events.length, 1);
     assert.throws(() => talmun.readScript(new Uint8Array(utf16("create\n"))), {
         name: "Error",
         message: "line 1: the file is UTF-16, as its byte order mark says; only UTF-8 is read",

@@ -33,7 +33,9 @@
     // over as they are, so that the module's reader alone decides what they say.
     function withInput(text, call) {
         if (text instanceof Uint8Array) {
-            HEAPU8.set(text, _talmun_input(text.length));
+            // Room first: making it may grow the memory, which gives HEAPU8 a new view.
+            const room = _talmun_input(text.length);
+            HEAPU8.set(text, room);
             return call();
         }
         const string = String(text);
