@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace talmun {
 
 namespace {
+
+// The one count that each language says in the singular ("1 Schritt", "1 step"); every other
+// count, 0 included, takes the plural.
+constexpr EnumTable<Language, long> kSingularCount = {{
+    {Language::german, 1},
+    {Language::english, 1},
+}};
+static_assert(coversEachInOrder(kSingularCount));
 
 // German first, then its English twin; ids name what the text is for, grouped by where it
 // shows.
@@ -143,7 +152,9 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"script.rejected",
      {"Das Skript wurde nicht abgespielt, die Sitzung bleibt, wie sie war: {reason}",
       "The script was not played, the session stays as it was: {reason}"}},
-    {"script.played", {"Skript abgespielt: {count} Schritte.", "Script played: {count} steps."}},
+    {"script.played.one", {"Skript abgespielt: {count} Schritt.", "Script played: {count} step."}},
+    {"script.played.other",
+     {"Skript abgespielt: {count} Schritte.", "Script played: {count} steps."}},
     {"script.progress",
      {"Schritt {step} von {count} abgespielt.", "Step {step} of {count} played."}},
     {"script.playAll", {"Alles abspielen", "Play all"}},
@@ -290,6 +301,17 @@ const FaceText* faceText(std::string_view id) {
     const auto found = std::find_if(kFaceTexts.begin(), kFaceTexts.end(),
                                     [id](const FaceText& text) { return text.id == id; });
     return found == kFaceTexts.end() ? nullptr : &*found;
+}
+
+PluralForm pluralForm(Language language, long count) {
+    return count == entryOf(kSingularCount, language) ? PluralForm::one : PluralForm::other;
+}
+
+const FaceText* faceText(std::string_view id, long count, Language language) {
+    std::string form(id);
+    form += '.';
+    form += entryOf(kPluralFormNames, pluralForm(language, count));
+    return faceText(form);
 }
 
 }  // namespace talmun

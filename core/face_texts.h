@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "enum_table.h"
 #include "texts.h"
 
 namespace talmun {
@@ -23,5 +24,23 @@ std::span<const FaceText> faceTexts();
 
 // The entry of `id`, or nullptr for an id of no entry.
 const FaceText* faceText(std::string_view id);
+
+// A text that counts something comes in a form for each count its language tells apart: the
+// entries "ID.one" and "ID.other" ("script.played.one": "... {count} step."). The face asks
+// which form a count takes (pluralForm) and shows that entry; no face decides it itself.
+enum class PluralForm { one, other, count };
+
+// The names that end the ids of a counting text's forms, "one" and "other".
+inline constexpr EnumTable<PluralForm, std::string_view> kPluralFormNames = {{
+    {PluralForm::one, "one"},
+    {PluralForm::other, "other"},
+}};
+static_assert(coversEachInOrder(kPluralFormNames));
+
+// The form that `count` takes in `language`.
+PluralForm pluralForm(Language language, long count);
+
+// The entry of the counting text `id` in the form for `count`, or nullptr when it has none.
+const FaceText* faceText(std::string_view id, long count, Language language);
 
 }  // namespace talmun

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "input_limits.h"
+
 namespace talmun::fuzz {
 
 namespace {
@@ -216,6 +218,22 @@ bool isPrintableUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return true;
+}
+
+bool refusedAsText(std::string_view script, const std::vector<std::string>& lines,
+                   std::size_t index) {
+    std::string_view line = lines[index];
+    if (line.size() > kLineBytesLimit) return true;
+    if (index == 0) {
+        if (script.starts_with("\xFF\xFE") || script.starts_with("\xFE\xFF")) return true;
+        if (script.starts_with(kByteOrderMark) && line.starts_with(kByteOrderMark)) return true;
+    }
+    for (std::uint32_t codePoint = 0; !line.empty();) {
+        const std::size_t length = utf8Length(line, codePoint);
+        if (length == 0) return true;
+        line.remove_prefix(length);
+    }
+    return false;
 }
 
 std::optional<JsonLine> readJsonLine(std::string_view line) {

@@ -74,7 +74,8 @@ void check(const Replayed& r) {
     }
     const std::size_t badLine = requireMessage(r);
     const std::vector<std::string> lines = scriptLines(r.script);
-    if (badLine > lines.size() || (badLine > 0 && !isEventLine(lines[badLine - 1]))) {
+    if (badLine > lines.size() || (badLine > 0 && !isEventLine(lines[badLine - 1]) &&
+                                   !refusedAsText(r.script, lines, badLine - 1))) {
         fail("the message names a line that is no event line", r.context());
     }
     // The events that ran: every event line, or those before the bad one.

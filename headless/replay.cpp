@@ -28,6 +28,11 @@ int reportUnwritable(std::ostream& errors) {
     return kReplayUnwritable;
 }
 
+int reportOutOfMemory(std::ostream& errors) {
+    reportReplayError(errors, "out of memory");
+    return kReplayOutOfMemory;
+}
+
 int playLines(std::istream& input, ScriptReader& reader, std::ostream& errors,
               std::string_view inputName,
               const std::function<bool(const ScriptEvent&, std::string_view)>& run) {

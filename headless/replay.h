@@ -10,12 +10,13 @@ namespace talmun {
 
 // How a replay ends: the process exit status of the command line tool.
 enum ReplayStatus : int {
-    kReplayDone = 0,        // every event of the input ran
-    kReplayUsage = 1,       // the command line is wrong
-    kCheckUnmet = 1,        // with --check: a goal of the exercise is not met
-    kReplayBadInput = 2,    // a line is no event; everything before it ran
-    kReplayUnreadable = 3,  // the input cannot be opened or read
-    kReplayUnwritable = 4,  // the output cannot be written
+    kReplayDone = 0,         // every event of the input ran
+    kReplayUsage = 1,        // the command line is wrong
+    kCheckUnmet = 1,         // with --check: a goal of the exercise is not met
+    kReplayBadInput = 2,     // a line is no event; everything before it ran
+    kReplayUnreadable = 3,   // the input cannot be opened or read
+    kReplayUnwritable = 4,   // the output cannot be written
+    kReplayOutOfMemory = 5,  // memory ran out; what ran before it stands
 };
 
 // Drives the simulator core from a script of events, one a line, exactly as the window would,
@@ -46,5 +47,8 @@ int reportUnreadable(std::ostream& errors, std::string_view inputName);
 
 // Reports that the output could not be written; returns kReplayUnwritable.
 int reportUnwritable(std::ostream& errors);
+
+// Reports that memory ran out; returns kReplayOutOfMemory.
+int reportOutOfMemory(std::ostream& errors);
 
 }  // namespace talmun

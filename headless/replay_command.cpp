@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
-#include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "excerpt.h"
 #include "exercise.h"
+#include "input_limits.h"
 #include "replay.h"
 #include "stdio_input.h"
 
@@ -36,12 +37,14 @@ struct StatusHelp {
     std::string_view meaning;
 };
 
-constexpr std::array<StatusHelp, 5> kStatuses = {{
+constexpr std::array<StatusHelp, 6> kStatuses = {{
     {kReplayDone, "every event of the input ran"},
     {kReplayUsage, "the command line is wrong; with --check: a goal is not met"},
-    {kReplayBadInput, "bad input: a line that is no event; every event before it ran"},
+    {kReplayBadInput,
+     "bad input: a line that is no event, not UTF-8 or beyond a limit; every event before it ran"},
     {kReplayUnreadable, "the input cannot be opened or read"},
     {kReplayUnwritable, "the output cannot be written"},
+    {kReplayOutOfMemory, "out of memory; the events before ran"},
 }};
 
 constexpr std::string_view kUsageHead =
@@ -173,7 +176,10 @@ int check(const CommandLine& line, std::FILE* standardInput, std::ostream& outpu
     std::optional<Exercise> exercise;
     const int read =
         withFile(std::string(*line.exercise), errors, [&](std::istream& input, std::string_view) {
-            const std::string text{std::istreambuf_iterator<char>(input), {}};
+            // One byte beyond the limit tells the reader that the file is longer.
+            std::string text(kExerciseBytesLimit + 1, '\0');
+            input.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(input.gcount()));
             ExerciseReading reading = readExercise(text);
             if (!reading.exercise) {
                 reportReplayError(errors, reading.fault);
@@ -208,10 +214,8 @@ int check(const CommandLine& line, std::FILE* standardInput, std::ostream& outpu
     return unmet.empty() ? kReplayDone : kCheckUnmet;
 }
 
-}  // namespace
-
-int replayCommand(std::span<const char* const> arguments, std::FILE* standardInput,
-                  std::ostream& output, std::ostream& errors) {
+int runCommand(std::span<const char* const> arguments, std::FILE* standardInput,
+               std::ostream& output, std::ostream& errors) {
     const CommandLine line = parse(arguments);
     if (!line.fault.empty()) {
         reportReplayError(errors, line.fault + std::string(kSeeHelp));
@@ -225,6 +229,18 @@ int replayCommand(std::span<const char* const> arguments, std::FILE* standardInp
     return withScript(line, standardInput, errors, [&](std::istream& input, std::string_view name) {
         return replay(input, output, errors, name);
     });
+}
+
+}  // namespace
+
+int replayCommand(std::span<const char* const> arguments, std::FILE* standardInput,
+                  std::ostream& output, std::ostream& errors) {
+    try {
+        return runCommand(arguments, standardInput, output, errors);
+    } catch (const std::bad_alloc&) {
+        // What was allocated is given back as the stack unwinds: the message needs none.
+        return reportOutOfMemory(errors);
+    }
 }
 
 }  // namespace talmun

@@ -55,9 +55,27 @@ Character decode(std::string_view text) {
     return {0, 0};
 }
 
-// Control characters a terminal might act on: C0, DEL and C1.
+// Characters that act rather than show: C0, DEL and C1, which a terminal may obey, and the
+// marks that turn the direction of the text around them, which could make a message read
+// other than it is written.
+struct CodeRange {
+    std::uint32_t first;
+    std::uint32_t last;
+};
+
+constexpr std::array<CodeRange, 5> kControls = {{
+    {0x00, 0x1f},
+    {0x7f, 0x9f},
+    {0x200e, 0x200f},  // left-to-right and right-to-left mark
+    {0x202a, 0x202e},  // embeddings, pop, overrides
+    {0x2066, 0x2069},  // isolates
+}};
+
 bool isControl(std::uint32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7f && codePoint <= 0x9f);
+    for (const CodeRange& range : kControls) {
+        if (codePoint >= range.first && codePoint <= range.last) return true;
+    }
+    return false;
 }
 
 std::string escaped(const char* format, unsigned value) {
@@ -101,6 +119,15 @@ bool isPrintableText(std::string_view text) {
         text.remove_prefix(c.length);
     }
     return true;
+}
+
+std::optional<std::size_t> firstNonUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Character c = decode(text.substr(at));
+        if (c.length == 0) return at;
+        at += c.length;
+    }
+    return std::nullopt;
 }
 
 std::string quotedExcerpt(std::string_view text) {

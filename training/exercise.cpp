@@ -330,7 +330,7 @@ class Reader {
 }  // namespace
 
 ExerciseReading readExercise(std::string_view text) {
-    LineReader lines(text);
+    LineReader lines(text, kExerciseLimit);
     Reader reader;
     while (const auto line = lines.next()) {
         const std::string_view content = trimmed(*line);
@@ -338,6 +338,9 @@ ExerciseReading readExercise(std::string_view text) {
         if (const auto fault = reader.take(content, lines.number())) {
             return {std::nullopt, "exercise " + lineFault(lines.number(), *fault)};
         }
+    }
+    if (!lines.fault().empty()) {
+        return {std::nullopt, "exercise " + lineFault(lines.number(), lines.fault())};
     }
     return reader.finish();
 }

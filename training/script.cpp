@@ -1,8 +1,10 @@
 #include "script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <istream>
+#include <new>
 
 #include "enum_table.h"
 #include "excerpt.h"
@@ -15,6 +17,20 @@ namespace talmun {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The byte order marks of the encodings that are not read, the longer first: a text in one
+// of them is refused as such rather than at its first byte that is not UTF-8.
+struct ForeignMark {
+    std::string_view bytes;
+    std::string_view encoding;
+};
+
+constexpr std::array<ForeignMark, 4> kForeignMarks = {{
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32"},
+    {"\xFF\xFE", "UTF-16"},
+    {"\xFE\xFF", "UTF-16"},
+}};
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr char kComment = '#';
 
@@ -158,36 +174,102 @@ Snapshot snapshotOf(const Simulator& simulator, const FrontPanel& panel) {
 }
 
 std::optional<std::string_view> LineReader::next() {
-    if (!more_ && !refill()) return std::nullopt;
-    ++number_;
-    const auto end = rest_.find('\r');
-    if (end == std::string_view::npos) {
-        more_ = false;
-        return rest_;
+    if (!fault_.empty()) return std::nullopt;
+    std::string_view line;
+    const bool taken = take(line);
+    if (taken) ++number_;
+    if (consumed_ > limit_.bytes) {
+        // An LF after the last line's CR may be what went beyond: it belongs to that line.
+        number_ = std::max(number_, 1L);
+        fault_ = "the " + std::string(limit_.what) + " is longer than " +
+                 std::to_string(limit_.bytes) + " bytes, its limit";
+        return std::nullopt;
     }
-    const std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-    // Nothing after the last CR: it ended the line (alone or as the CR of a CRLF).
-    more_ = !rest_.empty();
+    if (!taken) return std::nullopt;
+    if (auto fault = faultOf(line)) {
+        fault_ = std::move(*fault);
+        return std::nullopt;
+    }
     return line;
 }
 
-// Reads up to the next LF; what came is split at each CR as the lines are taken.
-bool LineReader::refill() {
-    if (input_ != nullptr) {
-        if (!std::getline(*input_, chunk_)) return false;
-        rest_ = chunk_;
-    } else {
-        if (text_.empty()) return false;
-        const auto end = text_.find('\n');
-        rest_ = text_.substr(0, end);
-        text_.remove_prefix(end == std::string_view::npos ? text_.size() : end + 1);
+// The next byte, or -1 at the end of the input. A stream that fails is at its end, with its
+// bad bit set as its own reading would; running out of memory is no such end.
+int LineReader::get() {
+    if (input_ == nullptr) {
+        if (text_.empty()) return -1;
+        const auto byte = static_cast<unsigned char>(text_.front());
+        text_.remove_prefix(1);
+        return byte;
     }
-    if (number_ == 0 && rest_.starts_with(kByteOrderMark)) {
-        rest_.remove_prefix(kByteOrderMark.size());
+    std::streambuf* buffer = input_->rdbuf();
+    if (buffer == nullptr || input_->bad()) return -1;
+    try {
+        const auto c = buffer->sbumpc();
+        return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())
+                   ? -1
+                   : static_cast<unsigned char>(std::streambuf::traits_type::to_char_type(c));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        input_->setstate(std::ios::badbit);
+        return -1;
     }
-    more_ = true;
+}
+
+// Reads the next line into `line`, up to one byte beyond kLineBytesLimit; false at the end.
+bool LineReader::take(std::string_view& line) {
+    line_.clear();
+    int c = get();
+    if (afterCr_ && c == '\n') {
+        ++consumed_;
+        c = get();
+    }
+    afterCr_ = false;
+    if (c < 0) return false;
+    for (;;) {
+        if (c < 0) break;
+        if (c == '\n' || c == '\r') {
+            ++consumed_;
+            afterCr_ = c == '\r';
+            break;
+        }
+        line_ += static_cast<char>(c);
+        ++consumed_;
+        if (line_.size() > kLineBytesLimit) break;
+        c = get();
+    }
+    line = line_;
     return true;
+}
+
+// What is wrong with `line` as it was read; on the first line, takes the byte order mark off.
+std::optional<std::string> LineReader::faultOf(std::string_view& line) const {
+    std::size_t offset = 0;
+    if (number_ == 1) {
+        for (const ForeignMark& mark : kForeignMarks) {
+            if (line.starts_with(mark.bytes)) {
+                return "the file is " + std::string(mark.encoding) +
+                       ", as its byte order mark says; only UTF-8 is read";
+            }
+        }
+    }
+    if (line.size() > kLineBytesLimit) {
+        return "longer than " + std::to_string(kLineBytesLimit) + " bytes, the limit of a line";
+    }
+    if (number_ == 1 && line.starts_with(kByteOrderMark)) {
+        line.remove_prefix(kByteOrderMark.size());
+        offset = kByteOrderMark.size();
+        if (line.starts_with(kByteOrderMark)) {
+            return "a second byte order mark (byte " + std::to_string(offset + 1) +
+                   "); a file starts with one at most";
+        }
+    }
+    if (const auto at = firstNonUtf8(line)) {
+        return "byte " + std::to_string(offset + *at + 1) + " is not UTF-8 (" +
+               excerpt(line.substr(*at, 1)) + ")";
+    }
+    return std::nullopt;
 }
 
 std::string_view trimmed(std::string_view line) {
@@ -229,14 +311,23 @@ EventsRead readEvents(std::istream& input, ScriptReader& reader,
 
 EventsRead readEvents(LineReader& lines, ScriptReader& reader,
                       const std::function<bool(ScriptEvent&, std::string_view)>& take) {
+    std::size_t events = 0;
     while (const auto line = lines.next()) {
         const std::string_view event = trimmed(*line);
         if (skipped(event)) continue;
+        if (++events > kScriptEventsLimit) {
+            return {EventsRead::End::badLine,
+                    lineFault(lines.number(), "more than " + std::to_string(kScriptEventsLimit) +
+                                                  " events, the limit of a script")};
+        }
         ScriptReader::Read read = reader.read(event, lines.number());
         if (!read.event) {
             return {EventsRead::End::badLine, lineFault(lines.number(), read.fault)};
         }
         if (!take(*read.event, event)) return {EventsRead::End::stopped, ""};
+    }
+    if (!lines.fault().empty()) {
+        return {EventsRead::End::badLine, lineFault(lines.number(), lines.fault())};
     }
     return {};
 }

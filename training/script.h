@@ -10,6 +10,7 @@
 
 #include "device_event.h"
 #include "front_panel.h"
+#include "input_limits.h"
 #include "snapshot.h"
 
 namespace talmun {
@@ -92,28 +93,41 @@ bool starts(const ScriptEvent& event);
 // The snapshot of the device as it stands.
 Snapshot snapshotOf(const Simulator& simulator, const FrontPanel& panel);
 
-// The lines of a script one by one, ended by LF, CRLF or a lone CR, without their line end
-// and without a UTF-8 byte order mark in front of the first; each with its number. A line
-// stays valid until the next is read. A whole text in memory is read without a stream, so
-// that the web page's module carries no stream code.
+// The lines of a script or an exercise one by one, ended by LF, CRLF or a lone CR, without
+// their line end and without a UTF-8 byte order mark in front of the first; each with its
+// number. A line stays valid until the next is read. Reading stops at a line that is not
+// UTF-8, that is longer than kLineBytesLimit or that takes the input beyond its limit, and at
+// a byte order mark of UTF-16 or UTF-32 or a second one of UTF-8 at the start; `fault` then
+// says why, without the line number (`number` is that line's). A line is read up to one byte
+// beyond its limit and no further, so that an endless line costs no more memory than a long
+// one. A whole text in memory is read without a stream, so that the web page's module carries
+// no stream code; both readings give the same lines and faults.
 class LineReader {
   public:
-    explicit LineReader(std::istream& input) : input_(&input) {}
+    explicit LineReader(std::istream& input, TextLimit limit = kScriptLimit)
+        : input_(&input), limit_(limit) {}
     // `text` must outlive the reader.
-    explicit LineReader(std::string_view text) : text_(text) {}
+    explicit LineReader(std::string_view text, TextLimit limit = kScriptLimit)
+        : text_(text), limit_(limit) {}
 
     std::optional<std::string_view> next();
     long number() const { return number_; }
+    // Why reading stopped before the end; empty at the end.
+    const std::string& fault() const { return fault_; }
 
   private:
-    bool refill();
+    bool take(std::string_view& line);
+    int get();
+    std::optional<std::string> faultOf(std::string_view& line) const;
 
     std::istream* input_ = nullptr;
     std::string_view text_;  // what of the text has not been read
-    std::string chunk_;
-    std::string_view rest_;
-    bool more_ = false;
+    TextLimit limit_;
+    std::string line_;
+    std::size_t consumed_ = 0;  // bytes read, line ends included
+    bool afterCr_ = false;      // the last line ended with a CR: an LF now belongs to it
     long number_ = 0;
+    std::string fault_;
 };
 
 // `line` without blanks at either end.
@@ -135,7 +149,8 @@ void writeSessionStart(std::string& script, std::string_view code);
 std::string lineFault(long number, std::string_view fault);
 
 // How reading the events of an input ended: at its end, at a bad line (`fault` is its
-// message, lineFault), or because the taker asked to stop.
+// message, lineFault: an event that is wrong, a line the LineReader refuses, or the event
+// beyond kScriptEventsLimit), or because the taker asked to stop.
 struct EventsRead {
     enum class End { input, badLine, stopped } end = End::input;
     std::string fault;

@@ -69,5 +69,44 @@ TEST(FaceTexts, AreListedForTheFonts) {
     }
 }
 
+// A counting text has a form for each count, in each language, and the count chooses it.
+TEST(FaceTexts, ACountChoosesItsForm) {
+    struct Row {
+        Language language;
+        long count;
+        std::string_view text;
+    };
+    const Row rows[] = {
+        {Language::german, 1, "Skript abgespielt: {count} Schritt."},
+        {Language::german, 0, "Skript abgespielt: {count} Schritte."},
+        {Language::german, 2, "Skript abgespielt: {count} Schritte."},
+        {Language::german, 21, "Skript abgespielt: {count} Schritte."},
+        {Language::english, 1, "Script played: {count} step."},
+        {Language::english, 0, "Script played: {count} steps."},
+        {Language::english, 2, "Script played: {count} steps."},
+        {Language::english, 101, "Script played: {count} steps."},
+    };
+    for (const Row& row : rows) {
+        const FaceText* face = faceText("script.played", row.count, row.language);
+        ASSERT_NE(face, nullptr) << row.count;
+        EXPECT_EQ(face->text.in(row.language), row.text) << row.count;
+    }
+    EXPECT_EQ(faceText("script.played"), nullptr);
+    EXPECT_EQ(faceText("no.such.text", 1, Language::german), nullptr);
+    // Every form of a counting text has each other form beside it, and a {count} to fill.
+    for (const FaceText& face : faceTexts()) {
+        for (const auto& [form, name] : kPluralFormNames) {
+            const std::string ending = "." + std::string(name);
+            if (!face.id.ends_with(ending)) continue;
+            const std::string_view id = face.id.substr(0, face.id.size() - ending.size());
+            EXPECT_NE(face.text.german().find("{count}"), std::string_view::npos) << face.id;
+            for (const auto& [other, otherName] : kPluralFormNames) {
+                EXPECT_NE(faceText(std::string(id) + "." + std::string(otherName)), nullptr)
+                    << face.id;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmun

@@ -203,16 +203,15 @@ TEST(Replay, MessagesQuoteLittleOfTheLineAndNothingRaw) {
         std::string line;
         const char* message;
     };
-    const std::string longWord(1'000'000, 'y');
+    // Long, but within the limit of a line.
+    const std::string longWord(60'000, 'y');
     const Row rows[] = {
         {longWord, "unknown event \"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\"...\n"},
         {"\x1b[2J\x07", "unknown event \"\\x1b[2J\\x07\"\n"},
         {"\xc2\x9b"
          "31m\x7f",
          "unknown event \"\\u009b31m\\x7f\"\n"},
-        {"a\xff\xc3(\xe0\x80\xaf\xed\xa0\x80",
-         "unknown event \"a\\xff\\xc3(\\xe0\\x80\\xaf"
-         "\\xed\\xa0\\x80\"\n"},
+        {"a\xff\xc3(\xe0\x80\xaf\xed\xa0\x80", "byte 2 is not UTF-8 (\\xff)\n"},
         {"Stra\xc3\x9f"
          "e\xe2\x82\xac",
          "unknown event \"Stra\xc3\x9f"
@@ -354,7 +353,8 @@ TEST_F(ReplayTool, HelpNamesTheEventsAndTheExitStatuses) {
         for (const char* part :
              {"  create [SLIDER] ", "  session CODE ", "--check EXERCISE [FILE]\n",
               "\"unmet: GOAL (is VALUE)\"", "  slider N ", "  back ", "  fwd ", "  both ",
-              "  unit ", "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  "}) {
+              "  unit ", "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  ",
+              "  5  out of memory"}) {
             EXPECT_TRUE(has(r.output, part)) << part;
         }
     }

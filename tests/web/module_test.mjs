@@ -503,11 +503,29 @@ test("readScript: the replay driver's reading and its message for the first bad 
         ["fwd\n", 'line 1: the first event must be "create", not "fwd"'],
         ["create\nslider 101\n", "line 2: slider position 101 is out of range 0..100"],
         ["session A%\n", /^line 1: session code: character "%" at position 2/],
-        ["x".repeat(200000), /^line 1: unknown event "x{40}"\.\.\.$/],
+        ["x".repeat(60000), /^line 1: unknown event "x{40}"\.\.\.$/],
+        ["x".repeat(200000), "line 1: longer than 65536 bytes, the limit of a line"],
     ];
     for (const [script, message] of faults)
         assert.throws(() => talmun.readScript(script), { name: "Error", message });
 });
+
+// That readScript(script) reads as many events as the native driver runs from `input`, or fails
+// with its message.
+function readsAsNative(script, input, where) {
+    const native = spawnSync(nativeReplay, [], { input, maxBuffer: 1 << 30 });
+    if (native.status === 0) {
+        const lines = native.stdout.toString().split("\n").length - 1;
+        assert.equal(talmun.readScript(script).events.length, lines, where);
+    } else {
+        assert.equal(native.status, 2, where);
+        const message = native.stderr
+            .toString()
+            .replace(/^talmun-replay: /, "")
+            .replace(/\n$/, "");
+        assert.throws(() => talmun.readScript(script), { name: "Error", message }, where);
+    }
+}
 
 test("readScript fails exactly where the native driver does, with its message", () => {
     assert.ok(nativeReplay && existsSync(nativeReplay), `missing ${nativeReplay}`);
@@ -526,23 +544,63 @@ test("readScript fails exactly where the native driver does, with its message", 
         ...Array.from({ length: 60 }, (_, seed) => randomScript(seed + 1).toString("latin1")),
     ];
     for (const script of scripts) {
-        const native = spawnSync(nativeReplay, [], {
-            input: Buffer.from(script, "utf8"),
-            maxBuffer: 1 << 30,
-        });
-        const where = JSON.stringify(script.slice(0, 80));
-        if (native.status === 0) {
-            const lines = native.stdout.toString().split("\n").length - 1;
-            assert.equal(talmun.readScript(script).events.length, lines, where);
-        } else {
-            assert.equal(native.status, 2, where);
-            const message = native.stderr
-                .toString()
-                .replace(/^talmun-replay: /, "")
-                .replace(/\n$/, "");
-            assert.throws(() => talmun.readScript(script), { name: "Error", message }, where);
-        }
+        readsAsNative(script, Buffer.from(script, "utf8"), JSON.stringify(script.slice(0, 80)));
     }
+});
+
+// A script of more bytes than the module's memory holds before it grows for them: 48 MB of
+// comments (within the limit of a script, 64 MiB) and one event.
+const kLongScriptComments = 800;
+
+test("a file's bytes are read as the native driver reads the file", () => {
+    assert.ok(nativeReplay && existsSync(nativeReplay), `missing ${nativeReplay}`);
+    const utf16 = (text) =>
+        Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, "utf16le")]);
+    const files = [
+        Buffer.from("\ufeffcreate\n# Stra\u00dfe \u20ac\nfwd\n", "utf8"),
+        utf16("create\nfwd\n"),
+        Buffer.from([0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x66, 0x77, 0x64, 0x0a]),
+        Buffer.concat([Buffer.from("create\n# caf"), Buffer.from([0xe9, 0x0a])]),
+        Buffer.from("create\nunit \u202e\n\u202ekcab\n", "utf8"),
+    ];
+    for (const file of files) {
+        readsAsNative(new Uint8Array(file), file, JSON.stringify(file.toString("latin1")));
+    }
+    // Bytes beyond the module's memory as it stands: it grows to take them.
+    const comment = `#${"-".repeat(60000)}\n`;
+    const long = Buffer.from(`${comment.repeat(kLongScriptComments)}create\n`);
+    assert.equal(talmun.readScript(new Uint8Array(long)).events.length, 1);
+    assert.throws(() => talmun.readScript(new Uint8Array(utf16("create\n"))), {
+        name: "Error",
+        message: "line 1: the file is UTF-16, as its byte order mark says; only UTF-8 is read",
+    });
+    const exercise = Buffer.concat([Buffer.from(`${EXERCISE}hint.de: caf`), Buffer.from([0xe9])]);
+    assert.throws(() => talmun.exercise(new Uint8Array(exercise)), {
+        name: "Error",
+        message: /^exercise line \d+: byte 13 is not UTF-8 \(\\xe9\)$/,
+    });
+    assert.deepEqual(
+        talmun.exercise(new Uint8Array(Buffer.from(EXERCISE))),
+        talmun.exercise(EXERCISE),
+    );
+});
+
+test("pluralForm: the form of a counting text that a count takes, in each language", () => {
+    for (const language of [undefined, "de", "en"]) {
+        assert.equal(talmun.pluralForm(language, 1), "one", language);
+        for (const count of [0, 2, 5, 1000])
+            assert.equal(talmun.pluralForm(language, count), "other");
+    }
+    assert.equal(
+        talmun.faceTexts("de")["script.played.one"],
+        "Skript abgespielt: {count} Schritt.",
+    );
+    assert.equal(talmun.faceTexts("en")["script.played.other"], "Script played: {count} steps.");
+    assert.throws(() => talmun.pluralForm("fr", 1), { name: "RangeError" });
+    assert.throws(() => talmun.pluralForm("de", 1.5), {
+        name: "RangeError",
+        message: "a count is a whole number",
+    });
 });
 
 test("exercises: read, checked after events, and the built-in ones", () => {

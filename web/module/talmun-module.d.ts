@@ -133,6 +133,9 @@ export interface SwitchDiagram {
  *  device's own) or "en" (English); `TalmunModule.languages()` lists them in this order. */
 export type Language = "de" | "en";
 
+/** The forms of a text that counts: its ids end in ".one" and ".other". */
+export type PluralForm = "one" | "other";
+
 export type MenuMode = "menu" | "setting";
 
 /** One menu position as a face shows it beside the device. */
@@ -262,7 +265,7 @@ export interface Simulator {
     /** Which goals of the exercise text the device meets now, by the same C++ as
      *  talmun-replay --check. Throws an Error with the exercise's message for a bad exercise
      *  and before `create`. */
-    check(exercise: string): CheckResult;
+    check(exercise: string | Uint8Array): CheckResult;
     /** The slider moved to `position` or its movement ended there (TrackBar1Change). */
     slider(position: number): void;
     /** The backward key, down arrow (SpeedButton1Click). */
@@ -446,11 +449,13 @@ export interface TalmunModule {
     Simulator: { new (): Simulator };
     /** A script read by the replay driver's own reader, without running it. Throws an Error
      *  whose message is the driver's for the first bad line, as talmun-replay writes it after
-     *  "talmun-replay: ": "line 3: unknown event \"jump\"". */
-    readScript(text: string): Script;
+     *  "talmun-replay: ": "line 3: unknown event \"jump\"". A file's bytes (a Uint8Array) are
+     *  read as the driver reads the file: UTF-8 only, within the limits of a script. */
+    readScript(text: string | Uint8Array): Script;
     /** An exercise read. Throws an Error naming the line: "exercise line 7: unknown field
-     *  \"x\"", or "exercise: \"goal\" is missing" for what it lacks. */
-    exercise(text: string): Exercise;
+     *  \"x\"", or "exercise: \"goal\" is missing" for what it lacks. A file's bytes (a
+     *  Uint8Array) are read as the driver reads the file. */
+    exercise(text: string | Uint8Array): Exercise;
     /** The built-in exercises in their order. */
     exercises(): BuiltinExercise[];
     window(): WindowSettings;
@@ -462,6 +467,10 @@ export interface TalmunModule {
      *  ("{unit}") that the page fills in. Throws a RangeError naming a tag that is none of
      *  `languages()`. */
     faceTexts(language?: Language): Record<string, string>;
+    /** Which form of a counting text `count` takes in `language` (German when left out): the
+     *  text "ID.one" or "ID.other" of `faceTexts`. Throws a RangeError naming a tag that is
+     *  none of `languages()`, or for a count that is no whole number. */
+    pluralForm(language: Language | undefined, count: number): PluralForm;
     /** The tags of the languages the texts come in, the default first. */
     languages(): Language[];
     displaySettings(): DisplaySettings;

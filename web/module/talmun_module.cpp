@@ -749,6 +749,18 @@ EMSCRIPTEN_KEEPALIVE int talmun_face_texts(const char* tag) {
     });
 }
 
+// Which form of a counting text (FaceText "ID.one", "ID.other") `count` takes in the language
+// of `tag`, German for a null pointer: its name as a JSON text.
+EMSCRIPTEN_KEEPALIVE int talmun_plural_form(const char* tag, double count) {
+    const std::optional<Language> language = languageOf(tag);
+    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    if (!std::isfinite(count) || count != std::trunc(count)) {
+        return fail(Outcome::rangeError, "a count is a whole number");
+    }
+    const PluralForm form = pluralForm(*language, static_cast<long>(count));
+    return answer([form](JsonWriter& json) { json.value(entryOf(kPluralFormNames, form)); });
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_languages() {
     return answer([](JsonWriter& json) {
         json.beginArray();

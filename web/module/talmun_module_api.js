@@ -29,8 +29,15 @@
     }
 
     // Puts a copy of `text` where the next call reads it, in the module's memory, which holds
-    // a text of any length; returns `call`'s outcome.
+    // a text of any length; returns `call`'s outcome. The bytes of a file (a Uint8Array) go
+    // over as they are, so that the module's reader alone decides what they say.
     function withInput(text, call) {
+        if (text instanceof Uint8Array) {
+            // Room first: making it may grow the memory, which gives HEAPU8 a new view.
+            const room = _talmun_input(text.length);
+            HEAPU8.set(text, room);
+            return call();
+        }
         const string = String(text);
         const size = lengthBytesUTF8(string);
         stringToUTF8(string, _talmun_input(size), size + 1);
@@ -102,6 +109,8 @@
     Module["window"] = () => parsed(_talmun_window());
     Module["controls"] = (language) => parsed(withText(language, _talmun_controls));
     Module["faceTexts"] = (language) => parsed(withText(language, _talmun_face_texts));
+    Module["pluralForm"] = (language, count) =>
+        parsed(withText(language, (tag) => _talmun_plural_form(tag, count)));
     Module["languages"] = () => parsed(_talmun_languages());
     Module["displaySettings"] = () => parsed(_talmun_display_settings());
     Module["sliderSettings"] = () => parsed(_talmun_slider_settings());

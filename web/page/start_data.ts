@@ -17,6 +17,7 @@ import type {
     SliderKeys,
     SliderSettings,
     TalmunModule,
+    PluralForm,
     WindowSettings,
 } from "../module/talmun-module.js";
 import { embeddedText } from "./embedded.js";
@@ -28,6 +29,7 @@ export type StartSource = Pick<
     TalmunModule,
     | "languages"
     | "faceTexts"
+    | "pluralForm"
     | "controls"
     | "window"
     | "shortcuts"
@@ -100,6 +102,12 @@ export class StartData implements StartSource {
     faceTexts(language?: Language): Record<string, string> {
         if (this.module !== undefined) return this.module.faceTexts(language);
         return this.inLanguage(language, "texts", this.answers.faceTexts);
+    }
+
+    // Only a script played counts, and only the running module plays one.
+    pluralForm(language: Language | undefined, count: number): PluralForm {
+        if (this.module === undefined) throw new Error("the form of a count needs the module");
+        return this.module.pluralForm(language, count);
     }
 
     controls(language?: Language): Control[] {
