@@ -36,5 +36,19 @@ fi
 # The page's pictures and its texts, from the native build.
 cmake --build "$build" --target talmun-page-artwork talmun-texts -j "${JOBS:-2}"
 
-"$web/node_modules/.bin/tsc" -p "$web/page" --noEmit
+# The page's type check against the module's declaration that scripts/build-web.sh printed
+# into this build (web/page/tsconfig.json finds the one of the default build by itself).
+page_config=$build/web/tsconfig.page.json
+declaration=$build/web/talmun-module.d.ts
+[[ -f $declaration ]] || {
+    echo "error: $declaration is missing: run scripts/build-web.sh $build first" >&2
+    exit 1
+}
+cat >"$page_config" <<EOF
+{
+    "extends": "$web/page/tsconfig.json",
+    "compilerOptions": { "rootDirs": ["$web/module", "$build/web"] }
+}
+EOF
+"$web/node_modules/.bin/tsc" -p "$page_config" --noEmit
 node "$web/tools/build-page.mjs" "$build"

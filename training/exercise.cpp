@@ -23,18 +23,6 @@ constexpr char kEscape = '\\';
 constexpr std::string_view kTrue = "true";
 constexpr std::string_view kFalse = "false";
 
-constexpr EnumTable<GoalOp, std::string_view> kOps = {{
-    {GoalOp::equal, "=="},
-    {GoalOp::notEqual, "!="},
-    {GoalOp::less, "<"},
-    {GoalOp::lessOrEqual, "<="},
-    {GoalOp::greater, ">"},
-    {GoalOp::greaterOrEqual, ">="},
-    {GoalOp::cleared, "cleared"},
-    {GoalOp::recorded, "recorded"},
-}};
-static_assert(coversEachInOrder(kOps));
-
 enum class Kind { number, flag, text };
 
 // A field a goal can name, and how to read it off the device.
@@ -91,7 +79,7 @@ GoalValue readField(const GoalField& field, const Device& device) {
 }
 
 std::optional<GoalOp> findOp(std::string_view text) {
-    for (const auto& [op, name] : kOps) {
+    for (const auto& [op, name] : kGoalOps) {
         if (name == text) return op;
     }
     return std::nullopt;
@@ -346,7 +334,7 @@ ExerciseReading readExercise(std::string_view text) {
 }
 
 std::string_view opText(GoalOp op) {
-    return entryOf(kOps, op);
+    return entryOf(kGoalOps, op);
 }
 
 std::string valueText(const GoalValue& value) {

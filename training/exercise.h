@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "enum_table.h"
 #include "script.h"
 
 namespace talmun {
@@ -45,6 +46,19 @@ enum class GoalOp {
     recorded,
     count
 };
+
+// Each operator's text in a goal.
+inline constexpr EnumTable<GoalOp, std::string_view> kGoalOps = {{
+    {GoalOp::equal, "=="},
+    {GoalOp::notEqual, "!="},
+    {GoalOp::less, "<"},
+    {GoalOp::lessOrEqual, "<="},
+    {GoalOp::greater, ">"},
+    {GoalOp::greaterOrEqual, ">="},
+    {GoalOp::cleared, "cleared"},
+    {GoalOp::recorded, "recorded"},
+}};
+static_assert(coversEachInOrder(kGoalOps));
 
 // What a goal compares with, or what a field holds: a number, a flag or a text; nothing for
 // cleared and recorded.

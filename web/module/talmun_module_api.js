@@ -1,10 +1,11 @@
 // The page's interface to the simulator (talmun-module.d.ts), over the plain calls of
-// talmun_module.cpp. This runs inside the module's factory, beside the calls and
-// UTF8ToString. A call returns its outcome; its reply (a JSON text, or a failure's message)
-// then waits in the module's memory until the next call.
+// talmun_module.cpp. This runs inside the module's factory, beside the calls, UTF8ToString and
+// the lists of calls talmunSimulatorCalls and talmunModuleCalls that talmun-module-declaration
+// prints from module_calls.h before this script. A call returns its outcome; its reply (a
+// JSON text, or a failure's message) then waits in the module's memory until the next call.
 (function () {
     // The error thrown for each outcome other than success, in the order of Outcome in
-    // talmun_module.cpp.
+    // web_module.h.
     var failures = [null, Error, RangeError];
 
     function checked(outcome) {
@@ -16,32 +17,56 @@
         return JSON.parse(UTF8ToString(_talmun_reply()));
     }
 
-    // Calls `call` with a copy of `text` in the module's memory, on its stack, which is given
-    // back afterwards; undefined hands over a null pointer (the call's default).
-    function withText(text, call) {
-        if (text === undefined) return call(0);
-        var top = stackSave();
-        try {
-            return call(allocateUTF8OnStack(String(text)));
-        } finally {
-            stackRestore(top);
-        }
-    }
+    // How each argument reaches the C function (module_calls.h): a number as it is; a
+    // language tag copied onto the module's stack, which is given back after the call
+    // (undefined, where the tag may be left out, a null pointer: the call's default); a text
+    // of any length put where the call reads it (talmun_input), taking no argument.
+    const passings = {
+        number: (value) => value,
+        tag: (value) => allocateUTF8OnStack(String(value)),
+        optionalTag: (value) => (value === undefined ? 0 : allocateUTF8OnStack(String(value))),
+        input: (value) => {
+            // The bytes of a file go over as they are. Room first: making it may grow the
+            // memory, which gives HEAPU8 a new view.
+            if (value instanceof Uint8Array) {
+                const room = _talmun_input(value.length);
+                HEAPU8.set(value, room);
+                return undefined;
+            }
+            const string = String(value);
+            const size = lengthBytesUTF8(string);
+            stringToUTF8(string, _talmun_input(size), size + 1);
+            return undefined;
+        },
+    };
 
-    // Puts a copy of `text` where the next call reads it, in the module's memory, which holds
-    // a text of any length; returns `call`'s outcome. The bytes of a file (a Uint8Array) go
-    // over as they are, so that the module's reader alone decides what they say.
-    function withInput(text, call) {
-        if (text instanceof Uint8Array) {
-            // Room first: making it may grow the memory, which gives HEAPU8 a new view.
-            const room = _talmun_input(text.length);
-            HEAPU8.set(text, room);
-            return call();
-        }
-        const string = String(text);
-        const size = lengthBytesUTF8(string);
-        stringToUTF8(string, _talmun_input(size), size + 1);
-        return call();
+    // What becomes of each C function's outcome.
+    const results = {
+        nothing: checked,
+        reply: parsed,
+        number: (outcome) => outcome,
+    };
+
+    // The function for one entry of the generated lists of calls: `leading` gives the
+    // arguments that come first (a simulator's handle).
+    function bind([name, call, passing, result], leading) {
+        const finish = results[result];
+        return {
+            [name](...values) {
+                const first = leading(this);
+                const top = stackSave();
+                try {
+                    const args = [...first];
+                    passing.forEach((how, i) => {
+                        const argument = passings[how](values[i]);
+                        if (argument !== undefined) args.push(argument);
+                    });
+                    return finish(call(...args));
+                } finally {
+                    stackRestore(top);
+                }
+            },
+        }[name];
     }
 
     // The simulated device behind one window. Its C++ object lives until delete(); after that
@@ -49,48 +74,6 @@
     class Simulator {
         constructor() {
             this.handle = _talmun_simulator_new();
-        }
-        create(sliderPosition) {
-            checked(_talmun_create(this.live(), sliderPosition));
-        }
-        restore(code) {
-            const handle = this.live();
-            checked(withInput(code, () => _talmun_restore(handle)));
-        }
-        session() {
-            return parsed(_talmun_session(this.live()));
-        }
-        check(exercise) {
-            const handle = this.live();
-            return parsed(withInput(exercise, () => _talmun_check(handle)));
-        }
-        slider(position) {
-            checked(_talmun_slider(this.live(), position));
-        }
-        back() {
-            checked(_talmun_back(this.live()));
-        }
-        fwd() {
-            checked(_talmun_fwd(this.live()));
-        }
-        both() {
-            checked(_talmun_both(this.live()));
-        }
-        unit() {
-            checked(_talmun_unit(this.live()));
-        }
-        setLanguage(tag) {
-            const handle = this.live();
-            checked(withText(String(tag), (text) => _talmun_set_language(handle, text)));
-        }
-        menu() {
-            return parsed(_talmun_menu(this.live()));
-        }
-        panel() {
-            return parsed(_talmun_panel(this.live()));
-        }
-        outputs() {
-            return parsed(_talmun_outputs(this.live()));
         }
         delete() {
             _talmun_simulator_delete(this.live());
@@ -101,24 +84,10 @@
             return this.handle;
         }
     }
+    for (const entry of talmunSimulatorCalls) {
+        Simulator.prototype[entry[0]] = bind(entry, (simulator) => [simulator.live()]);
+    }
 
     Module["Simulator"] = Simulator;
-    Module["readScript"] = (text) => parsed(withInput(text, _talmun_read_script));
-    Module["exercise"] = (text) => parsed(withInput(text, _talmun_exercise));
-    Module["exercises"] = () => parsed(_talmun_exercises());
-    Module["window"] = () => parsed(_talmun_window());
-    Module["controls"] = (language) => parsed(withText(language, _talmun_controls));
-    Module["faceTexts"] = (language) => parsed(withText(language, _talmun_face_texts));
-    Module["pluralForm"] = (language, count) =>
-        parsed(withText(language, (tag) => _talmun_plural_form(tag, count)));
-    Module["languages"] = () => parsed(_talmun_languages());
-    Module["displaySettings"] = () => parsed(_talmun_display_settings());
-    Module["sliderSettings"] = () => parsed(_talmun_slider_settings());
-    Module["sliderKeys"] = () => parsed(_talmun_slider_keys());
-    Module["shortcuts"] = () => parsed(_talmun_shortcuts());
-    Module["look"] = () => parsed(_talmun_look());
-    Module["pictureScale"] = (devicePixelRatio) => _talmun_picture_scale(devicePixelRatio);
-    Module["ledColors"] = () => parsed(_talmun_led_colors());
-    Module["ledSheet"] = () => parsed(_talmun_led_sheet());
-    Module["displayGeometry"] = (width, height) => parsed(_talmun_display_geometry(width, height));
+    for (const entry of talmunModuleCalls) Module[entry[0]] = bind(entry, () => []);
 })();

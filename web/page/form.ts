@@ -58,7 +58,7 @@ const kShownDescription = "shown";
 const kOwnWindow: ReadonlySet<ControlKind> = new Set(["staticText", "display", "slider", "memo"]);
 
 // The controls that click, by the event they send.
-type Clicking = Exclude<ControlEvent, "none" | "slider">;
+type Clicking = Exclude<ControlEvent, "create" | "slider">;
 
 // The face text that names each control the keyboard reaches, by the event it sends; the unit
 // label's name says its unit (Form.unitName).
@@ -306,7 +306,8 @@ export class Form {
             const { name } = reachable.control;
             reachable.control =
                 controls.find((control) => control.name === name) ?? reachable.control;
-            const nameId = kNames[reachable.control.event];
+            const { event } = reachable.control;
+            const nameId = event === "none" ? undefined : kNames[event];
             if (nameId !== undefined) {
                 reachable.element.setAttribute("aria-label", this.texts.get(nameId));
             }
@@ -400,7 +401,7 @@ function outputState(texts: FaceTexts, number: number, lit: boolean): string {
 }
 
 function clicking(event: ControlEvent): Clicking {
-    if (event === "none" || event === "slider") throw new Error(`a shortcut sends "${event}"`);
+    if (event === "create" || event === "slider") throw new Error(`a shortcut sends "${event}"`);
     return event;
 }
 
@@ -541,7 +542,7 @@ class FormBuilder {
     // The simulator's call that a click on the control sends.
     private clickOf(control: Control): () => void {
         const { event } = control;
-        if (event === "none" || event === "slider") {
+        if (event === "none" || event === "create" || event === "slider") {
             throw new Error(`${control.name} sends no click: its event is "${event}"`);
         }
         return () => this.events[event]();

@@ -1,11 +1,12 @@
 // Bundles the page's TypeScript with esbuild: the page's script, one ES module of the page's
 // files and the WebAssembly module's code, which the page imports under the name of its
-// declaration (web/module/talmun-module.d.ts) and which is taken from the web build instead;
-// and the script of what stands around the form, a classic script that the page runs later.
+// declaration (talmun-module.d.ts, which the web build prints beside it) and which is taken from
+// the web build; and the script of what stands around the form, a classic script that the page runs later.
 import { readFileSync } from "node:fs";
 import { build } from "esbuild";
 
-// The page's import of the module; the declaration beside the page's sources gives its types.
+// The page's import of the module; its declaration in the web build gives its types (the page's
+// tsconfig.json maps web/module/ onto the build's web/ by rootDirs).
 const kModuleImport = /(^|\/)module\/talmun-module\.js$/;
 // What the bundle runs on: the language level that the page's type check checks for.
 const pageConfig = new URL("../page/tsconfig.json", import.meta.url);

@@ -1,0 +1,259 @@
+#pragma once
+
+// The page module's calls, each once: its name, its parameters, what it returns and its doc
+// comment. From these tables come the declaration's interfaces Simulator and TalmunModule,
+// and the list of calls that talmun_module_api.js binds (module_declaration.h); the binding
+// writes each reply through its call (web_module.cpp), so a reply of another type than the
+// call declares does not compile. Each call is the C function talmun_ + its name in
+// snake_case (setLanguage: talmun_set_language).
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module_replies.h"
+
+namespace talmun {
+
+// How JavaScript hands an argument to the C function.
+enum class Passing {
+    number,       // as it is
+    input,        // a text put where the call reads it (talmun_input), no argument of its own
+    tag,          // a language tag, as a text on the stack
+    optionalTag,  // the same, or a null pointer when left out: the default
+};
+
+// What the C function's outcome stands for.
+enum class Returns {
+    nothing,  // only success or failure
+    reply,    // the JSON text of a reply
+    number,   // the result itself, a number that never fails
+};
+
+using TypeOf = std::string (*)(Declarations&);
+
+template <typename T>
+std::string typeOf(Declarations& declarations) {
+    return declarations.type<T>();
+}
+
+struct Parameter {
+    std::string_view name;  // "" for none
+    Passing passing = Passing::number;
+    TypeOf type = nullptr;
+};
+
+inline constexpr std::size_t kMostParameters = 2;
+
+struct Call {
+    std::string_view name;
+    std::string_view doc;
+    Returns returns = Returns::nothing;
+    TypeOf result = nullptr;
+    std::array<Parameter, kMostParameters> parameters;
+};
+
+// A call whose reply is a Result.
+template <typename Result>
+struct CallOf : Call {};
+
+constexpr Parameter number(std::string_view name) {
+    return {name, Passing::number, &typeOf<double>};
+}
+constexpr Parameter text(std::string_view name) {
+    return {name, Passing::input, &typeOf<std::string_view>};
+}
+// A text, or a file's bytes as they are: the module's reader alone decides what they say.
+inline std::string textOrBytesType(Declarations&) {
+    return "string | Uint8Array";
+}
+constexpr Parameter textOrBytes(std::string_view name) {
+    return {name, Passing::input, &textOrBytesType};
+}
+constexpr Parameter tag(std::string_view name) {
+    return {name, Passing::tag, &typeOf<Language>};
+}
+constexpr Parameter optionalTag(std::string_view name) {
+    return {name, Passing::optionalTag, &typeOf<Language>};
+}
+
+template <typename Result, typename... Parameters>
+constexpr CallOf<Result> replyCall(std::string_view name, std::string_view doc,
+                                   Parameters... parameters) {
+    return {{name, doc, Returns::reply, &typeOf<Result>, {parameters...}}};
+}
+
+template <typename... Parameters>
+constexpr CallOf<void> eventCall(std::string_view name, std::string_view doc,
+                                 Parameters... parameters) {
+    return {{name, doc, Returns::nothing, &typeOf<void>, {parameters...}}};
+}
+
+template <typename... Parameters>
+constexpr CallOf<int> numberCall(std::string_view name, std::string_view doc,
+                                 Parameters... parameters) {
+    return {{name, doc, Returns::number, &typeOf<int>, {parameters...}}};
+}
+
+// The simulated device behind one window.
+namespace simulator_calls {
+
+inline constexpr auto kCreate = eventCall(
+    "create", "The window's creation (FormCreate) with the slider standing at `sliderPosition`.",
+    number("sliderPosition"));
+inline constexpr auto kRestore = eventCall(
+    "restore",
+    "The window's creation in the state of a session code (`session()`), in place of\n"
+    "`create`: the panel shows what it showed when the code was taken, the slider included.\n"
+    "Throws an Error with the decoder's message (\"session code: ...\") for a code that is\n"
+    "damaged, foreign or too long, and then creates nothing: `create` or `restore` may\n"
+    "follow. Throws an Error after `create` or `restore`.",
+    text("code"));
+inline constexpr auto kSession = replyCall<std::string>(
+    "session",
+    "The device as it stands as a session code: a short text of the characters A-Z a-z 0-9\n"
+    "- _, safe in an address and in a script (`session CODE`). Throws an Error before\n"
+    "`create`.");
+inline constexpr auto kCheck = replyCall<CheckResult>(
+    "check",
+    "Which goals of the exercise text the device meets now, by the same C++ as\n"
+    "talmun-replay --check. Throws an Error with the exercise's message for a bad exercise\n"
+    "and before `create`.",
+    textOrBytes("exercise"));
+inline constexpr auto kSlider = eventCall(
+    "slider", "The slider moved to `position` or its movement ended there (TrackBar1Change).",
+    number("position"));
+inline constexpr auto kBack =
+    eventCall("back", "The backward key, down arrow (SpeedButton1Click).");
+inline constexpr auto kFwd = eventCall("fwd", "The forward key, up arrow (SpeedButton2Click).");
+inline constexpr auto kBoth = eventCall("both",
+                                        "A click on the display: both keys at once "
+                                        "(LCD991Click).");
+inline constexpr auto kUnit =
+    eventCall("unit", "A click on the unit label: the next unit text (Label2Click).");
+inline constexpr auto kSetLanguage = eventCall(
+    "setLanguage",
+    "The language of the description and of the menu's titles from now on, German until\n"
+    "then; throws a RangeError naming a tag that is none of `TalmunModule.languages()`. The\n"
+    "device itself moves not at all.",
+    tag("language"));
+inline constexpr auto kMenu = replyCall<MenuMap>(
+    "menu",
+    "The menu's mode, the current position and every position with its value. Throws an\n"
+    "Error before `create`.");
+inline constexpr auto kPanel = replyCall<PanelState>("panel", "What the front panel shows now.");
+inline constexpr auto kOutputs = replyCall<SwitchDiagram>(
+    "outputs",
+    "What each switch output does over the measuring range, and where the value and the\n"
+    "outputs stand now. Throws an Error before `create`.");
+
+}  // namespace simulator_calls
+
+inline constexpr std::string_view kSimulatorDoc =
+    "The simulated device behind one window. Each event runs to completion and the panel then\n"
+    "holds what the window shows. Events throw an Error when they come out of order (anything\n"
+    "before `create`, or `create` twice) and a RangeError for a slider position out of range.\n"
+    "Call `delete()` when the page drops it; any call after that throws an Error.";
+
+inline constexpr auto kSimulatorCalls = std::to_array<const Call*>({
+    &simulator_calls::kCreate,
+    &simulator_calls::kRestore,
+    &simulator_calls::kSession,
+    &simulator_calls::kCheck,
+    &simulator_calls::kSlider,
+    &simulator_calls::kBack,
+    &simulator_calls::kFwd,
+    &simulator_calls::kBoth,
+    &simulator_calls::kUnit,
+    &simulator_calls::kSetLanguage,
+    &simulator_calls::kMenu,
+    &simulator_calls::kPanel,
+    &simulator_calls::kOutputs,
+});
+
+// The module's calls beside the simulator.
+namespace module_calls {
+
+inline constexpr auto kReadScript = replyCall<ScriptReading>(
+    "readScript",
+    "A script read by the replay driver's own reader, without running it. Throws an Error\n"
+    "whose message is the driver's for the first bad line, as talmun-replay writes it after\n"
+    "\"talmun-replay: \": \"line 3: unknown event \\\"jump\\\"\". A file's bytes (a Uint8Array) "
+    "are\n"
+    "read as the driver reads the file: UTF-8 only, within the limits of a script.",
+    textOrBytes("text"));
+inline constexpr auto kExercise = replyCall<Exercise>(
+    "exercise",
+    "An exercise read. Throws an Error naming the line: \"exercise line 7: unknown field\n"
+    "\\\"x\\\"\", or \"exercise: \\\"goal\\\" is missing\" for what it lacks. A file's bytes (a\n"
+    "Uint8Array) are read as the driver reads the file.",
+    textOrBytes("text"));
+inline constexpr auto kExercises = replyCall<std::span<const BuiltinExercise>>(
+    "exercises", "The built-in exercises in their order.");
+inline constexpr auto kWindow = replyCall<WindowSettings>("window", "");
+inline constexpr auto kControls = replyCall<std::vector<Control>>(
+    "controls",
+    "The controls with their hints in `language`, German when left out; throws a RangeError\n"
+    "naming a tag that is none of `languages()`. Captions are the device's and stay German.",
+    optionalTag("language"));
+inline constexpr auto kFaceTexts = replyCall<Record<std::string_view, std::string_view>>(
+    "faceTexts",
+    "The texts a page shows around the device and gives to assistive technology, in\n"
+    "`language` (German when left out), by id; a text may hold placeholders in braces\n"
+    "(\"{unit}\") that the page fills in. Throws a RangeError naming a tag that is none of\n"
+    "`languages()`.",
+    optionalTag("language"));
+inline constexpr auto kPluralForm = replyCall<PluralForm>(
+    "pluralForm",
+    "Which form of a counting text `count` takes in `language` (German when left out): the\n"
+    "text \"ID.one\" or \"ID.other\" of `faceTexts`. Throws a RangeError naming a tag that is\n"
+    "none of `languages()`, or for a count that is no whole number.",
+    optionalTag("language"), number("count"));
+inline constexpr auto kLanguages = replyCall<std::vector<Language>>(
+    "languages", "The tags of the languages the texts come in, the default first.");
+inline constexpr auto kDisplaySettings = replyCall<LcdSettings>("displaySettings", "");
+inline constexpr auto kSliderSettings = replyCall<SliderSettings>("sliderSettings", "");
+inline constexpr auto kSliderKeys = replyCall<SliderKeys>("sliderKeys", "");
+inline constexpr auto kShortcuts = replyCall<std::span<const ControlShortcut>>(
+    "shortcuts",
+    "One shortcut per control that clicks (the two keys, the display, the unit "
+    "label).");
+inline constexpr auto kLook = replyCall<Look>("look", "");
+inline constexpr auto kPictureScale =
+    numberCall("pictureScale",
+               "The scale of the pictures shown on a screen of that device pixel ratio: 1 or 2, a\n"
+               "whole scale they were drawn at.",
+               number("devicePixelRatio"));
+inline constexpr auto kLedColors = replyCall<LedColors>("ledColors", "");
+inline constexpr auto kLedSheet = replyCall<LedSheetLayout>("ledSheet", "");
+inline constexpr auto kDisplayGeometry = replyCall<DisplayGeometry>(
+    "displayGeometry",
+    "The geometry of a display of width x height drawn with `displaySettings()`. Throws a\n"
+    "RangeError for a width or height that is not a positive finite number.",
+    number("width"), number("height"));
+
+}  // namespace module_calls
+
+inline constexpr auto kModuleCalls = std::to_array<const Call*>({
+    &module_calls::kReadScript,
+    &module_calls::kExercise,
+    &module_calls::kExercises,
+    &module_calls::kWindow,
+    &module_calls::kControls,
+    &module_calls::kFaceTexts,
+    &module_calls::kPluralForm,
+    &module_calls::kLanguages,
+    &module_calls::kDisplaySettings,
+    &module_calls::kSliderSettings,
+    &module_calls::kSliderKeys,
+    &module_calls::kShortcuts,
+    &module_calls::kLook,
+    &module_calls::kPictureScale,
+    &module_calls::kLedColors,
+    &module_calls::kLedSheet,
+    &module_calls::kDisplayGeometry,
+});
+
+}  // namespace talmun

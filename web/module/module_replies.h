@@ -1,0 +1,726 @@
+#pragma once
+
+// Every reply of the page module, each type with the table that writes it (reply_schema.h) and
+// prints its TypeScript declaration: the device's own structures where a reply is one of them,
+// the module's own below where a reply joins several. A new reply type is one more Reply<T>
+// here, beside the struct it describes.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "builtin_exercises.h"
+#include "control_layout.h"
+#include "display_model.h"
+#include "enum_table.h"
+#include "exercise.h"
+#include "face_texts.h"
+#include "lcd_geometry.h"
+#include "look.h"
+#include "menu_map.h"
+#include "panel_settings.h"
+#include "reply_schema.h"
+#include "script.h"
+#include "shortcuts.h"
+#include "slider_keys.h"
+#include "switch_diagram.h"
+#include "switch_rule.h"
+#include "texts.h"
+
+namespace talmun {
+
+// What the panel shows after an event.
+struct PanelState {
+    std::string value;
+    LcdCells cells;
+    bool led1 = false;
+    bool led2 = false;
+    std::string description;
+    std::string unitCaption;
+    int sliderPosition = 0;
+    std::string reading;
+    std::string measuredReading;
+};
+
+// The controller's two modes as a reply names them.
+enum class MenuMode { menu, setting, count };
+
+inline constexpr EnumTable<MenuMode, std::string_view> kMenuModeNames = {{
+    {MenuMode::menu, "menu"},
+    {MenuMode::setting, "setting"},
+}};
+static_assert(coversEachInOrder(kMenuModeNames));
+
+struct CheckResult {
+    bool met = false;
+    std::vector<std::string> unmet;
+};
+
+// One control of the window with its texts in a language.
+struct Control {
+    const ControlLayout* layout = nullptr;
+    Language language = Language::german;
+};
+
+// The replies that only hand over the window's constants.
+struct WindowSettings {};
+struct SliderKeys {};
+struct Look {};
+struct LedColors {};
+
+struct DisplayPart {
+    LcdPart name = LcdPart::a;
+    bool drawnUnlit = false;
+};
+
+struct DisplayGeometry {
+    std::vector<DisplayPart> parts;
+    std::vector<std::vector<std::vector<LcdPoint>>> cells;
+};
+
+// A script event's argument: the slider position, or a session's code.
+using ScriptArgument = std::variant<int, std::string>;
+std::optional<ScriptArgument> scriptArgument(const ScriptEvent& event);
+
+// The enums' words.
+
+constexpr EnumTable<ControlKind, std::string_view> kKindNames = {{
+    {ControlKind::image, "image"},
+    {ControlKind::led, "led"},
+    {ControlKind::unitLabel, "unitLabel"},
+    {ControlKind::key, "key"},
+    {ControlKind::staticText, "staticText"},
+    {ControlKind::display, "display"},
+    {ControlKind::slider, "slider"},
+    {ControlKind::memo, "memo"},
+}};
+static_assert(coversEachInOrder(kKindNames));
+
+constexpr EnumTable<Cursor, std::string_view> kCursorNames = {{
+    {Cursor::arrow, "arrow"},
+    {Cursor::pointingHand, "pointingHand"},
+    {Cursor::forbidden, "forbidden"},
+}};
+static_assert(coversEachInOrder(kCursorNames));
+
+constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
+    {LedColor::red, "red"},
+    {LedColor::green, "green"},
+    {LedColor::yellow, "yellow"},
+}};
+static_assert(coversEachInOrder(kLedColorNames));
+
+constexpr EnumTable<LcdPart, std::string_view> kPartNames = {{
+    {LcdPart::a, "a"},
+    {LcdPart::b, "b"},
+    {LcdPart::c, "c"},
+    {LcdPart::d, "d"},
+    {LcdPart::e, "e"},
+    {LcdPart::f, "f"},
+    {LcdPart::g, "g"},
+    {LcdPart::point, "point"},
+    {LcdPart::colonUpper, "colonUpper"},
+    {LcdPart::colonLower, "colonLower"},
+}};
+static_assert(coversEachInOrder(kPartNames));
+
+constexpr EnumTable<SliderCourse, std::string_view> kCourseNames = {{
+    {SliderCourse::rising, "rising"},
+    {SliderCourse::falling, "falling"},
+    {SliderCourse::constant, "constant"},
+}};
+static_assert(coversEachInOrder(kCourseNames));
+
+constexpr EnumTable<SwitchMode, std::string_view> kSwitchModeNames = {{
+    {SwitchMode::hysteresis, "hysteresis"},
+    {SwitchMode::comparison, "comparison"},
+}};
+static_assert(coversEachInOrder(kSwitchModeNames));
+
+constexpr EnumTable<SwitchRule, std::string_view> kSwitchRuleNames = {{
+    {SwitchRule::band, "band"},
+    {SwitchRule::noBand, "noBand"},
+    {SwitchRule::none, "none"},
+}};
+static_assert(coversEachInOrder(kSwitchRuleNames));
+
+constexpr EnumTable<SwitchReach, std::string_view> kSwitchReachNames = {{
+    {SwitchReach::bothWays, "bothWays"},
+    {SwitchReach::neverOn, "neverOn"},
+    {SwitchReach::neverOff, "neverOff"},
+    {SwitchReach::never, "never"},
+}};
+static_assert(coversEachInOrder(kSwitchReachNames));
+
+constexpr EnumTable<SwitchVerdict, std::string_view> kSwitchVerdictNames = {{
+    {SwitchVerdict::on, "on"},
+    {SwitchVerdict::off, "off"},
+    {SwitchVerdict::keeps, "keeps"},
+}};
+static_assert(coversEachInOrder(kSwitchVerdictNames));
+
+// The enums.
+
+template <>
+struct Reply<PluralForm> {
+    static constexpr auto shape = enumeration(
+        "PluralForm", "The forms of a text that counts: its ids end in \".one\" and \".other\".",
+        kPluralFormNames);
+};
+
+template <>
+struct Reply<Language> {
+    static constexpr auto shape = enumeration(
+        "Language",
+        "A language the simulator's texts come in, by its tag: \"de\" (German, the default and "
+        "the\ndevice's own) or \"en\" (English); `TalmunModule.languages()` lists them in this "
+        "order.",
+        kLanguageTags);
+};
+
+template <>
+struct Reply<MenuMode> {
+    static constexpr auto shape = enumeration("MenuMode", "", kMenuModeNames);
+};
+
+template <>
+struct Reply<SwitchMode> {
+    static constexpr auto shape = enumeration(
+        "SwitchMode",
+        "\"hysteresis\" (HY): the output switches by its two thresholds; \"comparison\" (CP): "
+        "the\nsimulator defines no switching rule for it.",
+        kSwitchModeNames);
+};
+
+template <>
+struct Reply<SwitchRule> {
+    static constexpr auto shape = enumeration(
+        "SwitchRule",
+        "How the two threshold tests divide the values. Each run of the measuring step first\n"
+        "switches the output on if the value is at or above S, then off if it is at or below R.\n"
+        "- \"band\": R < S. On from S, off up to R; a value strictly between keeps the state it "
+        "had\n  (the hysteresis band).\n"
+        "- \"noBand\": S <= R. At and below R the switch-off test holds and, running last, "
+        "wins:\n  the output is on exactly above R, off at and below it.\n"
+        "- \"none\": comparison mode. The step leaves the output alone: it keeps the state it "
+        "had when\n  the mode was changed, whatever the value. No rule is defined, so none is "
+        "given.",
+        kSwitchRuleNames);
+};
+
+template <>
+struct Reply<SwitchReach> {
+    static constexpr auto shape = enumeration(
+        "SwitchReach",
+        "What the values within the measuring range (every slider position) can do to the "
+        "output.\n"
+        "- \"bothWays\": some value switches it on and some value switches it off.\n"
+        "- \"neverOn\": no value switches it on (S above the range, or R at or above its top "
+        "end);\n  once off it stays off.\n"
+        "- \"neverOff\": no value switches it off (R below the range); once on it stays on.\n"
+        "- \"never\": no value switches it either way: the whole range lies inside the band, "
+        "or\n  comparison mode.",
+        kSwitchReachNames);
+};
+
+template <>
+struct Reply<SwitchVerdict> {
+    static constexpr auto shape = enumeration(
+        "SwitchVerdict",
+        "What the measuring step does to an output at a value: \"on\", \"off\", or \"keeps\" "
+        "the state\nit had (in the band, or comparison mode).",
+        kSwitchVerdictNames);
+};
+
+template <>
+struct Reply<SliderCourse> {
+    static constexpr auto shape = enumeration(
+        "SliderCourse", "How the measured value moves as the slider goes up.", kCourseNames);
+};
+
+template <>
+struct Reply<GoalOp> {
+    static constexpr auto shape =
+        enumeration("GoalOp",
+                    "\"==\", \"!=\", \"<\", \"<=\", \">\", \">=\" compare the field with `value`; "
+                    "\"cleared\" and \"recorded\"\n(minimum and maximum only) stand alone.",
+                    kGoalOps);
+};
+
+template <>
+struct Reply<ControlKind> {
+    static constexpr auto shape = enumeration("ControlKind", "", kKindNames);
+};
+
+template <>
+struct Reply<Cursor> {
+    static constexpr auto shape = enumeration("Cursor", "", kCursorNames);
+};
+
+template <>
+struct Reply<Event> {
+    static constexpr auto shape = enumeration(
+        "ControlEvent",
+        "What a user does to the device, by its word in a script: the `Simulator` call of that "
+        "name. A\ncontrol that sends nothing sends \"none\".",
+        kEventWords);
+};
+
+template <>
+struct Reply<LedColor> {
+    static constexpr auto shape = enumeration("LedColor", "", kLedColorNames);
+};
+
+template <>
+struct Reply<LcdPart> {
+    static constexpr auto shape = enumeration(
+        "DisplayPartName",
+        "The parts of a display cell: the seven bars a top, b upper right, c lower right, d "
+        "bottom,\ne lower left, f upper left, g middle; the decimal point in front of the cell; "
+        "the colon's\nupper and lower square.",
+        kPartNames);
+};
+
+// The panel.
+
+template <>
+struct Reply<LcdCell> {
+    static constexpr auto shape = object<LcdCell>(
+        "Cell", "One of the display's four cells, left to right.",
+        field(
+            "character", [](const LcdCell& cell) { return std::string_view(&cell.character, 1); },
+            "The character shown (upper case), \" \" for a dark cell."),
+        field("pointBefore", &LcdCell::pointBefore,
+              "The decimal point in the gap on the cell's left (read after the cell before) is "
+              "lit."),
+        field(
+            "lit", [](const LcdCell& cell) { return litParts(cell); },
+            "Whether each part of the cell is lit, in the order of `DisplayGeometry.parts`."));
+};
+
+template <>
+struct Reply<PanelState> {
+    static constexpr auto shape = object<PanelState>(
+        "PanelState", "Everything the front panel shows after an event.",
+        field("value", &PanelState::value,
+              "The display's Value: the text the core wrote, after the display's rules."),
+        field("cells", &PanelState::cells, "The four cells of the value, left to right."),
+        field("led1", &PanelState::led1, "Switch point 1 (LED1) and switch point 2 (LED2) lit."),
+        field("led2", &PanelState::led2),
+        field("description", &PanelState::description,
+              "The description panel's text in the simulator's language "
+              "(`Simulator.setLanguage`);\n\"\\r\\n\" starts a new line."),
+        field("unitCaption", &PanelState::unitCaption,
+              "The unit label's caption (leading blanks included)."),
+        field("sliderPosition", &PanelState::sliderPosition,
+              "The slider position the core last read, 0..100."),
+        field("reading", &PanelState::reading,
+              "The display as a person reads it, for a screen reader: its characters with the "
+              "lit\npoints, an \"X\" read as the minus joined to a one it shows, the dark cells "
+              "at either end\nleft out (\"X9.99\" reads \"-19.99\", \"dP  \" reads \"DP\", "
+              "\"----\" stays \"----\")."),
+        field("measuredReading", &PanelState::measuredReading,
+              "The measured value at the slider's position, read the same way, as position 0 "
+              "shows\nit: what the slider stands for, whatever the display shows now."));
+};
+
+// The switch outputs.
+
+template <>
+struct Reply<CountText> {
+    static constexpr auto shape = object<CountText>(
+        "CountText",
+        "A display count (the display's digits without the point) and the text the display "
+        "is\ngiven for it with the current decimal point: four digit characters and a \".\" "
+        "(\"X\" in front\nstands for a minus joined to a one, so \"X9.99\" is -19.99; with the "
+        "point after the last\ndigit, as in \" 400.\", the display shows no point).",
+        field("value", &CountText::value), field("text", &CountText::text),
+        field(
+            "reading", [](const CountText& count) { return readingOfText(count.text); },
+            "The value as a reader writes it: a minus sign, no dark digits, the point where "
+            "the\ndisplay puts it and none after the last digit (\"-19.99\" for \"X9.99\", "
+            "\"400\" for \" 400.\")."));
+};
+
+template <>
+struct Reply<OutputDiagram> {
+    static constexpr auto shape = object<OutputDiagram>(
+        "OutputDiagram", "One switch output over the measuring range.",
+        field("number", &OutputDiagram::number, "1 (LED1, green) or 2 (LED2, yellow)."),
+        field("mode", &OutputDiagram::mode),
+        field("setpoint", &OutputDiagram::setpoint,
+              "S, the switch-on threshold (S1on or S2on), and R, the switch-off threshold (S1of "
+              "or\nS2of), as set; in comparison mode stored but unused."),
+        field("resetpoint", &OutputDiagram::resetpoint), field("rule", &OutputDiagram::rule),
+        field("onFrom", &OutputDiagram::onFrom,
+              "The lowest value that leaves the output on after the step (S with a band, R + 1 "
+              "without\none), and the highest value that switches it off (R). The values "
+              "strictly between are\nthe band. A rising value runs through the band with the "
+              "output off and switches it on\nat `onFrom`; a falling value runs through it on "
+              "and switches it off at `offUpTo`.\nMeaningless in comparison mode."),
+        field("offUpTo", &OutputDiagram::offUpTo), field("reach", &OutputDiagram::reach),
+        field("verdict", &OutputDiagram::verdict,
+              "What the step made of the current value; after any slider move the LED shows "
+              "it, or\nfor \"keeps\" the state it had before."),
+        field("lit", &OutputDiagram::lit, "The output's state now, as its LED shows it."));
+};
+
+template <>
+struct Reply<SwitchDiagram> {
+    static constexpr auto shape = object<SwitchDiagram>(
+        "SwitchDiagram",
+        "Both switch outputs over the measuring range, from the zero point (slider 0) to the "
+        "end\npoint (slider at its maximum). The LEDs change only when the measured value is "
+        "shown\n(menu position 0), so while a changed setting is on the display `verdict` may "
+        "differ from\n`lit` until the value is shown again.",
+        field("from", &SwitchDiagram::from,
+              "The measured value at slider 0 (ZP) and at the slider's maximum (EP)."),
+        field("to", &SwitchDiagram::to),
+        field("falling", &SwitchDiagram::falling,
+              "The end point lies below the zero point: the value falls as the slider rises."),
+        field("course", &SwitchDiagram::course),
+        field("slider", &SwitchDiagram::slider, "The slider position the diagram was read at."),
+        field("value", &SwitchDiagram::value,
+              "The measured value at that position: where the marker stands."),
+        field("outputs", &SwitchDiagram::outputs, "Output 1, then output 2."));
+};
+
+// The menu.
+
+template <>
+struct Reply<MenuEntry> {
+    static constexpr auto shape = object<MenuEntry>(
+        "MenuPosition", "One menu position as a face shows it beside the device.",
+        field("position", &MenuEntry::position, "0..18."),
+        field("label", &MenuEntry::label,
+              "The four characters the position shows on the display, as the device sends them "
+              "(the\ndisplay upper-cases them); at 11 and 12 the one of the output's mode (\"HY "
+              "1\" or\n\"CP 1\"); \"\" at 0, which shows the measured value."),
+        field("title", &MenuEntry::title,
+              "The title of its description, in the simulator's language."),
+        field(
+            "value", [](const MenuEntry& entry) { return acceptedValue(entry.value); },
+            "Its parameter's value as the display shows it in setting mode (the display's rules "
+            "as in\n`PanelState.value`: an \"X\" in front is a minus joined to a one, \"----\" "
+            "for an extreme\nnot recorded); at 0 the measured value that position 0 would show "
+            "now; \"\" at 1, which\nhas no value of its own."),
+        field(
+            "reading", [](const MenuEntry& entry) { return readingOfText(entry.value); },
+            "`value` as a person reads it off the display, by the rule of "
+            "`PanelState.reading`\n(\"X9.99\" reads \"-19.99\", \" 8.00\" reads \"8.00\", "
+            "\"----\" stays \"----\"); \"\" where `value`\nis \"\"."));
+};
+
+// The entry the menu stands at.
+inline const MenuEntry& currentEntry(const MenuMap& map) {
+    return map.entries[static_cast<std::size_t>(map.position)];
+}
+
+template <>
+struct Reply<MenuMap> {
+    static constexpr auto shape = object<MenuMap>(
+        "MenuState",
+        "Where the menu stands and what each position holds. Reading it changes "
+        "nothing.",
+        field(
+            "mode",
+            [](const MenuMap& map) { return map.menumode ? MenuMode::menu : MenuMode::setting; },
+            "\"menu\": the keys step through the positions; \"setting\": they set the "
+            "position's value."),
+        field("position", &MenuMap::position,
+              "The current position, its label and title, as in `positions`."),
+        field("label", [](const MenuMap& map) { return currentEntry(map).label; }),
+        field("title", [](const MenuMap& map) { return currentEntry(map).title; }),
+        field(
+            "value", [](const MenuMap& map) { return acceptedValue(map.setting); },
+            "In setting mode at positions 2 to 18 the value being set, as the display shows "
+            "it; \"\"\nin menu mode and at positions 0 and 1, where nothing is set."),
+        field(
+            "reading", [](const MenuMap& map) { return readingOfText(map.setting); },
+            "`value` as a person reads it off the display, as in `MenuPosition.reading`."),
+        field("positions", &MenuMap::entries, "The nineteen positions in order."));
+};
+
+// Scripts and exercises.
+
+template <>
+struct Reply<ScriptEvent> {
+    static constexpr auto shape = object<ScriptEvent>(
+        "ScriptEvent", "One event of a script as the replay driver reads it.",
+        field(
+            "word", [](const ScriptEvent& event) { return event.syntax->word; },
+            "\"create\", \"session\", \"slider\", \"back\", \"fwd\", \"both\" or \"unit\"."),
+        omittableField("argument", &scriptArgument,
+                       "create and slider: the slider position, 0..100 (left out for a create "
+                       "without one,\nwhich starts at 50); session: the session code, for "
+                       "`Simulator.restore`."),
+        field(
+            "line", [](const ScriptEvent& event) { return static_cast<int>(event.line); },
+            "Its line in the script, from 1."));
+};
+
+template <>
+struct Reply<ScriptReading> {
+    static constexpr auto shape =
+        object<ScriptReading>("Script", "A script read without running it: every event in order.",
+                              field("events", &ScriptReading::events));
+};
+
+template <>
+struct Reply<Bilingual> {
+    static constexpr auto shape =
+        object<Bilingual>("Bilingual", "A text in both languages.", field("de", &Bilingual::de),
+                          field("en", &Bilingual::en));
+};
+
+template <>
+struct Reply<Goal> {
+    static constexpr auto shape = object<Goal>(
+        "Goal", "One goal of an exercise: a condition on a field of the replay driver's state.",
+        field("field", &Goal::field,
+              "A member of the driver's \"state\" (menuposition, menumode, decimalpoint, "
+              "zeropoint,\nsetpoint1, minimum, unitindex...), or led1, led2, unit, value (the "
+              "display's Value),\ntext (as written to the display) or slider."),
+        field("op", &Goal::op),
+        field("value", &Goal::value,
+              "A number, a flag or a text; null for \"cleared\" and \"recorded\"."),
+        field(
+            "text", [](const Goal& goal) { return goalText(goal); },
+            "The goal as the exercise writes it: \"setpoint1 == 1400\", \"unit == \\\"  "
+            "bar\\\"\"."),
+        field(
+            "line", [](const Goal& goal) { return static_cast<int>(goal.line); },
+            "Its line in the exercise."));
+};
+
+template <>
+struct Reply<Exercise> {
+    static constexpr auto shape = object<Exercise>(
+        "Exercise", "An exercise read: its texts, where it starts and what it asks for.",
+        field("title", &Exercise::title), field("task", &Exercise::task),
+        field("hint", &Exercise::hint, "null when the exercise gives no hint."),
+        field("start", &Exercise::start,
+              "The events that start it (a create or a session first); empty for the factory "
+              "start,\na plain create."),
+        field("goals", &Exercise::goals));
+};
+
+template <>
+struct Reply<CheckResult> {
+    static constexpr auto shape = object<CheckResult>(
+        "CheckResult", "Whether the device meets an exercise's goals.",
+        field("met", &CheckResult::met),
+        field("unmet", &CheckResult::unmet,
+              "Each goal not met, with what its field holds: \"setpoint1 == 1400 (is 1000)\"; "
+              "the lines\ntalmun-replay --check writes after \"unmet: \"."));
+};
+
+template <>
+struct Reply<BuiltinExercise> {
+    static constexpr auto shape = object<BuiltinExercise>(
+        "BuiltinExercise", "An exercise that comes with the simulator.",
+        field("id", &BuiltinExercise::id,
+              "Its file name without \".txt\", e.g. \"01-decimal-point\"; stable, for "
+              "remembering it."),
+        field("text", &BuiltinExercise::text,
+              "The exercise's text, for `TalmunModule.exercise` and `Simulator.check`."));
+};
+
+// The window and its controls.
+
+template <>
+struct Reply<Control> {
+    static constexpr auto shape = object<Control>(
+        "Control", "One of the window's 24 controls, in creation order, in client pixels.",
+        field("name", [](const Control& control) { return control.layout->name; }),
+        field("kind", [](const Control& control) { return control.layout->kind; }),
+        field("x", [](const Control& control) { return control.layout->x; }),
+        field("y", [](const Control& control) { return control.layout->y; }),
+        field("width", [](const Control& control) { return control.layout->width; }),
+        field("height", [](const Control& control) { return control.layout->height; }),
+        field(
+            "fontPixels", [](const Control& control) { return control.layout->fontPixels; },
+            "Character height in pixels; 0 for the window's default font."),
+        field("bold", [](const Control& control) { return control.layout->bold; }),
+        field("cursor", [](const Control& control) { return control.layout->cursor; }),
+        field(
+            "caption",
+            [](const Control& control) { return controlText(control.layout->name).caption; },
+            "The fixed text it shows at creation (\"\" for none)."),
+        field(
+            "hint",
+            [](const Control& control) {
+                return controlText(control.layout->name).hint.in(control.language);
+            },
+            "Its hint in the language asked for (\"\" for none)."),
+        field(
+            "picture", [](const Control& control) { return control.layout->picture; },
+            "The artwork's file name of the picture it shows (\"\" for none)."),
+        field(
+            "ledColor",
+            [](const Control& control) { return OrNone<LedColor>{control.layout->ledColor}; },
+            "An LED's colour, the row of its cells in the LED sprite sheet; \"none\" for "
+            "others."),
+        field("event", [](const Control& control) { return OrNone<Event>{control.layout->event}; }),
+        field(
+            "doubleClickCountsOnce",
+            [](const Control& control) { return doubleClickCountsOnce(control.layout->kind); },
+            "A double click counts as one click (the second press clicks nothing); otherwise "
+            "each\npress counts."));
+};
+
+template <>
+struct Reply<WindowSettings> {
+    static constexpr auto shape = object<WindowSettings>(
+        "WindowSettings", "The window itself.",
+        field("caption", [](const WindowSettings&) { return kWindowCaption; }),
+        field("clientWidth", [](const WindowSettings&) { return kClientWidth; }),
+        field("clientHeight", [](const WindowSettings&) { return kClientHeight; }),
+        field(
+            "fontFamily", [](const WindowSettings&) { return kPageFontFamily; },
+            "The family of the page's embedded font, which stands in for Arial and the default "
+            "dialog\nfont: Liberation Sans cut down to the page's characters and renamed."),
+        field("defaultFontPixels", [](const WindowSettings&) { return kDefaultFontPixels; }));
+};
+
+template <>
+struct Reply<Rgb> {
+    static constexpr auto shape = object<Rgb>(
+        "Rgb", "", field("red", &Rgb::red), field("green", &Rgb::green), field("blue", &Rgb::blue));
+};
+
+template <>
+struct Reply<LcdSettings> {
+    static constexpr auto shape = object<LcdSettings>(
+        "DisplaySettings",
+        "The display control's settings; its size is that of the LCD991 "
+        "control.",
+        field("digitNum", &LcdSettings::digitNum),
+        field("digitSpacing", &LcdSettings::digitSpacing),
+        field("segmentSize", &LcdSettings::segmentSize),
+        field("dotSpacing", &LcdSettings::dotSpacing), field("gapX", &LcdSettings::gapX),
+        field("gapY", &LcdSettings::gapY),
+        field("onColor", &LcdSettings::onColor, "Lit segments and points."),
+        field("offColor", &LcdSettings::offColor,
+              "Unlit segments and points (the background colour, so they do not show)."),
+        field("color", &LcdSettings::color, "The background of the whole display."));
+};
+
+template <>
+struct Reply<SliderSettings> {
+    static constexpr auto shape = object<SliderSettings>(
+        "SliderSettings",
+        "The measured-value slider: range, start position, key steps and tick marks.",
+        field("minimum", &SliderSettings::minimum), field("maximum", &SliderSettings::maximum),
+        field("start", &SliderSettings::start), field("lineSize", &SliderSettings::lineSize),
+        field("pageSize", &SliderSettings::pageSize),
+        field("tickInterval", &SliderSettings::tickInterval));
+};
+
+template <>
+struct Reply<SliderKey> {
+    static constexpr auto shape = object<SliderKey>(
+        "SliderKey",
+        "A key that moves the slider, by its KeyboardEvent.key name, and the signed step it "
+        "moves\nby; the steps of Home and End span the whole range, so they end at its ends.",
+        field("key", &SliderKey::name), field("step", [](const SliderKey& key) {
+            return sliderStep(kTrackBar1Settings, key.move);
+        }));
+};
+
+template <>
+struct Reply<SliderKeys> {
+    static constexpr auto shape = object<SliderKeys>(
+        "SliderKeys",
+        "How the keys and the mouse wheel move the slider; every move stays within the range.",
+        field(
+            "keys", [](const SliderKeys&) -> const auto& { return kSliderKeys; }),
+        field(
+            "wheelNotch",
+            [](const SliderKeys&) { return sliderStep(kTrackBar1Settings, kSliderWheelNotch); },
+            "The step of one notch of the wheel turned away from the user or tilted to the "
+            "right;\nthe other way moves by as much the other way."));
+};
+
+template <>
+struct Reply<ControlShortcut> {
+    static constexpr auto shape = object<ControlShortcut>(
+        "ControlShortcut",
+        "A key that works a control that clicks while the keyboard focus is within the "
+        "device,\nby its KeyboardEvent.key name (one symbol character, the same on every layout "
+        "that has it,\nnever one of the slider's keys), and the event that control sends.",
+        field("key", &ControlShortcut::key), field("event", &ControlShortcut::event));
+};
+
+Record<std::string_view, Rgb> lookColours();
+Record<std::string_view, int> lookPixels();
+Record<std::string_view, double> lookNumbers();
+Record<std::string_view, std::string_view> lookFonts();
+
+template <>
+struct Reply<Look> {
+    static constexpr auto shape = object<Look>(
+        "Look",
+        "The controls' look beyond their places and pictures, for the page's style sheet: "
+        "each\ngroup by how its values are written there.",
+        field("colours", [](const Look&) { return lookColours(); }),
+        field("pixels", [](const Look&) { return lookPixels(); }),
+        field("numbers", [](const Look&) { return lookNumbers(); }),
+        field(
+            "fonts", [](const Look&) { return lookFonts(); }, "Font families by name."));
+};
+
+template <>
+struct Reply<LedColors> {
+    static constexpr auto shape = object<LedColors>(
+        "LedColors", "The LEDs' colours, each the row of its cells in the LED sprite sheet.",
+        field("LED1", [](const LedColors&) { return kLED1Color; }),
+        field("LED2", [](const LedColors&) { return kLED2Color; }));
+};
+
+Record<LedColor, int> ledSheetRows();
+
+template <>
+struct Reply<LedSheetLayout> {
+    static constexpr auto shape = object<LedSheetLayout>(
+        "LedSheet",
+        "How the LED sprite sheet is laid out: a cell per look, a row per colour and one for "
+        "the\ndisabled look, the unlit look in one column and the lit look in the other.",
+        field("cellWidth", &LedSheetLayout::cellWidth),
+        field("cellHeight", &LedSheetLayout::cellHeight),
+        field("unlitColumn", &LedSheetLayout::unlitColumn),
+        field("litColumn", &LedSheetLayout::litColumn),
+        field("disabledRow", &LedSheetLayout::disabledRow),
+        field("rows", [](const LedSheetLayout&) { return ledSheetRows(); }));
+};
+
+// The display's geometry.
+
+template <>
+struct Reply<LcdPoint> {
+    static constexpr auto shape =
+        object<LcdPoint>("Point", "", field("x", &LcdPoint::x), field("y", &LcdPoint::y));
+};
+
+template <>
+struct Reply<DisplayPart> {
+    static constexpr auto shape = object<DisplayPart>(
+        "DisplayPart", "", field("name", &DisplayPart::name),
+        field("drawnUnlit", &DisplayPart::drawnUnlit,
+              "An unlit part is filled with `DisplaySettings.offColor`; one that is not drawn "
+              "unlit\n(the colon) is left out until it is lit."));
+};
+
+template <>
+struct Reply<DisplayGeometry> {
+    static constexpr auto shape = object<DisplayGeometry>(
+        "DisplayGeometry", "Where the display's parts lie, in the display's own logical pixels.",
+        field("parts", &DisplayGeometry::parts,
+              "The parts of every cell in drawing order; each cell's polygons and `Cell.lit` "
+              "follow it."),
+        field("cells", &DisplayGeometry::cells,
+              "The digit cells left to right, each a polygon (its corners in order) per part."));
+};
+
+}  // namespace talmun
