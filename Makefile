@@ -60,9 +60,9 @@ bench: build web
 lighthouse: web
 	scripts/lighthouse.sh $(BUILD_DIR)
 
-# C++ with clang-format, TypeScript and JavaScript with the page's pinned formatter; make test
-# checks both.
-format:
+# C++ with clang-format, TypeScript and JavaScript with the page's pinned formatter (installed
+# by npm ci in web/ when missing or stale); make test checks both.
+format: deps
 	scripts/format.sh
 
 clean:

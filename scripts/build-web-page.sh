@@ -22,12 +22,7 @@ for command in node npm pyftsubset; do
     }
 done
 
-# The lock file as last installed, kept beside the packages it installed.
-stamp=$web/node_modules/.talmun-package-lock.json
-if ! cmp -s "$web/package-lock.json" "$stamp"; then
-    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
-    cp "$web/package-lock.json" "$stamp"
-fi
+"$root/scripts/npm-ci.sh" "$web"
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

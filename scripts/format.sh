@@ -35,8 +35,12 @@ fi
 
 prettier=$root/web/node_modules/.bin/prettier
 if [[ -f $root/web/.prettierrc.json ]]; then
+    # Rewriting installs the pinned formatter when it is missing or stale. The check (make
+    # test's) changes nothing: it runs beside tests that use the same packages, which make web
+    # has installed before.
+    $check || "$root/scripts/npm-ci.sh" "$root/web"
     [[ -x $prettier ]] || {
-        echo "error: $prettier is missing: run make web (npm ci in web/)" >&2
+        echo "error: $prettier is missing: run make format or make web (npm ci in web/)" >&2
         exit 1
     }
     mapfile -t scripts < <(git ls-files -co --exclude-standard -- '*.ts' '*.mjs' '*.js')

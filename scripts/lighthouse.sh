@@ -15,11 +15,6 @@ packages=$root/bench/lighthouse
 # package.json holds one package of Lighthouse's at the version Lighthouse itself asks for: another
 # of its packages asks for that one's "latest", which would put the lock file out of step with
 # every new release, and npm ci refuses a lock file out of step.
-# The lock file as last installed, kept beside the packages it installed.
-stamp=$packages/node_modules/.talmun-package-lock.json
-if ! cmp -s "$packages/package-lock.json" "$stamp"; then
-    (cd "$packages" && npm ci --no-audit --no-fund --loglevel=error)
-    cp "$packages/package-lock.json" "$stamp"
-fi
+"$root/scripts/npm-ci.sh" "$packages"
 
 exec node "$packages/audit.mjs" "$build"

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -36,24 +36,24 @@ void PrintTo(const ScreenCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-// The off-screen platform with one screen as the case describes it and no window frames.
-std::string screenConfiguration(const ScreenCase& c) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("talmun-screen-" + std::to_string(c.dpi) + "-" + std::to_string(c.width) + "x" +
-         std::to_string(c.height) + ".json");
+// The off-screen platform with one screen as the case describes it and no window frames,
+// written into `folder`.
+std::string screenConfiguration(const ScreenCase& c, const QTemporaryDir& folder) {
+    const std::string path = folder.filePath("screen.json").toStdString();
     std::ofstream(path) << R"({"windowFrameMargins": false, "screens": [{"name": "screen", )"
                         << R"("x": 0, "y": 0, "width": )" << c.width << R"(, "height": )"
                         << c.height << R"(, "logicalDpi": )" << c.dpi
                         << R"(, "logicalBaseDpi": 96}]})";
-    return path.string();
+    return path;
 }
 
 // Each case opens an application of its own on its own screen, set up as the program does.
+// Its screen's file lies in a folder of its own: the tests of a case run side by side.
 class WindowOnScreen : public testing::TestWithParam<ScreenCase> {
   protected:
     void SetUp() override {
-        configuration_ = screenConfiguration(GetParam());
+        ASSERT_TRUE(folder_.isValid()) << folder_.errorString().toStdString();
+        configuration_ = screenConfiguration(GetParam(), folder_);
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuration_.c_str());
         prepareApplication();
         application_ = std::make_unique<QApplication>(argc_, argv_);
@@ -65,7 +65,6 @@ class WindowOnScreen : public testing::TestWithParam<ScreenCase> {
     void TearDown() override {
         form_.reset();
         application_.reset();
-        std::filesystem::remove(configuration_);
     }
 
     std::unique_ptr<TForm1> form_;
@@ -74,6 +73,7 @@ class WindowOnScreen : public testing::TestWithParam<ScreenCase> {
     int argc_ = 1;
     char name_[20] = "talmun-test-screens";
     char* argv_[2] = {name_, nullptr};
+    QTemporaryDir folder_;
     std::string configuration_;
     std::unique_ptr<QApplication> application_;
 };

@@ -177,8 +177,12 @@ async function compare(testCase, other = web) {
     return faults.join("\n");
 }
 
+// A failed case's script is kept for a person to run again, in a folder of this run's own that
+// outlives the run.
+let kept = "";
 const keep = (name, script) => {
-    const file = join(tmpdir(), `talmun-compare-${name.replace(/[^a-z0-9]+/gi, "-")}.txt`);
+    kept ||= mkdtempSync(join(tmpdir(), "talmun-compare-kept-"));
+    const file = join(kept, `${name.replace(/[^a-z0-9]+/gi, "-")}.txt`);
     writeFileSync(file, script);
     return file;
 };

@@ -5,8 +5,7 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import {
-    clickTimes,
-    CONTROL_OF,
+    codeAfter,
     deviceAfter,
     loadTalmun,
     menuMapRows,
@@ -265,10 +264,11 @@ describe(`around the device in ${browserName}`, () => {
                     ["ZP  ", "X", "-"],
                     "the case has the display's joined minus and a reader's minus",
                 );
-                await statusLine(session);
-                await work(session, setting);
-                await clickTimes(session, CONTROL_OF.back, presses);
-                await session.move(POINTER_PARK);
+                // The page opens the value one press short of it, from its session code, and
+                // takes the last press as a click.
+                await session.reopen(`${suite.fileUrl}#s=${codeAfter(talmun, set.slice(0, -1))}`);
+                await statusAfter(session, set.slice(0, -1), "de");
+                await work(session, ["back"]);
                 const status = await statusAfter(session, set, "de");
                 assert.ok(!status.includes(menu.value), `${status} has no ${menu.value}`);
 

@@ -16,8 +16,6 @@ import { pageSuite } from "./harness/suite.mjs";
 /** @typedef {import("./harness/pixels.mjs").Shot} Shot */
 
 const TEST_TIMEOUT_MS = 60_000;
-// Longer than a long press takes to show the hint.
-const LONG_PRESS_HOLD_MS = 900;
 // WCAG's least contrast for a focus indicator against what lies next to it.
 const FOCUS_CONTRAST = 3;
 
@@ -530,8 +528,8 @@ describe(`the device's controls in ${browserName}`, () => {
                         session.origin.x + at.x,
                         session.origin.y + at.y,
                     );
+                    // The hint shown is the long press recognized: the finger is lifted then.
                     await hintShows(session, name, `a long press on ${name}`);
-                    await new Promise((resolve) => setTimeout(resolve, LONG_PRESS_HOLD_MS));
                     await touch.end();
                     await hintShows(session, name, `${name}: the finger lifted, the hint stays`);
                 }

@@ -19,8 +19,6 @@ import { pageSuite } from "./harness/suite.mjs";
 /** @typedef {"back" | "fwd" | "both"} KeyEvent */
 
 const TEST_TIMEOUT_MS = 60_000;
-// The cases with thresholds out of reach take many single steps.
-const LONG_TEST_TIMEOUT_MS = 200_000;
 
 // The control that sends each event when clicked.
 const CONTROL_OF = { back: "SpeedButton1", fwd: "SpeedButton2", both: "LCD991" };
@@ -167,14 +165,20 @@ class Drive {
         await this.session.move(POINTER_PARK);
     }
 
-    /** Forward key clicks in menu mode up to the page labelled `label`. @param {string} label */
-    async stepTo(label) {
+    /** The copy's forward key in menu mode up to the page labelled `label`, its steps counted. @param {string} label */
+    #copyStepsTo(label) {
         const pages = this.mirror.menu().positions.length;
         let steps = 0;
         for (; this.mirror.menu().label !== label; steps++) {
             assert.ok(steps < pages, `no menu page ${label}`);
             this.mirror.fwd();
         }
+        return steps;
+    }
+
+    /** Forward key clicks in menu mode up to the page labelled `label`. @param {string} label */
+    async stepTo(label) {
+        const steps = this.#copyStepsTo(label);
         // The copy has gone ahead; the page catches up with the same clicks.
         const at = centre(boxOf(this.panel, CONTROL_OF.fwd));
         await this.session.move(at);
@@ -187,6 +191,22 @@ class Drive {
         await this.stepTo(label);
         await this.click("both");
         await this.click(event, presses);
+        await this.click("both");
+    }
+
+    /**
+     * Sets the value as `set` does a long way: the copy takes all presses but the last, the page
+     * opens the copy's state from its session code, as a link hands it on, and the last press
+     * and the confirmation are clicks on the page that the diagrams follow.
+     * @param {string} label @param {"back" | "fwd"} event @param {number} presses
+     */
+    async setFar(label, event, presses) {
+        this.#copyStepsTo(label);
+        this.mirror.both();
+        for (let press = 1; press < presses; press++) this.mirror[event]();
+        const file = this.session.url.split("#")[0];
+        await this.session.reopen(`${file}#s=${this.mirror.session()}`);
+        await this.click(event);
         await this.click("both");
     }
 
@@ -480,7 +500,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
     it("S at R: no band, on exactly above R, said in words", { timeout: TEST_TIMEOUT_MS }, () =>
         onPage(async (drive) => {
             // Output 1's switch-off point from 7.00 up to its switch-on point 8.00.
-            await drive.set("S1of", "fwd", 100);
+            await drive.setFar("S1of", "fwd", 100);
             const { expected, shown } = await drive.shows("S1of raised to S1on");
             const [first] = shown;
             assert.ok(first);
@@ -573,11 +593,11 @@ describe(`the switching diagrams in ${browserName}`, () => {
 
     it(
         "thresholds out of reach: never off, never on, never; then a falling range",
-        { timeout: LONG_TEST_TIMEOUT_MS },
+        { timeout: TEST_TIMEOUT_MS },
         () =>
             onPage(async (drive) => {
                 // The range 7.01 to 20.00 leaves output 1's R (7.00) below it.
-                await drive.set("ZP  ", "fwd", 301);
+                await drive.setFar("ZP  ", "fwd", 301);
                 let now = await drive.shows("zero point 7.01");
                 assert.equal(now.shown[0]?.reach, "neverOff");
                 assert.equal(now.shown[0]?.status, text("diagram.short.neverOff"));
@@ -590,7 +610,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
                 assert.ok(now.shown[0]?.description.includes(text("diagram.reach.neverOff")));
 
                 // 7.01 to 13.99 leaves output 2's S (14.00) above it.
-                await drive.set("EP  ", "back", 601);
+                await drive.setFar("EP  ", "back", 601);
                 now = await drive.shows("end point 13.99");
                 assert.equal(now.shown[1]?.reach, "neverOn");
                 assert.equal(now.shown[1]?.status, text("diagram.short.neverOn"));
@@ -602,7 +622,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
                 assert.equal(now.shown[1]?.stepUp, 0, "no step up inside the range");
 
                 // Output 1's S above the range too: the whole range in its band.
-                await drive.set("S1on", "fwd", 600);
+                await drive.setFar("S1on", "fwd", 600);
                 now = await drive.shows("S1on 14.00");
                 assert.equal(now.shown[0]?.reach, "never");
                 assert.equal(now.shown[0]?.status, text("diagram.short.never"));
@@ -611,7 +631,7 @@ describe(`the switching diagrams in ${browserName}`, () => {
 
                 // The zero point above the end point: a falling characteristic, its axis in
                 // ascending values with the zero point on the right.
-                await drive.set("ZP  ", "fwd", 699);
+                await drive.setFar("ZP  ", "fwd", 699);
                 now = await drive.shows("zero point 14.00 above the end point 13.99");
                 const [first] = now.shown;
                 assert.ok(first);

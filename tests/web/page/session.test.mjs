@@ -6,10 +6,12 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { before, describe, it } from "node:test";
 import {
     boxOfElement,
+    codeAfter as sessionAfter,
     CONTROL_OF,
     loadTalmun,
     menuMapRows,
@@ -175,18 +177,7 @@ describe(`the session in ${browserName}`, () => {
     });
 
     /** The code of a device after `events`, a number a slider move. @param {(DeviceEvent | number)[]} events */
-    function codeAfter(events) {
-        const simulator = new talmun.Simulator();
-        try {
-            simulator.create(talmun.sliderSettings().start);
-            for (const event of events)
-                if (typeof event === "number") simulator.slider(event);
-                else simulator[event]();
-            return simulator.session();
-        } finally {
-            simulator.delete();
-        }
-    }
+    const codeAfter = (events) => sessionAfter(talmun, events);
 
     it(
         "a reload and a copied link reopen the device as it was, the slider included",
@@ -599,16 +590,24 @@ describe(`the session in ${browserName}`, () => {
                     assert.match(reason, /line 5/);
                     const picker = await page.$("#exercise-open-file");
                     assert.ok(picker);
-                    const file = path.join(BUILD_DIR, "web-tests", "bad-exercise.txt");
-                    fs.mkdirSync(path.dirname(file), { recursive: true });
-                    fs.writeFileSync(file, bad);
-                    await /** @type {import("puppeteer-core").ElementHandle<HTMLInputElement>} */ (
-                        picker
-                    ).uploadFile(file);
-                    assert.equal(
-                        await textOf(session, "#session-problem"),
-                        talmun.faceTexts("en")["exercise.bad"]?.replace("{reason}", () => reason),
-                    );
+                    // A folder of this run's own: the other browser's run may be at this test
+                    // too. The page reads the file after the upload; it goes once it is read.
+                    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "talmun-exercise-"));
+                    try {
+                        const file = path.join(folder, "bad-exercise.txt");
+                        fs.writeFileSync(file, bad);
+                        await /** @type {import("puppeteer-core").ElementHandle<HTMLInputElement>} */ (
+                            picker
+                        ).uploadFile(file);
+                        assert.equal(
+                            await textOf(session, "#session-problem"),
+                            talmun
+                                .faceTexts("en")
+                                ["exercise.bad"]?.replace("{reason}", () => reason),
+                        );
+                    } finally {
+                        fs.rmSync(folder, { recursive: true, force: true });
+                    }
                     assert.equal((await shownTask()).task, exercise.task.en, "the exercise stays");
                 },
                 { url: `${suite.fileUrl}#lang=en&x=${first.id}` },

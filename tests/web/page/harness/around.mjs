@@ -31,6 +31,24 @@ export function deviceAfter(talmun, events, language = "de") {
     }
 }
 
+/**
+ * The session code of a device switched on at the slider's start, after `events` (a number is a
+ * move of the slider to it): what the page's address carries in that state, and opens it in.
+ * @param {TalmunModule} talmun @param {(DeviceEvent | number)[]} events
+ */
+export function codeAfter(talmun, events) {
+    const simulator = new talmun.Simulator();
+    try {
+        simulator.create(talmun.sliderSettings().start);
+        for (const event of events)
+            if (typeof event === "number") simulator.slider(event);
+            else simulator[event]();
+        return simulator.session();
+    } finally {
+        simulator.delete();
+    }
+}
+
 /** The status line's text once the area around the form is built. @param {PageSession} session */
 export function statusLine(session) {
     // The area is built after the form's first frame: until then there is no status line.
@@ -80,19 +98,6 @@ export async function pressElement(session, selector, how = {}) {
     const at = { x: x + width / 2, y: y + height / 2 };
     if (how.touch) await session.page.touchscreen.tap(at.x, at.y);
     else await session.page.mouse.click(at.x, at.y);
-}
-
-/**
- * `times` clicks with the mouse in the middle of the element, held still between them, as a
- * user steps a value a long way.
- * @param {PageSession} session @param {string} selector @param {number} times
- */
-export async function clickTimes(session, selector, times) {
-    const { x, y, width, height } = await boxOfElement(session, selector);
-    const at = { x: x + width / 2, y: y + height / 2 };
-    await session.page.mouse.move(at.x, at.y);
-    // One input sequence a click, which Firefox plays in one round.
-    for (let click = 0; click < times; click++) await session.page.mouse.click(at.x, at.y);
 }
 
 /** The rows of the menu map, each its cells' texts and whether it is marked current. @param {PageSession} session */

@@ -63,30 +63,49 @@ export class PageSession {
                     deviceScaleFactor: scale,
                 });
             await page.goto(url, { waitUntil: "load" });
-            const box = await session.waitFor("Form1 laid out", async () => {
-                const handle = await page.$("#Form1");
-                const found = await handle?.boundingBox();
-                await handle?.dispose();
-                return found && found.width > 0 ? found : undefined;
-            });
-            // The page marks Form1 ready after its first complete frame, or failed when it
-            // shows a message instead of the simulator.
-            const state = await session.waitFor("Form1 ready", () =>
-                page.$eval("#Form1", (form) =>
-                    form instanceof HTMLElement && form.dataset["state"]
-                        ? { state: form.dataset["state"], text: form.innerText }
-                        : undefined,
-                ),
-            );
-            if (state.state !== READY)
-                throw new Error(`the page shows "${state.text}" (state ${state.state})`);
-            session.origin = { x: box.x, y: box.y };
-            session.formSize = { width: box.width, height: box.height };
+            await session.#ready();
         } catch (error) {
             await page.close().catch(() => {});
             throw error;
         }
         return session;
+    }
+
+    /**
+     * Opens the page anew at `url`, the same file with another fragment (a session code, as a
+     * link hands one on), and waits until Form1 is laid out and ready again. The fragment alone
+     * changes no document, so the page is reloaded at it.
+     * @param {string} url
+     */
+    async reopen(url) {
+        this.url = url;
+        await this.page.goto(url);
+        await this.page.reload({ waitUntil: "load" });
+        await this.#ready();
+    }
+
+    /** Waits until Form1 is laid out and has drawn its first frame, and notes where it lies. */
+    async #ready() {
+        const page = this.page;
+        const box = await this.waitFor("Form1 laid out", async () => {
+            const handle = await page.$("#Form1");
+            const found = await handle?.boundingBox();
+            await handle?.dispose();
+            return found && found.width > 0 ? found : undefined;
+        });
+        // The page marks Form1 ready after its first complete frame, or failed when it shows a
+        // message instead of the simulator.
+        const state = await this.waitFor("Form1 ready", () =>
+            page.$eval("#Form1", (form) =>
+                form instanceof HTMLElement && form.dataset["state"]
+                    ? { state: form.dataset["state"], text: form.innerText }
+                    : undefined,
+            ),
+        );
+        if (state.state !== READY)
+            throw new Error(`the page shows "${state.text}" (state ${state.state})`);
+        this.origin = { x: box.x, y: box.y };
+        this.formSize = { width: box.width, height: box.height };
     }
 
     async #watch() {
