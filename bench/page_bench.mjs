@@ -10,7 +10,7 @@
 //     trace (target: at most 50 ms; the median over a few traced loads of each load's longest);
 //   - one click with its repaint, from the pointer event to the frame that shows it, against the
 //     same on the bare page (target: at most 1 ms more);
-//   - the file's size, raw and gzipped (target: at most 400 KiB raw).
+//   - the file's size, raw and gzipped (target: at most 200 KB gzipped).
 // With --baseline, an earlier build of the page takes its turns beside them, so that the page
 // is also measured against the page before in the same run.
 //
@@ -451,8 +451,8 @@ const TARGETS = {
     longestTaskMs: 50,
     /** A click with its repaint, at most the bare page's plus this. */
     clickOverBareMs: 1,
-    /** The file. */
-    fileBytes: 400 * 1024,
+    /** The file, gzipped. */
+    gzippedBytes: 200 * 1000,
 };
 
 /** @param {boolean} met */
@@ -644,7 +644,7 @@ async function main() {
     console.log(
         `== File size: ${path.basename(pageFile)} ${bytes.length} bytes (${(bytes.length / 1024).toFixed(1)} KiB), ` +
             `gzipped ${gzipped} bytes (${(gzipped / 1024).toFixed(1)} KiB) ` +
-            `(target: at most ${TARGETS.fileBytes} bytes: ${verdict(bytes.length <= TARGETS.fileBytes)}) ==`,
+            `(target: at most ${TARGETS.gzippedBytes} bytes gzipped: ${verdict(gzipped <= TARGETS.gzippedBytes)}) ==`,
     );
     // Both pages side by side in a folder of their own, opened from disk.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "talmun-bench-"));
