@@ -96,13 +96,18 @@ TEST(FaceTexts, ACountChoosesItsForm) {
     // Every form of a counting text has each other form beside it, and a {count} to fill.
     for (const FaceText& face : faceTexts()) {
         for (const auto& [form, name] : kPluralFormNames) {
-            const std::string ending = "." + std::string(name);
+            // Appended piece by piece: the Release build's g++ 12 warns falsely of overlapping
+            // copies in a "." + std::string(...).
+            std::string ending(1, '.');
+            ending += name;
             if (!face.id.ends_with(ending)) continue;
             const std::string_view id = face.id.substr(0, face.id.size() - ending.size());
             EXPECT_NE(face.text.german().find("{count}"), std::string_view::npos) << face.id;
             for (const auto& [other, otherName] : kPluralFormNames) {
-                EXPECT_NE(faceText(std::string(id) + "." + std::string(otherName)), nullptr)
-                    << face.id;
+                std::string otherId(id);
+                otherId += '.';
+                otherId += otherName;
+                EXPECT_NE(faceText(otherId), nullptr) << face.id;
             }
         }
     }

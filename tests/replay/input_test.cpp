@@ -23,7 +23,11 @@ using namespace std::string_literals;
 
 // `lines` comments of `length` bytes each ("#" and "y"), the line end not counted.
 std::string comments(std::size_t lines, std::size_t length) {
-    const std::string line = "#" + std::string(length - 1, 'y') + "\n";
+    // Appended piece by piece: the Release build's g++ 12 warns falsely of overlapping copies
+    // in a "#" + std::string(...).
+    std::string line(1, '#');
+    line.append(length - 1, 'y');
+    line += '\n';
     std::string text;
     text.reserve(lines * line.size());
     for (std::size_t i = 0; i < lines; ++i) text += line;

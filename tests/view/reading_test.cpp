@@ -22,7 +22,10 @@ std::string written(std::int32_t value, std::int32_t decimalpoint) {
     if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
     std::string text = value < 0 ? "-" : "";
     text += digits.substr(0, digits.size() - fraction);
-    if (fraction > 0) text += "." + digits.substr(digits.size() - fraction);
+    if (fraction > 0) {
+        text += '.';
+        text += digits.substr(digits.size() - fraction);
+    }
     return text;
 }
 

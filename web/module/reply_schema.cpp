@@ -55,7 +55,16 @@ std::string Declarations::typeAlias(std::string_view name, std::string_view doc,
     const std::string head = "export type " + std::string(name) + " =";
     const std::string union_ = joined(alternatives, " | ") + ";";
     const bool fits = head.size() + 1 + union_.size() <= kLineWidth;
-    return docComment(doc, "") + head + (fits ? " " : "\n" + std::string(kIndent)) + union_ + "\n";
+    // Appended piece by piece: the Release build's g++ 12 warns falsely of overlapping copies
+    // in a "\n" + std::string(...).
+    std::string text = docComment(doc, "") + head;
+    if (fits) {
+        text += ' ';
+    } else {
+        text += '\n';
+        text += kIndent;
+    }
+    return text + union_ + "\n";
 }
 
 }  // namespace talmun

@@ -53,7 +53,9 @@ std::string languageMessage(const char* tag) {
     std::string message = "language \"" + std::string(tag) + "\" is not one of ";
     for (const auto& [language, name] : kLanguageTags) {
         if (language != Language::german) message += ", ";
-        message += "\"" + std::string(name) + "\"";
+        message += '"';
+        message += name;
+        message += '"';
     }
     return message;
 }
