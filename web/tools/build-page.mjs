@@ -1,11 +1,12 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
-// web/page), and in data blocks beside it the script of what stands around the form (bundled
-// likewise, run by the page after the form's first frame), the module's answers that the page
-// starts from (web/page/start_data.ts), the module's binary, the Liberation Sans fonts cut down
-// to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of the
-// file, so that the character set is declared within the first kilobyte, where browsers look
-// for it before they decode the rest), and the pictures as the artwork generator draws them for
+// web/page/start/main.ts), and in data blocks beside it the trainer's script, what stands around
+// the form (bundled likewise from web/page/training/trainer_script.ts, run by the page after the
+// form's first frame), the module's answers that the page starts from
+// (web/page/start/start_data.ts), the module's binary, the Liberation Sans fonts cut down to the
+// page's characters and renamed, as WOFF2 (their licence in a comment at the end of the file,
+// so that the character set is declared within the first kilobyte, where browsers look for it
+// before they decode the rest), and the pictures as the artwork generator draws them for
 // the page (at twice the size where it draws them so); and the program icon.
 //
 //   node web/tools/build-page.mjs BUILD_DIR
@@ -154,7 +155,7 @@ const kScreenRatios = [
 ];
 
 // The module's answers to what the page asks before its device runs, in the default language,
-// with the panel and the session code of a device just switched on (web/page/start_data.ts).
+// with the panel and the session code of a device just switched on (web/page/start/start_data.ts).
 function startAnswers(talmun) {
     const [language] = talmun.languages();
     const display = talmun.controls(language).find((control) => control.kind === "display");
@@ -266,12 +267,12 @@ async function main() {
         wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),
         start: scriptJson(settings.start),
         script: scriptText(
-            await bundlePage(join(root, "web/page/main.ts"), modulePath),
+            await bundlePage(join(root, "web/page/start/main.ts"), modulePath),
             "the page's script",
         ),
-        around: scriptText(
-            await bundlePage(join(root, "web/page/around_script.ts"), modulePath, "iife"),
-            "the script of what stands around the form",
+        trainer: scriptText(
+            await bundlePage(join(root, "web/page/training/trainer_script.ts"), modulePath, "iife"),
+            "the trainer's script",
         ),
     };
     const html = template.replace(/@(\w+)@/g, (whole, name) => {

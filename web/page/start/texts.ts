@@ -3,7 +3,7 @@
 // values given. A missing id or value is a fault of the page, named at once rather than shown
 // as a gap.
 
-import type { Language, TalmunModule } from "../module/talmun-module.js";
+import type { Language, TalmunModule } from "../../module/talmun-module.js";
 
 const kPlaceholder = /\{([a-zA-Z0-9]+)\}/g;
 

@@ -18,7 +18,7 @@ import type {
     SliderSettings,
     TalmunModule,
     WindowSettings,
-} from "../module/talmun-module.js";
+} from "../../module/talmun-module.js";
 import { embeddedText } from "./embedded.js";
 
 const kStartDataId = "talmun-start";
