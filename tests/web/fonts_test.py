@@ -20,7 +20,7 @@ FONT_BLOCK = re.compile(
     r'<script type="application/octet-stream" class="talmun-font" '
     r'data-family="([^"]*)" data-weight="(\d+)">([^<]*)</script>'
 )
-PAGE_OWN_TEXTS = ["messages.ts", "index.html"]
+PAGE_OWN_TEXTS = ["start/messages.ts", "index.html"]
 PRINTABLE_ASCII = [chr(code) for code in range(0x20, 0x7F)]
 ORIGINAL_FAMILY = "Liberation"
 # The name records that keep the original's words: copyright, trademark, licence and its address.

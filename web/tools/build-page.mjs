@@ -1,11 +1,12 @@
 // Writes the web edition as one self-contained file, BUILD/web/talmun-simulator.html: one
 // script of the WebAssembly module's code and the page's code (bundled by esbuild from
-// web/page), and in data blocks beside it the script of what stands around the form (bundled
-// likewise, run by the page after the form's first frame), the module's answers that the page
-// starts from (web/page/start_data.ts), the module's binary, the Liberation Sans fonts cut down
-// to the page's characters and renamed, as WOFF2 (their licence in a comment at the end of the
-// file, so that the character set is declared within the first kilobyte, where browsers look
-// for it before they decode the rest), and the pictures as the artwork generator draws them for
+// web/page/start/main.ts), and in data blocks beside it the trainer's script, what stands around
+// the form (bundled likewise from web/page/training/trainer_script.ts, run by the page after the
+// form's first frame), the module's answers that the page starts from
+// (web/page/start/start_data.ts), the module's binary, the Liberation Sans fonts cut down to the
+// page's characters and renamed, as WOFF2 (their licence in a comment at the end of the file,
+// so that the character set is declared within the first kilobyte, where browsers look for it
+// before they decode the rest), and the pictures as the artwork generator draws them for
 // the page (at twice the size where it draws them so); and the program icon. In place of the form
 // until the page's script replaces it, the message that the simulator has not started, in the
 // module's words. Beside the page, BUILD/web/talmun-simulator.csp.txt: the strict content
@@ -160,7 +161,7 @@ const kScreenRatios = [
 ];
 
 // The module's answers to what the page asks before its device runs, in the default language,
-// with the panel and the session code of a device just switched on (web/page/start_data.ts).
+// with the panel and the session code of a device just switched on (web/page/start/start_data.ts).
 function startAnswers(talmun) {
     const [language] = talmun.languages();
     const display = talmun.controls(language).find((control) => control.kind === "display");
@@ -267,7 +268,7 @@ function styleSheet(look) {
 }
 
 // A strict content security policy for the page: its scripts and style sheets by the hashes of
-// their texts, the script of what stands around the form too (the page's script adds it to the
+// their texts, the trainer's script too (the page's script adds it to the
 // document as an element of its own, which that hash allows), its WebAssembly, its data:
 // pictures and nothing else (its fonts are made from bytes in the page, which needs no source).
 // 'strict-dynamic' leaves the hashes the only way in for a script: a browser that knows it
@@ -279,13 +280,13 @@ function hashSource(text) {
     return `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 }
 
-function contentSecurityPolicy(html, around) {
+function contentSecurityPolicy(html, trainer) {
     const hashes = (texts) => [...new Set(texts)].map(hashSource).join(" ");
     const scripts = [...html.matchAll(kScriptElement)].map(([, text]) => text);
     const styles = [...html.matchAll(kStyleElement)].map(([, text]) => text);
     return [
         "default-src 'none'",
-        `script-src ${hashes([...scripts, around])} 'strict-dynamic' 'wasm-unsafe-eval'`,
+        `script-src ${hashes([...scripts, trainer])} 'strict-dynamic' 'wasm-unsafe-eval'`,
         `style-src ${hashes(styles)}`,
         "img-src data:",
         "base-uri 'none'",
@@ -312,12 +313,12 @@ async function main() {
         wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),
         start: scriptJson(settings.start),
         script: scriptText(
-            await bundlePage(join(root, "web/page/main.ts"), modulePath),
+            await bundlePage(join(root, "web/page/start/main.ts"), modulePath),
             "the page's script",
         ),
-        around: scriptText(
-            await bundlePage(join(root, "web/page/around_script.ts"), modulePath, "iife"),
-            "the script of what stands around the form",
+        trainer: scriptText(
+            await bundlePage(join(root, "web/page/training/trainer_script.ts"), modulePath, "iife"),
+            "the trainer's script",
         ),
     };
     const html = template.replace(/@(\w+)@/g, (whole, name) => {
@@ -329,7 +330,7 @@ async function main() {
         throw new Error(`${target} would be ${bytes.length} bytes, more than ${kMostBytes}`);
     }
     writeFileSync(target, bytes);
-    writeFileSync(policyFile, `${contentSecurityPolicy(html, parts.around)}\n`);
+    writeFileSync(policyFile, `${contentSecurityPolicy(html, parts.trainer)}\n`);
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     console.log(`${target}: ${bytes.length} bytes, ${gzipped} gzipped`);
     console.log(`${policyFile}: the content security policy to send with it`);

@@ -1,7 +1,8 @@
 // Bundles the page's TypeScript with esbuild: the page's script, one ES module of the page's
 // files and the WebAssembly module's code, which the page imports under the name of its
 // declaration (talmun-module.d.ts, which the web build prints beside it) and which is taken from
-// the web build; and the script of what stands around the form, a classic script that the page runs later.
+// the web build; and the trainer's script, what stands around the form, a classic script that
+// the page runs later.
 import { readFileSync } from "node:fs";
 import { build } from "esbuild";
 
@@ -24,9 +25,9 @@ function moduleFromBuild(modulePath) {
 }
 
 /**
- * The bundled script whose entry is `entry` (web/page/main.ts, web/page/around_script.ts), the
- * module's import resolved to `modulePath`: an ES module, or with `format` "iife" a classic
- * script.
+ * The bundled script whose entry is `entry` (web/page/start/main.ts,
+ * web/page/training/trainer_script.ts), the module's import resolved to `modulePath`: an ES
+ * module, or with `format` "iife" a classic script.
  * @param {string} entry @param {string} modulePath @param {"esm" | "iife"} [format]
  * @returns {Promise<string>}
  */

@@ -291,7 +291,7 @@ describe(`the page in ${browserName}`, () => {
                         Object.assign(window, {
                             atReady: {
                                 state: form.dataset["state"],
-                                script: document.getElementById("talmun-around-script") !== null,
+                                script: document.getElementById("talmun-trainer-script") !== null,
                                 around: document.getElementById("around")?.childElementCount,
                             },
                         });
@@ -310,7 +310,7 @@ describe(`the page in ${browserName}`, () => {
                     );
                     const seen = await page.evaluate(() => ({
                         atReady: /** @type {any} */ (window).atReady,
-                        script: document.getElementById("talmun-around-script") !== null,
+                        script: document.getElementById("talmun-trainer-script") !== null,
                         diagrams: document.querySelectorAll("#outputs svg").length,
                     }));
                     assert.deepEqual(seen, {

@@ -9,10 +9,10 @@ import type {
     Exercise,
     ScriptEvent,
     TalmunModule,
-} from "../module/talmun-module.js";
-import { addressParameter, setAddressParameter } from "./address.js";
+} from "../../module/talmun-module.js";
+import { addressParameter, setAddressParameter } from "../start/address.js";
 import { button, filePicker, type Message } from "./session.js";
-import type { FaceTexts } from "./texts.js";
+import type { FaceTexts } from "../start/texts.js";
 
 const kExerciseParameter = "x";
 const kDoneKey = "talmun.exercises.done";

@@ -5,7 +5,7 @@
 // also when the position stayed the same. Mouse, pen and touch all drive it, and the keys and
 // the mouse wheel as the module's key table says.
 
-import type { SliderKeys, SliderSettings } from "../module/talmun-module.js";
+import type { SliderKeys, SliderSettings } from "../../module/talmun-module.js";
 import { scaledContext } from "./pixel_ratio.js";
 
 // Where the parts lie in the control's own pixels.

@@ -7,7 +7,7 @@ import type {
     DisplaySettings,
     Point,
     Rgb,
-} from "../module/talmun-module.js";
+} from "../../module/talmun-module.js";
 import { scaledContext } from "./pixel_ratio.js";
 
 export function cssColor(colour: Rgb): string {

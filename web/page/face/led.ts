@@ -4,7 +4,7 @@
 // colour (the style sheet's `.led`). The cells stay pixel art: the browser scales the sheet by
 // whole pixels without smoothing.
 
-import type { LedColor, LedSheet } from "../module/talmun-module.js";
+import type { LedColor, LedSheet } from "../../module/talmun-module.js";
 
 export class LedView {
     private lit: boolean | undefined;

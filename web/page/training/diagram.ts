@@ -11,8 +11,8 @@ import type {
     SwitchDiagram,
     SwitchReach,
     SwitchRule,
-} from "../module/talmun-module.js";
-import type { FaceTexts } from "./texts.js";
+} from "../../module/talmun-module.js";
+import type { FaceTexts } from "../start/texts.js";
 
 const kSvg = "http://www.w3.org/2000/svg";
 

@@ -5,7 +5,7 @@
 // read, each at its natural size and, where drawn at twice it, with that one beside it
 // (data-double).
 
-import createTalmunModule from "../module/talmun-module.js";
+import createTalmunModule from "../../module/talmun-module.js";
 
 export type ModuleFactory = typeof createTalmunModule;
 

@@ -19,7 +19,7 @@ import type {
     TalmunModule,
     PluralForm,
     WindowSettings,
-} from "../module/talmun-module.js";
+} from "../../module/talmun-module.js";
 import { embeddedText } from "./embedded.js";
 
 const kStartDataId = "talmun-start";

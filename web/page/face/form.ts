@@ -17,10 +17,10 @@ import type {
     Cursor,
     LedColor,
     PanelState,
-} from "../module/talmun-module.js";
+} from "../../module/talmun-module.js";
 import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
-import { shownForScreen, takePicture, type Picture } from "./embedded.js";
+import { shownForScreen, takePicture, type Picture } from "../start/embedded.js";
 import { Hints } from "./hint.js";
 import { KeyView, type Glyph } from "./key.js";
 import { KeyboardFocus } from "./keyboard_focus.js";
@@ -28,8 +28,8 @@ import { LedView } from "./led.js";
 import { onPixelRatioChange, pictureRatio } from "./pixel_ratio.js";
 import { hasCommandModifier, KeyboardPress } from "./press.js";
 import { SliderView } from "./slider.js";
-import type { StartSource } from "./start_data.js";
-import type { FaceTexts } from "./texts.js";
+import type { StartSource } from "../start/start_data.js";
+import type { FaceTexts } from "../start/texts.js";
 
 // What the user does, each forwarded to the simulator as the call the control table names.
 export interface FormEvents {

@@ -1,15 +1,16 @@
-// Everything the page shows around the device: the view's settings (language, size, reset),
-// the status line, the slot for the switching diagrams, the menu map and the help. It holds no
-// state of the device: it shows what the simulator reports and hands the user's choices on.
+// The trainer's area, everything the page shows around the device: the view's settings
+// (language, size, reset), the status line, the slot for the switching diagrams, the menu map
+// and the help. It holds no state of the device: it shows what the simulator reports and hands
+// the user's choices on.
 
-import type { Language, MenuState, TalmunModule } from "../module/talmun-module.js";
+import type { Language, MenuState, TalmunModule } from "../../module/talmun-module.js";
 import { Help } from "./help.js";
-import { kFormSizes, type FormSize } from "./layout/scale.js";
+import { kFormSizes, type FormSize } from "../face/scale.js";
 import { MenuMap } from "./menu_map.js";
 import { ResetControl, type ResetActions } from "./reset.js";
-import { SessionPanel, type Message, type SessionActions } from "./session.js";
+import { SessionSection, type Message, type SessionActions } from "./session.js";
 import { StatusLine } from "./status.js";
-import type { FaceTexts } from "./texts.js";
+import type { FaceTexts } from "../start/texts.js";
 
 // Each language's name, written in that language.
 const kLanguageNames: Readonly<Record<Language, string>> = {
@@ -22,7 +23,7 @@ const kSizeNames: Readonly<Record<FormSize, string>> = {
     fit: "size.fit",
 };
 
-export interface AroundActions extends ResetActions, SessionActions {
+export interface TrainerAreaActions extends ResetActions, SessionActions {
     language(language: Language): void;
     size(size: FormSize): void;
 }
@@ -73,20 +74,20 @@ class RadioChoice<T extends string> {
     }
 }
 
-export class Around {
+export class TrainerArea {
     private readonly language: RadioChoice<Language>;
     private readonly size: RadioChoice<FormSize>;
     private readonly reset: ResetControl;
     private readonly status: StatusLine;
     private readonly map: MenuMap;
     private readonly help: Help;
-    readonly session: SessionPanel;
+    readonly session: SessionSection;
     private readonly headings: readonly [HTMLElement, string][];
 
     constructor(
         private readonly aside: HTMLElement,
         talmun: TalmunModule,
-        actions: AroundActions,
+        actions: TrainerAreaActions,
         // What went wrong with the session the page was opened with, if anything.
         sessionProblem?: Message,
     ) {
@@ -106,7 +107,7 @@ export class Around {
         this.status = new StatusLine(document);
         this.map = new MenuMap(document);
         this.help = new Help(document, talmun);
-        this.session = new SessionPanel(document, actions, sessionProblem);
+        this.session = new SessionSection(document, actions, sessionProblem);
 
         const view = section(document, "view");
         view.append(this.language.element, this.size.element, this.reset.button);

@@ -2,7 +2,7 @@
 // a device just switched on shows is the factory state; the device differs from it when any
 // parameter, the recorded extremes, the menu, the unit or the slider does.
 
-import type { Language, Simulator, TalmunModule } from "../module/talmun-module.js";
+import type { Language, Simulator, TalmunModule } from "../../module/talmun-module.js";
 
 export class Device {
     private simulator: Simulator;

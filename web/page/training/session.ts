@@ -2,7 +2,7 @@
 // the user asked of it. Messages are kept by their text's id and values, so that they follow a
 // change of language; a problem is an alert, a confirmation a polite status.
 
-import type { FaceTexts } from "./texts.js";
+import type { FaceTexts } from "../start/texts.js";
 
 export interface SessionActions {
     // The page's address with the session as it stands now.
@@ -21,7 +21,7 @@ export interface SessionPart {
     setTexts(texts: FaceTexts): void;
 }
 
-export class SessionPanel {
+export class SessionSection {
     readonly section: HTMLElement;
     private readonly heading: HTMLElement;
     private readonly copy: HTMLButtonElement;

@@ -2,8 +2,8 @@
 // parameter's value, the current one marked. It only shows: the device has no way to jump to a
 // position, so nothing here moves the menu.
 
-import type { MenuPosition, MenuState } from "../module/talmun-module.js";
-import type { FaceTexts } from "./texts.js";
+import type { MenuPosition, MenuState } from "../../module/talmun-module.js";
+import type { FaceTexts } from "../start/texts.js";
 
 // The columns left to right: the header's text and what a position shows in it.
 const kColumns: readonly {

@@ -4,9 +4,9 @@
 // own, reads a script; one it rejects, or one that fails on a device of its own, leaves the
 // session as it was.
 
-import type { Script, ScriptEvent, TalmunModule } from "../module/talmun-module.js";
+import type { Script, ScriptEvent, TalmunModule } from "../../module/talmun-module.js";
 import { button, filePicker, kTextFileType, type Message } from "./session.js";
-import type { FaceTexts } from "./texts.js";
+import type { FaceTexts } from "../start/texts.js";
 
 const kFileName = "talmun-session.txt";
 // Steps a second of the paces offered, the first chosen at the start.

@@ -5,7 +5,7 @@
 // keeps its own pixels and is scaled by a transform, so that every control inside lays out as
 // at 1:1; its pictures and canvases are drawn for the scale (pixel_ratio.ts).
 
-import { setFormScale } from "../pixel_ratio.js";
+import { setFormScale } from "./pixel_ratio.js";
 
 export const kFormSizes = ["actual", "fit"] as const;
 export type FormSize = (typeof kFormSizes)[number];

@@ -2,7 +2,7 @@
 // at the start from the address, then from the browser's storage, then the default; each new
 // choice written to both. The address wins so that a link shows what it names.
 
-import { addressParameter, setAddressParameter } from "./address.js";
+import { addressParameter, setAddressParameter } from "../start/address.js";
 
 export class PageChoice<T extends string> {
     constructor(

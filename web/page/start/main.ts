@@ -4,17 +4,17 @@
 
 import { addressParameter, setAddressParameter } from "./address.js";
 import { AfterFrame } from "./after_frame.js";
-import type { Around, AroundActions } from "./around.js";
-import { aroundParts, type AroundParts } from "./around_parts.js";
-import { openStorage, PageChoice } from "./choice.js";
-import { Device } from "./device.js";
-import type { Diagrams } from "./diagram.js";
+import type { TrainerArea, TrainerAreaActions } from "../training/trainer_area.js";
+import { trainerParts, type TrainerParts } from "../training/trainer_parts.js";
+import { openStorage, PageChoice } from "../training/choice.js";
+import { Device } from "../training/device.js";
+import type { Diagrams } from "../training/diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
 import { nextTask } from "./next_task.js";
-import { pictureRatio } from "./pixel_ratio.js";
-import { Form } from "./form.js";
-import { FormScaler, kFormSizes } from "./layout/scale.js";
+import { pictureRatio } from "../face/pixel_ratio.js";
+import { Form } from "../face/form.js";
+import { FormScaler, kFormSizes } from "../face/scale.js";
 import {
     eventFailure,
     kNoCanvas,
@@ -22,10 +22,10 @@ import {
     startFailure,
     type FailureMessage,
 } from "./messages.js";
-import type { ExerciseControls } from "./exercise.js";
-import { ReplayedDevice } from "./replay.js";
-import type { Message } from "./session.js";
-import type { ScriptEvent, TalmunModule } from "../module/talmun-module.js";
+import type { ExerciseControls } from "../training/exercise.js";
+import { ReplayedDevice } from "../training/replay.js";
+import type { Message } from "../training/session.js";
+import type { ScriptEvent, TalmunModule } from "../../module/talmun-module.js";
 import { StartData } from "./start_data.js";
 import { FaceTexts } from "./texts.js";
 
@@ -33,7 +33,7 @@ const kFormId = "Form1";
 const kHeadingId = "page-heading";
 const kDeviceAreaId = "device";
 const kFrameId = "form-frame";
-const kAroundId = "around";
+const kTrainerAreaId = "around";
 // Where the switching diagrams go, a section of what stands around the form.
 const kOutputsId = "outputs";
 // The choices kept in the address and in the browser's storage.
@@ -102,7 +102,7 @@ interface PageParts {
     heading: HTMLElement;
     area: HTMLElement;
     frame: HTMLElement;
-    around: HTMLElement;
+    trainerArea: HTMLElement;
 }
 
 function partsOf(): PageParts {
@@ -115,7 +115,7 @@ function partsOf(): PageParts {
         heading: part(kHeadingId),
         area: part(kDeviceAreaId),
         frame: part(kFrameId),
-        around: part(kAroundId),
+        trainerArea: part(kTrainerAreaId),
     };
 }
 
@@ -189,7 +189,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     let running: Running | undefined;
     // The page's events before the device runs, in their order.
     const waiting: ScriptEvent[] = [];
-    let around: Around | undefined;
+    let trainerArea: TrainerArea | undefined;
     let diagrams: Diagrams | undefined;
     let exercises: ExerciseControls | undefined;
     // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
@@ -207,7 +207,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const follow = ({ device }: Running): void => {
         form.describeState();
         diagrams?.show(device.now.outputs());
-        around?.show(texts, device.now.menu());
+        trainerArea?.show(texts, device.now.menu());
         keepSession(device);
     };
     const keepSession = (device: Device): string => {
@@ -223,7 +223,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             event();
             form.show(device.now.panel());
             exercises?.follow();
-            if (around !== undefined) following.request();
+            if (trainerArea !== undefined) following.request();
         });
     // The page's clicks and a script's events alike.
     const play = (event: ScriptEvent): void => {
@@ -257,12 +257,12 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     form.focusSlider();
 
     // What stands around the form, from the parts its script handed over.
-    const buildAround = (
-        { Around, Diagrams, ExerciseControls, ScriptControls }: AroundParts,
+    const buildTrainerArea = (
+        { TrainerArea, Diagrams, ExerciseControls, ScriptControls }: TrainerParts,
         now: Running,
     ) => {
         const { talmun, device, replayed } = now;
-        const actions: AroundActions = {
+        const actions: TrainerAreaActions = {
             language: (language) =>
                 run(now, () => {
                     languageChoice.keep(language);
@@ -270,7 +270,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                     showPageTexts();
                     device.setLanguage(language);
                     form.setLanguage(texts, talmun.controls(language));
-                    around?.setTexts(texts, size);
+                    trainerArea?.setTexts(texts, size);
                     diagrams?.setTexts(texts);
                     scaler.update();
                 }),
@@ -283,25 +283,25 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             link: () => keepSession(device),
             reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
         };
-        around = new Around(parts.around, talmun, actions, sessionProblem);
+        trainerArea = new TrainerArea(parts.trainerArea, talmun, actions, sessionProblem);
         const scripts = new ScriptControls(document, talmun, {
             recorded: () => replayed.recording.text(),
             session: () => device.now.session(),
             play,
             tryOut: (events) => replayed.tryOut(events),
-            report: (kind, message) => around?.session.report(kind, message),
+            report: (kind, message) => trainerArea?.session.report(kind, message),
         });
-        around.session.add(scripts);
+        trainerArea.session.add(scripts);
         exercises = new ExerciseControls(document, talmun, {
             play,
             unmet: (text) => device.now.check(text).unmet,
             startPosition: () => talmun.sliderSettings().start,
             tryOut: (events) => replayed.tryOut(events),
-            report: (kind, message) => around?.session.report(kind, message),
+            report: (kind, message) => trainerArea?.session.report(kind, message),
         });
-        around.session.add(exercises);
+        trainerArea.session.add(exercises);
         exercises.fromAddress(startCode === undefined);
-        around.setTexts(texts, size);
+        trainerArea.setTexts(texts, size);
         const outputs = document.getElementById(kOutputsId);
         if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
         diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
@@ -314,21 +314,21 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const inTask = (work: () => void): void => {
         setTimeout(() => guarded(work));
     };
-    const aroundFor = (now: Running): void => {
-        const handedOver = aroundParts();
-        inTask(() => buildAround(handedOver, now));
+    const trainerAreaFor = (now: Running): void => {
+        const handedOver = trainerParts();
+        inTask(() => buildTrainerArea(handedOver, now));
     };
     requestAnimationFrame(() => {
         if (root.dataset["state"] === "failed") return;
         root.dataset["state"] = "ready";
         requestAnimationFrame(() =>
             inTask(() => {
-                if (running !== undefined) return aroundFor(running);
+                if (running !== undefined) return trainerAreaFor(running);
                 started().then(
                     (talmun) =>
                         guarded(() => {
                             const now = runIn(talmun);
-                            inTask(() => aroundFor(now));
+                            inTask(() => trainerAreaFor(now));
                         }),
                     (error: unknown) => showFailure(root, startFailure(reasonOf(error))),
                 );

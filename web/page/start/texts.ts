@@ -4,7 +4,7 @@
 // which form the value of its {count} takes (`pluralForm`). A missing id or value is a fault of
 // the page, named at once rather than shown as a gap.
 
-import type { Language, PluralForm, TalmunModule } from "../module/talmun-module.js";
+import type { Language, PluralForm, TalmunModule } from "../../module/talmun-module.js";
 
 export type TextSource = Pick<TalmunModule, "faceTexts" | "pluralForm">;
 

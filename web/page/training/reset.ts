@@ -3,7 +3,7 @@
 // dialog: the focus starts on the harmless answer, Escape cancels, and the focus goes back to
 // the button afterwards.
 
-import type { FaceTexts } from "./texts.js";
+import type { FaceTexts } from "../start/texts.js";
 
 const kConfirm = "confirm";
 

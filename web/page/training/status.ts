@@ -3,8 +3,8 @@
 // the display shows a minus joined to a one). A polite live region: a screen reader says each
 // change once the user is idle. A drag of the slider changes nothing here, so it floods nothing.
 
-import type { MenuMode, MenuState } from "../module/talmun-module.js";
-import type { FaceTexts } from "./texts.js";
+import type { MenuMode, MenuState } from "../../module/talmun-module.js";
+import type { FaceTexts } from "../start/texts.js";
 
 const kModeText: Readonly<Record<MenuMode, string>> = {
     menu: "status.mode.menu",

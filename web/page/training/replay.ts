@@ -2,7 +2,7 @@
 // opened in it take the same way to the device, and each is recorded as a script line. A create
 // or a session starts a new device and a new recording.
 
-import type { ScriptEvent, Simulator, TalmunModule } from "../module/talmun-module.js";
+import type { ScriptEvent, Simulator, TalmunModule } from "../../module/talmun-module.js";
 import type { Device } from "./device.js";
 import { lineOf, Recording } from "./script.js";
 import type { Message } from "./session.js";

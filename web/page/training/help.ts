@@ -2,8 +2,8 @@
 // disclosure that stays shut until asked for. The keys come from the module's tables, so the
 // help names exactly the keys the page answers to.
 
-import type { SliderKey, SliderSettings, TalmunModule } from "../module/talmun-module.js";
-import type { FaceTexts } from "./texts.js";
+import type { SliderKey, SliderSettings, TalmunModule } from "../../module/talmun-module.js";
+import type { FaceTexts } from "../start/texts.js";
 
 // What each control does, in the order the user meets them.
 const kControlTexts = ["help.keys", "help.display", "help.slider", "help.unit"] as const;
