@@ -870,7 +870,7 @@ struct Reply<PanelView> {
 template <>
 struct Reply<MenuRowView> {
     static constexpr auto shape = object<MenuRowView>(
-        "MenuRow", "One row of the menu map, its cells left to right.",
+        "MenuRowView", "One row of the menu map, its cells left to right.",
         field("position", &MenuRowView::position), field("number", &MenuRowView::number),
         field("label", &MenuRowView::label, "\"ZP  \", or \"(Messwert)\" at position 0."),
         field("title", &MenuRowView::title),
@@ -904,7 +904,7 @@ struct Reply<ControlView> {
 template <>
 struct Reply<ThresholdView> {
     static constexpr auto shape = object<ThresholdView>(
-        "Threshold", "A threshold's guide in a switching diagram.",
+        "ThresholdView", "A threshold's guide in a switching diagram.",
         field("value", &ThresholdView::value), field("beyond", &ThresholdView::beyond),
         field("label", &ThresholdView::label,
               "\"S 8.00\", \"R 3.99\", or with its arrow beyond the range: \"S 25.00 →\"."));
