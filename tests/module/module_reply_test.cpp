@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -344,11 +345,58 @@ class Checker {
 struct Sample {
     std::string interface;
     std::string call;
-    std::function<Outcome()> reply;
+    std::function<CallOutcome()> reply;
 };
 
+// Replies of every session call, from sessions in several states: before the start, in
+// setting mode in English with a script waiting, and with each built-in exercise open.
+void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSession>>& sessions) {
+    const auto call = [&list](std::string name, std::function<CallOutcome()> reply) {
+        list.push_back({"Session", std::move(name), std::move(reply)});
+    };
+    const auto replies = [&call](WebSession& session) {
+        call("differsFromFactory", [&session] { return session.differsFromFactory(); });
+        call("recording", [&session] { return session.recording(); });
+        call("sessionCode", [&session] { return session.sessionCode(); });
+        call("view", [&session] { return session.view(); });
+        call("announcements", [&session] { return session.announcements(); });
+        call("playback", [&session] { return session.playback(); });
+        call("exercise", [&session] { return session.exercise(); });
+    };
+    replies(*sessions.emplace_back(std::make_unique<WebSession>()));
+
+    WebSession& going = *sessions.emplace_back(std::make_unique<WebSession>());
+    going.setLanguage("en");
+    going.create(30);
+    call("event", [&going] { return going.event("fwd", NAN); });
+    call("event", [&going] { return going.event("both", NAN); });
+    call("event", [&going] { return going.event("fwd", NAN); });
+    call("event", [&going] { return going.event("slider", 80); });
+    replies(going);
+    call("playStep", [&going] {
+        going.openScript("fwd\nfwd\nboth\nback\nunit\nslider 10\n");
+        return going.playStep();
+    });
+    call("playFor", [&going] { return going.playFor(5); });
+    call("playDue", [&going] {
+        going.startPace(10);
+        return going.playDue();
+    });
+    call("playback", [&going] { return going.playback(); });
+    call("playAll", [&going] { return going.playAll(); });
+    call("announcements", [&going] { return going.announcements(); });
+
+    for (const BuiltinExercise& exercise : builtinExercises()) {
+        WebSession& session = *sessions.emplace_back(std::make_unique<WebSession>());
+        session.openBuiltinExercise(std::string(exercise.id).c_str(), false);
+        session.event("back", NAN);
+        replies(session);
+    }
+}
+
 // Replies of every call, from simulators in several states and from every exercise.
-std::vector<Sample> samples(std::vector<std::unique_ptr<WebSimulator>>& simulators) {
+std::vector<Sample> samples(std::vector<std::unique_ptr<WebSimulator>>& simulators,
+                            std::vector<std::unique_ptr<WebSession>>& sessions) {
     std::vector<Sample> list;
     const auto simulatorSamples = [&list](const WebSimulator& simulator) {
         list.push_back({"Simulator", "panel", [&simulator] { return simulator.panel(); }});
@@ -378,7 +426,7 @@ std::vector<Sample> samples(std::vector<std::unique_ptr<WebSimulator>>& simulato
         for (const Event event : runs[i]) simulator->run(event, position += 20);
         simulatorSamples(*simulator);
     }
-    const auto call = [&list](std::string name, std::function<Outcome()> reply) {
+    const auto call = [&list](std::string name, std::function<CallOutcome()> reply) {
         list.push_back({"TalmunModule", std::move(name), std::move(reply)});
     };
     call("readScript",
@@ -409,6 +457,7 @@ std::vector<Sample> samples(std::vector<std::unique_ptr<WebSimulator>>& simulato
     call("ledColors", web_module::ledColors);
     call("ledSheet", web_module::ledSheet);
     call("displayGeometry", [] { return web_module::displayGeometry(156, 52); });
+    sessionSamples(list, sessions);
     return list;
 }
 
@@ -422,20 +471,22 @@ std::string declaredResult(const Declaration& declaration, const Sample& sample)
 TEST(ModuleReplies, MatchTheirDeclaredTypes) {
     const Declaration declaration = readDeclaration(moduleDeclaration());
     ASSERT_TRUE(declaration.interfaces.contains("Simulator"));
+    ASSERT_TRUE(declaration.interfaces.contains("Session"));
     ASSERT_TRUE(declaration.interfaces.contains("TalmunModule"));
     Checker checker(declaration);
     std::vector<std::unique_ptr<WebSimulator>> simulators;
-    for (const Sample& sample : samples(simulators)) {
+    std::vector<std::unique_ptr<WebSession>> sessions;
+    for (const Sample& sample : samples(simulators, sessions)) {
         const std::string label = sample.interface + "." + sample.call;
         const std::string type = declaredResult(declaration, sample);
         ASSERT_FALSE(type.empty()) << label << " is not declared";
-        ASSERT_EQ(sample.reply(), Outcome::ok) << label << ": " << moduleReply();
+        ASSERT_EQ(sample.reply(), CallOutcome::ok) << label << ": " << moduleReply();
         const Json reply = JsonReader(moduleReply()).document();
         EXPECT_EQ(checker.mismatch(reply, type, label), "") << moduleReply().substr(0, 400);
     }
-    // Every reply type is met, except the interfaces of calls and the parameter's Language.
+    // Every reply type is met, except the interfaces of calls.
     for (const auto& [name, members] : declaration.interfaces) {
-        if (name == "Simulator" || name == "TalmunModule") continue;
+        if (name == "Simulator" || name == "Session" || name == "TalmunModule") continue;
         EXPECT_TRUE(checker.met().contains(name)) << "no reply of type " << name;
     }
     for (const auto& [name, type] : declaration.aliases) {
@@ -475,6 +526,8 @@ TEST(ModuleCalls, EachIsTheCFunctionOfItsNameInSnakeCase) {
     EXPECT_EQ(cFunctionOf("setLanguage"), "talmun_set_language");
     EXPECT_EQ(cFunctionOf("displayGeometry"), "talmun_display_geometry");
     EXPECT_EQ(cFunctionOf("panel"), "talmun_panel");
+    EXPECT_EQ(cFunctionOf("openBuiltinExercise", "talmun_session_"),
+              "talmun_session_open_builtin_exercise");
 }
 
 }  // namespace

@@ -25,14 +25,17 @@ before(async () => {
     talmun = await loadModule(modulePath);
 });
 
-function withSimulator(body) {
-    const simulator = new talmun.Simulator();
+// Runs `body` with a module object (a Simulator or a Session), deleted after it.
+function withDeleted(object, body) {
     try {
-        body(simulator);
+        body(object);
     } finally {
-        simulator.delete();
+        object.delete();
     }
 }
+
+const withSimulator = (body) => withDeleted(new talmun.Simulator(), body);
+const withSession = (body) => withDeleted(new talmun.Session(), body);
 
 const reading = (cells) => cells.map((c) => (c.pointBefore ? "." : "") + c.character).join("");
 
@@ -1124,6 +1127,111 @@ test("the menu: mode, position, label, title and the value being set, after each
             d2of: "0",
             LoPr: "20.00",
             HiPr: "20.00",
+        });
+    });
+});
+
+test("a session: events change the view's status and are recorded, a deleted one refuses", () => {
+    withSession((session) => {
+        assert.deepEqual(session.view().panel.cells.length, 4);
+        assert.equal(session.sessionCode(), "");
+        assert.throws(() => session.event("fwd"), { name: "Error" });
+        session.create();
+        assert.equal(session.differsFromFactory(), false);
+        const statuses = [session.view().status];
+        const changes = [];
+        for (const event of ["fwd", "both"]) {
+            changes.push(session.event(event));
+            statuses.push(session.view().status);
+        }
+        assert.equal(new Set(statuses).size, 3, statuses.join(" / "));
+        assert.ok(
+            changes.every((list) => list.includes("menu")),
+            JSON.stringify(changes),
+        );
+        assert.equal(session.differsFromFactory(), true);
+        assert.deepEqual(session.recording().trim().split("\n").slice(1), ["fwd", "both"]);
+        assert.match(session.recording(), /^create/);
+        assert.throws(() => session.event("jump"), {
+            name: "RangeError",
+            message: /jump/,
+        });
+        assert.throws(() => session.event("slider", 101), { name: "RangeError" });
+        assert.throws(() => session.setLanguage("fr"), { name: "RangeError" });
+        session.setLanguage("en");
+        assert.equal(session.view().language, "en");
+        assert.deepEqual(session.announcements(), []);
+        session.reset();
+        assert.equal(session.differsFromFactory(), false);
+        session.event("slider", 0);
+        const said = session.announcements();
+        assert.ok(
+            said.some((item) => item.politeness === "assertive" && item.timing === "atOnce"),
+            JSON.stringify(said),
+        );
+        assert.deepEqual(session.announcements(), []);
+    });
+    const session = new talmun.Session();
+    session.delete();
+    assert.throws(() => session.view(), { message: /session is deleted/ });
+});
+
+test("a session's script: a bad line refuses it whole, a good one plays step by step", () => {
+    withSession((session) => {
+        session.create(50);
+        const code = session.sessionCode();
+        assert.throws(() => session.openScript("fwd\nfwd\njump\n"), {
+            name: "Error",
+            message: /line 3/,
+        });
+        assert.deepEqual(session.playback(), {
+            pending: false,
+            played: 0,
+            total: 0,
+            paced: false,
+        });
+        session.openScript(new TextEncoder().encode("fwd\nback\nfwd\n"));
+        assert.deepEqual(session.playback(), {
+            pending: true,
+            played: 0,
+            total: 3,
+            paced: false,
+        });
+        assert.equal(session.playStep().played, 1);
+        const rest = session.playAll();
+        assert.deepEqual([rest.played, rest.finished], [2, true]);
+        assert.notEqual(session.sessionCode(), code);
+        assert.throws(() => session.playFor(-1), { name: "RangeError" });
+        assert.throws(() => session.startPace(0.5), { name: "RangeError" });
+    });
+});
+
+test("a session's exercise: its start plays, the user's events solve it", () => {
+    withSession((session) => {
+        assert.equal(session.exercise(), null);
+        assert.throws(() => session.openExercise(`${TEXTS}goal: x == 1\n`), {
+            message: 'exercise line 5: unknown field "x"',
+        });
+        session.openExercise(EXERCISE);
+        const open = session.exercise();
+        assert.deepEqual(open.title, { de: "Titel", en: "Title" });
+        assert.equal(open.id, null);
+        assert.equal(open.verdict, "open");
+        assert.deepEqual(
+            open.goals.map((goal) => goal.met),
+            [false, true],
+        );
+        for (const event of ["fwd", "fwd", "both", "fwd", "both"]) session.event(event);
+        const solved = session.exercise();
+        assert.equal(solved.verdict, "solved");
+        assert.equal(solved.solved, true);
+        session.closeExercise();
+        assert.equal(session.exercise(), null);
+        const [builtin] = talmun.exercises();
+        session.openBuiltinExercise(builtin.id, true);
+        assert.equal(session.exercise().id, builtin.id);
+        assert.throws(() => session.openBuiltinExercise("none-such"), {
+            name: "Error",
         });
     });
 });

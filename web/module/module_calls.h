@@ -1,7 +1,8 @@
 #pragma once
 
 // The page module's calls, each once: its name, its parameters, what it returns and its doc
-// comment. From these tables come the declaration's interfaces Simulator and TalmunModule,
+// comment. From these tables come the declaration's interfaces Simulator, Session and
+// TalmunModule,
 // and the list of calls that talmun_module_api.js binds (module_declaration.h); the binding
 // writes each reply through its call (web_module.cpp), so a reply of another type than the
 // call declares does not compile. Each call is the C function talmun_ + its name in
@@ -19,11 +20,19 @@ namespace talmun {
 
 // How JavaScript hands an argument to the C function.
 enum class Passing {
-    number,       // as it is
-    input,        // a text put where the call reads it (talmun_input), no argument of its own
-    tag,          // a language tag, as a text on the stack
-    optionalTag,  // the same, or a null pointer when left out: the default
+    number,          // as it is
+    input,           // a text put where the call reads it (talmun_input), no argument of its own
+    tag,             // a word (a language tag, an event's word), as a text on the stack
+    optionalTag,     // the same, or a null pointer when left out: the default
+    optionalNumber,  // a number, or NaN when left out: the default
+    optionalFlag,    // a boolean as 1 or 0, false when left out
 };
+
+// Whether TypeScript may leave the argument out.
+constexpr bool isOptional(Passing passing) {
+    return passing == Passing::optionalTag || passing == Passing::optionalNumber ||
+           passing == Passing::optionalFlag;
+}
 
 // What the C function's outcome stands for.
 enum class Returns {
@@ -77,6 +86,22 @@ constexpr Parameter tag(std::string_view name) {
 }
 constexpr Parameter optionalTag(std::string_view name) {
     return {name, Passing::optionalTag, &typeOf<Language>};
+}
+
+constexpr Parameter optionalNumber(std::string_view name) {
+    return {name, Passing::optionalNumber, &typeOf<double>};
+}
+constexpr Parameter optionalFlag(std::string_view name) {
+    return {name, Passing::optionalFlag, &typeOf<bool>};
+}
+// A short text on the stack: a name such as an exercise's id.
+constexpr Parameter name(std::string_view name) {
+    return {name, Passing::tag, &typeOf<std::string_view>};
+}
+// The word of one of an enum's values.
+template <typename Enum>
+constexpr Parameter word(std::string_view name) {
+    return {name, Passing::tag, &typeOf<Enum>};
 }
 
 template <typename Result, typename... Parameters>
@@ -171,6 +196,129 @@ inline constexpr auto kSimulatorCalls = std::to_array<const Call*>({
     &simulator_calls::kMenu,
     &simulator_calls::kPanel,
     &simulator_calls::kOutputs,
+});
+
+// A training session behind one page: the device, the recording, playback and the open
+// exercise, with the view every face shows. Each is the C function talmun_session_ and its
+// name in snake_case.
+namespace session_calls {
+
+inline constexpr std::string_view kCPrefix = "talmun_session_";
+
+inline constexpr auto kCreate = eventCall(
+    "create",
+    "The device switched on with the slider at `sliderPosition`, by default where the slider's\n"
+    "settings start it; a new recording begins. Throws a RangeError for a position out of "
+    "range.",
+    optionalNumber("sliderPosition"));
+inline constexpr auto kRestore = eventCall(
+    "restore",
+    "The device in the state of a session code (`sessionCode()`); a new recording begins.\n"
+    "Throws an Error with the decoder's message for a bad code, changing nothing.",
+    text("code"));
+inline constexpr auto kReset =
+    eventCall("reset", "The device as the factory leaves it: a new create at the slider's start.");
+inline constexpr auto kEvent = replyCall<std::vector<Change>>(
+    "event",
+    "One event of the user's; create and slider take the slider's new position (by default "
+    "its\nstart). Returns what it changed. Throws an Error before the start (but for create) "
+    "and a\nRangeError for a word of no event or a position out of range.",
+    word<Event>("event"), optionalNumber("sliderPosition"));
+inline constexpr auto kSetLanguage =
+    eventCall("setLanguage",
+              "The language of everything the view words from now on, German until then; throws a\n"
+              "RangeError naming a tag that is none of `TalmunModule.languages()`.",
+              tag("language"));
+inline constexpr auto kDiffersFromFactory = replyCall<bool>(
+    "differsFromFactory",
+    "Anything a user can change differs from the device as `reset()` leaves it; false before "
+    "the\nstart.");
+inline constexpr auto kRecording = replyCall<std::string>(
+    "recording",
+    "The replay script of every event since the start or the last reset, a line each.");
+inline constexpr auto kSessionCode = replyCall<std::string>(
+    "sessionCode", "The device as it stands as a session code; \"\" before the start.");
+inline constexpr auto kView = replyCall<View>("view", "What every face shows, as it stands.");
+inline constexpr auto kAnnouncements = replyCall<std::vector<Announcement>>(
+    "announcements",
+    "What a screen reader is told since the view this call last took (or the start), for the\n"
+    "cause of the last event or of `setLanguage`, in the order to be said.");
+inline constexpr auto kOpenScript = eventCall(
+    "openScript",
+    "A script to play: one that starts the device, or one that goes on from it as it stands,\n"
+    "its lines counted as its own. Checked before anything plays: throws an Error naming the\n"
+    "first bad line (\"line 3: ...\") and leaves the session alone. A file's bytes (a "
+    "Uint8Array)\nare read as the driver reads the file.",
+    textOrBytes("text"));
+inline constexpr auto kPlayStep =
+    replyCall<PlayedSlice>("playStep", "Plays the waiting script's next event.");
+inline constexpr auto kPlayAll =
+    replyCall<PlayedSlice>("playAll", "Plays every event of the waiting script.");
+inline constexpr auto kPlayFor = replyCall<PlayedSlice>(
+    "playFor",
+    "Plays events while `milliseconds` have room for one more as long as the longest so far:\n"
+    "a slice between a face's frames. Throws a RangeError for a time that is not a finite\n"
+    "number at or above 0.",
+    number("milliseconds"));
+inline constexpr auto kStartPace =
+    eventCall("startPace",
+              "Plays the waiting script at `stepsPerSecond` from now on, as `playDue()` is called. "
+              "Throws a\nRangeError for a pace that is not a whole number above 0.",
+              number("stepsPerSecond"));
+inline constexpr auto kPausePace = eventCall("pausePace", "Holds the pace where it stands.");
+inline constexpr auto kPlayDue =
+    replyCall<PlayedSlice>("playDue", "At a pace, plays the events due by now.");
+inline constexpr auto kStopPlayback =
+    eventCall("stopPlayback", "Stops playing: what has not played of the script is dropped.");
+inline constexpr auto kPlayback = replyCall<PlaybackState>("playback", "Where playback stands.");
+inline constexpr auto kOpenExercise = eventCall(
+    "openExercise",
+    "An exercise opened from its text (or a file's bytes): its start plays, unless "
+    "`keepDevice`\nkeeps the device as it stands (a started one). Throws an Error naming the "
+    "line of a bad\nexercise, changing nothing.",
+    textOrBytes("text"), optionalFlag("keepDevice"));
+inline constexpr auto kOpenBuiltinExercise = eventCall(
+    "openBuiltinExercise",
+    "A built-in exercise opened by its id (`BuiltinExercise.id`), as `openExercise`. Throws an\n"
+    "Error for an id of none.",
+    name("id"), optionalFlag("keepDevice"));
+inline constexpr auto kCloseExercise = eventCall("closeExercise", "Closes the open exercise.");
+inline constexpr auto kExercise = replyCall<std::optional<ExerciseState>>(
+    "exercise", "The open exercise and where it stands; null with none open.");
+
+}  // namespace session_calls
+
+inline constexpr std::string_view kSessionDoc =
+    "A training session behind one page, the same as behind every face: the device, the\n"
+    "language of what is worded, the recording since the start, a script waiting to be played\n"
+    "and the open exercise. A face forwards its input as events and redraws from `view()`. A\n"
+    "request the session refuses throws an Error with its reason and changes nothing. Call\n"
+    "`delete()` when the page drops it; any call after that throws an Error.";
+
+inline constexpr auto kSessionCalls = std::to_array<const Call*>({
+    &session_calls::kCreate,
+    &session_calls::kRestore,
+    &session_calls::kReset,
+    &session_calls::kEvent,
+    &session_calls::kSetLanguage,
+    &session_calls::kDiffersFromFactory,
+    &session_calls::kRecording,
+    &session_calls::kSessionCode,
+    &session_calls::kView,
+    &session_calls::kAnnouncements,
+    &session_calls::kOpenScript,
+    &session_calls::kPlayStep,
+    &session_calls::kPlayAll,
+    &session_calls::kPlayFor,
+    &session_calls::kStartPace,
+    &session_calls::kPausePace,
+    &session_calls::kPlayDue,
+    &session_calls::kStopPlayback,
+    &session_calls::kPlayback,
+    &session_calls::kOpenExercise,
+    &session_calls::kOpenBuiltinExercise,
+    &session_calls::kCloseExercise,
+    &session_calls::kExercise,
 });
 
 // The module's calls beside the simulator.

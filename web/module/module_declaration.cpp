@@ -22,7 +22,10 @@ constexpr std::string_view kHeader =
     "//   const talmun = await createTalmunModule();\n"
     "//   const simulator = new talmun.Simulator();\n"
     "//   simulator.create(talmun.sliderSettings().start);\n"
-    "//   draw(simulator.panel());\n";
+    "//   draw(simulator.panel());\n"
+    "//   const session = new talmun.Session();\n"
+    "//   session.create();\n"
+    "//   draw(session.view());\n";
 
 constexpr std::string_view kFactory =
     "/** Instantiates the embedded WebAssembly; resolves when the module is ready. */\n"
@@ -30,7 +33,8 @@ constexpr std::string_view kFactory =
     "Promise<TalmunModule>;\n"
     "export default createTalmunModule;\n";
 
-constexpr std::array<std::string_view, 4> kPassingWords = {"number", "input", "tag", "optionalTag"};
+constexpr std::array<std::string_view, 6> kPassingWords = {
+    "number", "input", "tag", "optionalTag", "optionalNumber", "optionalFlag"};
 constexpr std::array<std::string_view, 3> kReturnsWords = {"nothing", "reply", "number"};
 
 std::string_view wordOf(Passing passing) {
@@ -59,7 +63,7 @@ Declarations::Member member(const Call& call, Declarations& declarations) {
         if (i > 0) signature += ", ";
         signature += parameter->name;
         // TypeScript leaves out only the last parameters; one before others is undefined.
-        const bool optional = parameter->passing == Passing::optionalTag;
+        const bool optional = isOptional(parameter->passing);
         const bool last = i + 1 == parameters.size();
         if (optional && last) signature += "?";
         signature += ": " + parameter->type(declarations);
@@ -76,10 +80,11 @@ std::vector<Declarations::Member> members(std::span<const Call* const> calls,
     return list;
 }
 
-void writeCallList(std::string& text, std::string_view name, std::span<const Call* const> calls) {
+void writeCallList(std::string& text, std::string_view name, std::span<const Call* const> calls,
+                   std::string_view prefix = kCallPrefix) {
     text += "var " + std::string(name) + " = [\n";
     for (const Call* call : calls) {
-        text += "    [" + jsonString(call->name) + ", _" + cFunctionOf(call->name) + ", [";
+        text += "    [" + jsonString(call->name) + ", _" + cFunctionOf(call->name, prefix) + ", [";
         bool first = true;
         for (const Parameter* parameter : parametersOf(*call)) {
             if (!first) text += ", ";
@@ -93,8 +98,8 @@ void writeCallList(std::string& text, std::string_view name, std::span<const Cal
 
 }  // namespace
 
-std::string cFunctionOf(std::string_view callName) {
-    std::string name = "talmun_";
+std::string cFunctionOf(std::string_view callName, std::string_view prefix) {
+    std::string name(prefix);
     for (const char c : callName) {
         if (std::isupper(static_cast<unsigned char>(c))) {
             name += '_';
@@ -112,7 +117,12 @@ std::string moduleDeclaration() {
     simulator.push_back({"delete()", "void", ""});
     declarations.add(Declarations::interface("Simulator", kSimulatorDoc, simulator));
 
-    std::vector<Declarations::Member> module = {{"Simulator", "{ new (): Simulator }", ""}};
+    std::vector<Declarations::Member> session = members(kSessionCalls, declarations);
+    session.push_back({"delete()", "void", ""});
+    declarations.add(Declarations::interface("Session", kSessionDoc, session));
+
+    std::vector<Declarations::Member> module = {{"Simulator", "{ new (): Simulator }", ""},
+                                                {"Session", "{ new (): Session }", ""}};
     for (Declarations::Member& call : members(kModuleCalls, declarations)) {
         module.push_back(std::move(call));
     }
@@ -127,6 +137,7 @@ std::string moduleCallList() {
         "// is its name, its C function, how each argument is handed over and what the C\n"
         "// function's outcome stands for.\n";
     writeCallList(text, "talmunSimulatorCalls", kSimulatorCalls);
+    writeCallList(text, "talmunSessionCalls", kSessionCalls, session_calls::kCPrefix);
     writeCallList(text, "talmunModuleCalls", kModuleCalls);
     return text;
 }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "announcements.h"
 #include "builtin_exercises.h"
 #include "control_layout.h"
 #include "display_model.h"
@@ -22,11 +23,13 @@
 #include "panel_settings.h"
 #include "reply_schema.h"
 #include "script.h"
+#include "session.h"
 #include "shortcuts.h"
 #include "slider_keys.h"
 #include "switch_diagram.h"
 #include "switch_rule.h"
 #include "texts.h"
+#include "view_model.h"
 
 namespace talmun {
 
@@ -83,7 +86,62 @@ struct DisplayGeometry {
 using ScriptArgument = std::variant<int, std::string>;
 std::optional<ScriptArgument> scriptArgument(const ScriptEvent& event);
 
+// Where a session's playback stands.
+struct PlaybackState {
+    bool pending = false;
+    std::size_t played = 0;
+    std::size_t total = 0;
+    bool paced = false;
+};
+
+// The open exercise of a session, with its goals as the device meets them now.
+struct ExerciseState {
+    const ExerciseRun* run = nullptr;
+    std::vector<GoalState> goals;
+};
+
+// The changes of a set, in their order.
+std::vector<Change> changeList(Changes changes);
+
 // The enums' words.
+
+constexpr EnumTable<Change, std::string_view> kChangeNames = {{
+    {Change::display, "display"},
+    {Change::leds, "leds"},
+    {Change::description, "description"},
+    {Change::unit, "unit"},
+    {Change::slider, "slider"},
+    {Change::menu, "menu"},
+    {Change::diagram, "diagram"},
+    {Change::goals, "goals"},
+    {Change::sessionCode, "sessionCode"},
+}};
+static_assert(coversEachInOrder(kChangeNames));
+
+constexpr EnumTable<Verdict, std::string_view> kVerdictNames = {{
+    {Verdict::open, "open"},
+    {Verdict::solved, "solved"},
+}};
+static_assert(coversEachInOrder(kVerdictNames));
+
+constexpr EnumTable<Beyond, std::string_view> kBeyondNames = {{
+    {Beyond::within, "within"},
+    {Beyond::below, "below"},
+    {Beyond::above, "above"},
+}};
+static_assert(coversEachInOrder(kBeyondNames));
+
+constexpr EnumTable<Politeness, std::string_view> kPolitenessNames = {{
+    {Politeness::polite, "polite"},
+    {Politeness::assertive, "assertive"},
+}};
+static_assert(coversEachInOrder(kPolitenessNames));
+
+constexpr EnumTable<Timing, std::string_view> kTimingNames = {{
+    {Timing::settled, "settled"},
+    {Timing::atOnce, "atOnce"},
+}};
+static_assert(coversEachInOrder(kTimingNames));
 
 constexpr EnumTable<ControlKind, std::string_view> kKindNames = {{
     {ControlKind::image, "image"},
@@ -265,6 +323,50 @@ struct Reply<Event> {
         "What a user does to the device, by its word in a script: the `Simulator` call of that "
         "name. A\ncontrol that sends nothing sends \"none\".",
         kEventWords);
+};
+
+template <>
+struct Reply<Change> {
+    static constexpr auto shape = enumeration(
+        "Change",
+        "What an event changed of what a face shows: the display, the LEDs, the description "
+        "panel,\nthe unit label, the slider, the menu (its mode, position or a value), the "
+        "outputs' diagram,\nthe open exercise's goals or verdict, the session code.",
+        kChangeNames);
+};
+
+template <>
+struct Reply<Verdict> {
+    static constexpr auto shape = enumeration(
+        "Verdict", "Where an exercise stands: \"open\", or \"solved\" by the user's own events.",
+        kVerdictNames);
+};
+
+template <>
+struct Reply<Beyond> {
+    static constexpr auto shape = enumeration(
+        "Beyond",
+        "Where a threshold stands against the measuring range; one beyond it is drawn at the "
+        "end it\nlies beyond.",
+        kBeyondNames);
+};
+
+template <>
+struct Reply<Politeness> {
+    static constexpr auto shape = enumeration(
+        "Politeness",
+        "How a screen reader says an item: \"polite\" once the user is idle, \"assertive\" "
+        "at once,\ninterrupting.",
+        kPolitenessNames);
+};
+
+template <>
+struct Reply<Timing> {
+    static constexpr auto shape = enumeration(
+        "Timing",
+        "When a face delivers an item: \"settled\" once a run of changes has settled (a later "
+        "settled\nitem takes its place), \"atOnce\" at once and never replaced.",
+        kTimingNames);
 };
 
 template <>
@@ -721,6 +823,213 @@ struct Reply<DisplayGeometry> {
               "follow it."),
         field("cells", &DisplayGeometry::cells,
               "The digit cells left to right, each a polygon (its corners in order) per part."));
+};
+
+// A session's view.
+
+template <>
+struct Reply<CellView> {
+    static constexpr auto shape = object<CellView>(
+        "CellView", "One of the display's four cells, left to right.",
+        field(
+            "character",
+            [](const CellView& view) { return std::string_view(&view.cell.character, 1); },
+            "The character shown (upper case), \" \" for a dark cell."),
+        field(
+            "pointBefore", [](const CellView& view) { return view.cell.pointBefore; },
+            "The decimal point in the gap on the cell's left is lit."),
+        field("lit", &CellView::lit,
+              "Whether each part of the cell is lit, in the order of `DisplayGeometry.parts`."));
+};
+
+template <>
+struct Reply<PanelView> {
+    static constexpr auto shape = object<PanelView>(
+        "PanelView", "The device's front in the session's language.",
+        field("cells", &PanelView::cells),
+        field("value", &PanelView::value, "The display's Value, after the display's rules."),
+        field("reading", &PanelView::reading,
+              "The display as a person reads it (`PanelState.reading`); \"\" while it is dark."),
+        field("displayReading", &PanelView::displayReading,
+              "The display's description for a screen reader: \"Anzeige: 12.00\", \"Anzeige "
+              "dunkel\"."),
+        field("leds", &PanelView::leds, "LED1 and LED2 lit, output 1 first."),
+        field("ledStates", &PanelView::ledStates,
+              "Each LED's accessible name: \"Schaltausgang 1 ein\"."),
+        field("unitCaption", &PanelView::unitCaption, "As the unit label shows it."),
+        field("description", &PanelView::description,
+              "The description panel's text, \"\" before the device has written one; "
+              "\"\\r\\n\" starts a\nnew line."),
+        field("sliderPosition", &PanelView::sliderPosition),
+        field("measuredReading", &PanelView::measuredReading,
+              "The measured value at the slider as position 0 would show it, as it reads."),
+        field("sliderValueText", &PanelView::sliderValueText,
+              "The slider's accessible value: \"50 % – 12.00\"."));
+};
+
+template <>
+struct Reply<MenuRowView> {
+    static constexpr auto shape = object<MenuRowView>(
+        "MenuRowView", "One row of the menu map, its cells left to right.",
+        field("position", &MenuRowView::position), field("number", &MenuRowView::number),
+        field("label", &MenuRowView::label, "\"ZP  \", or \"(Messwert)\" at position 0."),
+        field("title", &MenuRowView::title),
+        field("value", &MenuRowView::value, "Its parameter's value as the display would show it."),
+        field("reading", &MenuRowView::reading, "That value as it reads: the cell a face shows."),
+        field("current", &MenuRowView::current));
+};
+
+template <>
+struct Reply<MenuMapView> {
+    static constexpr auto shape = object<MenuMapView>(
+        "MenuMapView", "The menu map: a table of every position.",
+        field("heading", &MenuMapView::heading), field("caption", &MenuMapView::caption),
+        field("headings", &MenuMapView::headings,
+              "The columns' headings: number, label, title, value."),
+        field("rows", &MenuMapView::rows));
+};
+
+template <>
+struct Reply<ControlView> {
+    static constexpr auto shape = object<ControlView>(
+        "ControlView", "A control that takes input, as assistive technology names it.",
+        field("control", &ControlView::control, "Its name in the control table (`Control.name`)."),
+        field("event", &ControlView::event),
+        field("name", &ControlView::name,
+              "Its accessible name: \"Taste vorwärts (▲)\", \"Einheit wechseln, jetzt bar\"."),
+        field("description", &ControlView::description,
+              "The lines of its description: its hint, then its shortcut."));
+};
+
+template <>
+struct Reply<ThresholdView> {
+    static constexpr auto shape = object<ThresholdView>(
+        "ThresholdView", "A threshold's guide in a switching diagram.",
+        field("value", &ThresholdView::value), field("beyond", &ThresholdView::beyond),
+        field("label", &ThresholdView::label,
+              "\"S 8.00\", \"R 3.99\", or with its arrow beyond the range: \"S 25.00 →\"."));
+};
+
+template <>
+struct Reply<OutputDiagramView> {
+    static constexpr auto shape = object<OutputDiagramView>(
+        "OutputDiagramView",
+        "One output's switching diagram with every text worded; the facts for placing them are "
+        "in\n`output`.",
+        field("output", &OutputDiagramView::output),
+        field("summary", &OutputDiagramView::summary,
+              "What a screen reader is told of the picture."),
+        field("heading", &OutputDiagramView::heading), field("led", &OutputDiagramView::led),
+        field("onLevel", &OutputDiagramView::onLevel),
+        field("offLevel", &OutputDiagramView::offLevel),
+        field("zeroPoint", &OutputDiagramView::zeroPoint),
+        field("endPoint", &OutputDiagramView::endPoint),
+        field("course", &OutputDiagramView::course,
+              "Over the axis for a falling characteristic; null otherwise."),
+        field("setpoint", &OutputDiagramView::setpoint,
+              "The thresholds' guides; null in comparison mode."),
+        field("resetpoint", &OutputDiagramView::resetpoint),
+        field("legend", &OutputDiagramView::legend,
+              "With a band, the rising step's words, then the falling's."),
+        field("notes", &OutputDiagramView::notes, "What confuses, one under the other."),
+        field("value", &OutputDiagramView::value, "The measured value's reading at the marker."),
+        field("pending", &OutputDiagramView::pending,
+              "The state a verdict the LED does not show yet will bring (a hollow marker); "
+              "null when\nthe LED shows it."),
+        field("sentences", &OutputDiagramView::sentences,
+              "The figure's caption, a paragraph each."));
+};
+
+template <>
+struct Reply<DiagramsView> {
+    static constexpr auto shape =
+        object<DiagramsView>("DiagramsView", "Both outputs' switching diagrams.",
+                             field("heading", &DiagramsView::heading),
+                             field("diagram", &DiagramsView::diagram,
+                                   "The measuring range and the marker's value for the scale."),
+                             field("outputs", &DiagramsView::outputs));
+};
+
+template <>
+struct Reply<View> {
+    static constexpr auto shape = object<View>(
+        "View",
+        "Everything a face shows of the device and around it, in the session's language, "
+        "worded\nand decided by the trainer: the face only places and draws it.",
+        field("language", &View::language),
+        field("mode",
+              [](const View& view) { return view.menumode ? MenuMode::menu : MenuMode::setting; }),
+        field("position", &View::position, "The menu position, 0..18."),
+        field("panel", &View::panel), field("statusHeading", &View::statusHeading),
+        field("status", &View::status, "The status line."), field("menuMap", &View::menuMap),
+        field("diagrams", &View::diagrams),
+        field("controls", &View::controls, "In the control table's order."));
+};
+
+template <>
+struct Reply<Announcement> {
+    static constexpr auto shape = object<Announcement>(
+        "Announcement", "What a screen reader is told of the device by itself, and how.",
+        field("text", &Announcement::text), field("politeness", &Announcement::politeness),
+        field("timing", &Announcement::timing));
+};
+
+// A session's playback and exercise.
+
+template <>
+struct Reply<PlayedSlice> {
+    static constexpr auto shape = object<PlayedSlice>(
+        "PlayedSlice", "What a slice of playback did.",
+        field("played", &PlayedSlice::played, "The events it played."),
+        field(
+            "changes", [](const PlayedSlice& slice) { return changeList(slice.changes); },
+            "What they changed."),
+        field("finished", &PlayedSlice::finished, "The script has played to its end."));
+};
+
+template <>
+struct Reply<PlaybackState> {
+    static constexpr auto shape = object<PlaybackState>(
+        "Playback", "Where the session's playback stands.",
+        field("pending", &PlaybackState::pending, "A script waits to be played."),
+        field("played", &PlaybackState::played,
+              "Its events played so far, of `total`; 0 of 0 with none waiting."),
+        field("total", &PlaybackState::total),
+        field("paced", &PlaybackState::paced, "It plays at a pace (`Session.startPace`)."));
+};
+
+template <>
+struct Reply<GoalState> {
+    static constexpr auto shape = object<GoalState>(
+        "GoalState", "One goal of the open exercise as the device meets it now.",
+        field("met", &GoalState::met),
+        field("wording", &GoalState::wording, "The goal: \"Schaltpunkt 1 (ON) ist 14.00\"."),
+        field("now", &GoalState::now, "What its field holds: \"jetzt 10.00\"."));
+};
+
+template <>
+struct Reply<ExerciseState> {
+    static constexpr auto shape = object<ExerciseState>(
+        "ExerciseState", "The session's open exercise and where it stands.",
+        field(
+            "id", [](const ExerciseState& state) { return state.run->id(); },
+            "The built-in exercise's id (`BuiltinExercise.id`); null for one from a text."),
+        field(
+            "title",
+            [](const ExerciseState& state) -> const auto& { return state.run->exercise().title; }),
+        field(
+            "task",
+            [](const ExerciseState& state) -> const auto& { return state.run->exercise().task; }),
+        field(
+            "hint",
+            [](const ExerciseState& state) -> const auto& { return state.run->exercise().hint; },
+            "null when the exercise gives no hint."),
+        field("goals", &ExerciseState::goals),
+        field("verdict", [](const ExerciseState& state) { return state.run->verdict(); }),
+        field(
+            "solved",
+            [](const ExerciseState& state) { return state.run->verdict() == Verdict::solved; },
+            "Solved by the user: every goal met by an event of the user's since it was opened."));
 };
 
 }  // namespace talmun

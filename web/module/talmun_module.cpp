@@ -16,7 +16,7 @@
 // carry them across. Each is talmun_ and the call's name in module_calls.h in snake_case, the
 // name that the generated list of calls for talmun_module_api.js gives it.
 //
-// Every call returns its Outcome; its reply (the JSON text, or a failure's message) is kept
+// Every call returns its CallOutcome; its reply (the JSON text, or a failure's message) is kept
 // and stays valid until the next call.
 
 #include <emscripten/emscripten.h>
@@ -28,13 +28,13 @@ namespace talmun {
 
 namespace {
 
-int outcome(Outcome outcome) {
+int outcome(CallOutcome outcome) {
     return static_cast<int>(outcome);
 }
 
 }  // namespace
 
-// The calls of talmun_module_api.js. Each returns an Outcome; talmun_reply() then holds its
+// The calls of talmun_module_api.js. Each returns an CallOutcome; talmun_reply() then holds its
 // JSON text or its failure's message.
 extern "C" {
 
@@ -118,6 +118,109 @@ EMSCRIPTEN_KEEPALIVE int talmun_panel(const WebSimulator* simulator) {
 
 EMSCRIPTEN_KEEPALIVE int talmun_outputs(const WebSimulator* simulator) {
     return outcome(simulator->outputs());
+}
+
+// The session's calls (session_calls in module_calls.h), each talmun_session_ and its name.
+EMSCRIPTEN_KEEPALIVE WebSession* talmun_session_new() {
+    return new WebSession;
+}
+
+EMSCRIPTEN_KEEPALIVE void talmun_session_delete(WebSession* session) {
+    delete session;
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_create(WebSession* session, double position) {
+    return outcome(session->create(position));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_restore(WebSession* session) {
+    return outcome(session->restore(moduleInput()));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_reset(WebSession* session) {
+    return outcome(session->reset());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_event(WebSession* session, const char* word,
+                                              double position) {
+    return outcome(session->event(word, position));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_set_language(WebSession* session, const char* tag) {
+    return outcome(session->setLanguage(tag));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_differs_from_factory(const WebSession* session) {
+    return outcome(session->differsFromFactory());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_recording(const WebSession* session) {
+    return outcome(session->recording());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_session_code(const WebSession* session) {
+    return outcome(session->sessionCode());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_view(const WebSession* session) {
+    return outcome(session->view());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_announcements(WebSession* session) {
+    return outcome(session->announcements());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_open_script(WebSession* session) {
+    return outcome(session->openScript(moduleInput()));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_play_step(WebSession* session) {
+    return outcome(session->playStep());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_play_all(WebSession* session) {
+    return outcome(session->playAll());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_play_for(WebSession* session, double milliseconds) {
+    return outcome(session->playFor(milliseconds));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_start_pace(WebSession* session, double stepsPerSecond) {
+    return outcome(session->startPace(stepsPerSecond));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_pause_pace(WebSession* session) {
+    return outcome(session->pausePace());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_play_due(WebSession* session) {
+    return outcome(session->playDue());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_stop_playback(WebSession* session) {
+    return outcome(session->stopPlayback());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_playback(const WebSession* session) {
+    return outcome(session->playback());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_open_exercise(WebSession* session, int keepDevice) {
+    return outcome(session->openExercise(moduleInput(), keepDevice != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_open_builtin_exercise(WebSession* session, const char* id,
+                                                              int keepDevice) {
+    return outcome(session->openBuiltinExercise(id, keepDevice != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_close_exercise(WebSession* session) {
+    return outcome(session->closeExercise());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_exercise(const WebSession* session) {
+    return outcome(session->exercise());
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_window() {

@@ -1,10 +1,10 @@
 // The page's interface to the simulator (talmun-module.d.ts), over the plain calls of
 // talmun_module.cpp. This runs inside the module's factory, beside the calls, UTF8ToString and
-// the lists of calls talmunSimulatorCalls and talmunModuleCalls that talmun-module-declaration
-// prints from module_calls.h before this script. A call returns its outcome; its reply (a
+// the lists of calls talmunSimulatorCalls, talmunSessionCalls and talmunModuleCalls that
+// talmun-module-declaration prints from module_calls.h before this script. A call returns its outcome; its reply (a
 // JSON text, or a failure's message) then waits in the module's memory until the next call.
 (function () {
-    // The error thrown for each outcome other than success, in the order of Outcome in
+    // The error thrown for each outcome other than success, in the order of CallOutcome in
     // web_module.h.
     var failures = [null, Error, RangeError];
 
@@ -25,6 +25,8 @@
         number: (value) => value,
         tag: (value) => allocateUTF8OnStack(String(value)),
         optionalTag: (value) => (value === undefined ? 0 : allocateUTF8OnStack(String(value))),
+        optionalNumber: (value) => (value === undefined ? NaN : value),
+        optionalFlag: (value) => (value ? 1 : 0),
         input: (value) => {
             // The bytes of a file go over as they are. Room first: making it may grow the
             // memory, which gives HEAPU8 a new view.
@@ -69,25 +71,42 @@
         }[name];
     }
 
-    // The simulated device behind one window. Its C++ object lives until delete(); after that
-    // every call fails rather than reach freed memory.
-    class Simulator {
-        constructor() {
-            this.handle = _talmun_simulator_new();
-        }
-        delete() {
-            _talmun_simulator_delete(this.live());
-            this.handle = 0;
-        }
-        live() {
-            if (this.handle === 0) throw new Error("the simulator is deleted");
-            return this.handle;
-        }
-    }
-    for (const entry of talmunSimulatorCalls) {
-        Simulator.prototype[entry[0]] = bind(entry, (simulator) => [simulator.live()]);
+    // A class over a C++ object behind a handle, with the calls of its generated list. The
+    // object lives until delete(); after that every call fails rather than reach freed memory.
+    function handled(name, what, make, free, calls) {
+        const Class = {
+            [name]: class {
+                constructor() {
+                    this.handle = make();
+                }
+                delete() {
+                    free(this.live());
+                    this.handle = 0;
+                }
+                live() {
+                    if (this.handle === 0) throw new Error("the " + what + " is deleted");
+                    return this.handle;
+                }
+            },
+        }[name];
+        for (const entry of calls) Class.prototype[entry[0]] = bind(entry, (self) => [self.live()]);
+        return Class;
     }
 
-    Module["Simulator"] = Simulator;
+    // The simulated device behind one window, and a training session over it.
+    Module["Simulator"] = handled(
+        "Simulator",
+        "simulator",
+        _talmun_simulator_new,
+        _talmun_simulator_delete,
+        talmunSimulatorCalls,
+    );
+    Module["Session"] = handled(
+        "Session",
+        "session",
+        _talmun_session_new,
+        _talmun_session_delete,
+        talmunSessionCalls,
+    );
     for (const entry of talmunModuleCalls) Module[entry[0]] = bind(entry, () => []);
 })();

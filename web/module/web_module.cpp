@@ -1,6 +1,8 @@
 #include "web_module.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,13 +23,13 @@ std::string& replyText() {
 // Writes `value` as the reply of `call`: a value of another type than the call declares
 // does not compile.
 template <typename Result>
-Outcome answer(const CallOf<Result>&, const std::type_identity_t<Result>& value) {
+CallOutcome answer(const CallOf<Result>&, const std::type_identity_t<Result>& value) {
     JsonWriter json(replyText());
     writeJson(json, value);
-    return Outcome::ok;
+    return CallOutcome::ok;
 }
 
-Outcome fail(Outcome outcome, std::string message) {
+CallOutcome fail(CallOutcome outcome, std::string message) {
     replyText() = std::move(message);
     return outcome;
 }
@@ -95,7 +97,41 @@ DisplayGeometry geometryOf(const LcdMetrics& metrics) {
     return reply;
 }
 
+// A slider position JavaScript may leave out (NaN): none for the default, else one in range.
+struct OptionalPosition {
+    std::optional<int> position;
+    bool inRange = true;
+};
+
+OptionalPosition optionalPosition(double position) {
+    if (std::isnan(position)) return {};
+    if (!isSliderPosition(position)) return {std::nullopt, false};
+    return {static_cast<int>(position)};
+}
+
+ExerciseStart exerciseStart(bool keepDevice) {
+    return keepDevice ? ExerciseStart::keepDevice : ExerciseStart::play;
+}
+
+// The milliseconds of playFor as a budget; none for a time that is no finite number at or
+// above 0, or beyond what a budget holds.
+std::optional<std::chrono::microseconds> budgetOf(double milliseconds) {
+    constexpr double kMostMilliseconds = 1e9;  // some eleven days: far beyond any frame
+    if (!(milliseconds >= 0 && milliseconds <= kMostMilliseconds)) return std::nullopt;
+    return std::chrono::microseconds(static_cast<std::int64_t>(milliseconds * 1000));
+}
+
+constexpr double kMostStepsPerSecond = 1e6;
+
 }  // namespace
+
+std::vector<Change> changeList(Changes changes) {
+    std::vector<Change> list;
+    for (const auto& [change, word] : kChangeNames) {
+        if (changes.has(change)) list.push_back(change);
+    }
+    return list;
+}
 
 std::optional<ScriptArgument> scriptArgument(const ScriptEvent& event) {
     if (event.syntax->argument == Argument::sessionCode) return event.argument;
@@ -150,60 +186,60 @@ std::string& moduleInput() {
     return text;
 }
 
-Outcome WebSimulator::setLanguage(const char* tag) {
+CallOutcome WebSimulator::setLanguage(const char* tag) {
     const std::optional<Language> language = languageOf(tag);
-    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
     language_ = *language;
-    return Outcome::ok;
+    return CallOutcome::ok;
 }
 
-Outcome WebSimulator::menu() const {
-    if (!created_) return fail(Outcome::error, std::string(kNotCreated));
+CallOutcome WebSimulator::menu() const {
+    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
     return answer(simulator_calls::kMenu, menuMap(simulator_.state(), panel_.slider, language_));
 }
 
-Outcome WebSimulator::session() const {
-    if (!created_) return fail(Outcome::error, std::string(kNotCreated));
+CallOutcome WebSimulator::session() const {
+    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
     return answer(simulator_calls::kSession, encodeSession(snapshotOf(simulator_, panel_)));
 }
 
-Outcome WebSimulator::restore(std::string_view code) {
-    if (created_) return fail(Outcome::error, "the simulator is created only once");
+CallOutcome WebSimulator::restore(std::string_view code) {
+    if (created_) return fail(CallOutcome::error, "the simulator is created only once");
     const DecodedSession decoded = decodeSession(code);
-    if (!decoded.snapshot) return fail(Outcome::error, decoded.error);
+    if (!decoded.snapshot) return fail(CallOutcome::error, decoded.error);
     panel_.slider = decoded.snapshot->slider;
     simulator_.FormRestore(*decoded.snapshot);
     created_ = true;
-    return Outcome::ok;
+    return CallOutcome::ok;
 }
 
-Outcome WebSimulator::check(std::string_view text) const {
-    if (!created_) return fail(Outcome::error, std::string(kNotCreated));
+CallOutcome WebSimulator::check(std::string_view text) const {
+    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
     const ExerciseReading reading = readExercise(text);
-    if (!reading.exercise) return fail(Outcome::error, reading.fault);
+    if (!reading.exercise) return fail(CallOutcome::error, reading.fault);
     const std::vector<std::string> unmet = unmetGoals(*reading.exercise, device_);
     return answer(simulator_calls::kCheck, CheckResult{unmet.empty(), unmet});
 }
 
-Outcome WebSimulator::run(Event event, double position) {
+CallOutcome WebSimulator::run(Event event, double position) {
     if (event == Event::create && created_) {
-        return fail(Outcome::error, "the simulator is created only once");
+        return fail(CallOutcome::error, "the simulator is created only once");
     }
     if (event != Event::create && !created_) {
-        return fail(Outcome::error, std::string(kNotCreated));
+        return fail(CallOutcome::error, std::string(kNotCreated));
     }
     if (movesSlider(event)) {
         if (!isSliderPosition(position)) {
-            return fail(Outcome::rangeError, sliderRangeMessage(position));
+            return fail(CallOutcome::rangeError, sliderRangeMessage(position));
         }
         panel_.slider = static_cast<int>(position);
     }
     created_ = true;
     apply(simulator_, event);
-    return Outcome::ok;
+    return CallOutcome::ok;
 }
 
-Outcome WebSimulator::panel() const {
+CallOutcome WebSimulator::panel() const {
     return answer(simulator_calls::kPanel, PanelState{
                                                .value = panel_.display.Value(),
                                                .cells = panel_.display.cells(),
@@ -217,8 +253,8 @@ Outcome WebSimulator::panel() const {
                                            });
 }
 
-Outcome WebSimulator::outputs() const {
-    if (!created_) return fail(Outcome::error, std::string(kNotCreated));
+CallOutcome WebSimulator::outputs() const {
+    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
     return answer(simulator_calls::kOutputs,
                   switchdiagram(simulator_.state(), panel_.slider, {panel_.led1, panel_.led2}));
 }
@@ -233,39 +269,187 @@ std::string WebSimulator::description() const {
     return descriptionIn(device_, language_);
 }
 
+CallOutcome WebSession::done(const Outcome& outcome) {
+    if (!outcome) return fail(CallOutcome::error, outcome.fault);
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::started(const Outcome& outcome) {
+    if (!outcome) return fail(CallOutcome::error, outcome.fault);
+    announced_ = viewOf(session_.device(), session_.language());
+    cause_ = Cause::create;
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::create(double position) {
+    const OptionalPosition slider = optionalPosition(position);
+    if (!slider.inRange) return fail(CallOutcome::rangeError, sliderRangeMessage(position));
+    return started(session_.create(slider.position));
+}
+
+CallOutcome WebSession::restore(std::string_view code) {
+    return started(session_.restore(code));
+}
+
+CallOutcome WebSession::reset() {
+    return started(session_.reset());
+}
+
+CallOutcome WebSession::event(const char* word, double position) {
+    const std::optional<Event> event = eventOfWord(word);
+    if (!event) {
+        return fail(CallOutcome::rangeError, "no event \"" + std::string(word) + "\"");
+    }
+    const OptionalPosition slider = optionalPosition(position);
+    if (!slider.inRange) return fail(CallOutcome::rangeError, sliderRangeMessage(position));
+    const bool wasStarted = session_.started();
+    const Outcome outcome = session_.apply(*event, slider.position);
+    if (!outcome) return fail(CallOutcome::error, outcome.fault);
+    if (!wasStarted) announced_ = viewOf(session_.device(), session_.language());
+    cause_ = causeOf(*event);
+    return answer(session_calls::kEvent, changeList(outcome.changes));
+}
+
+CallOutcome WebSession::setLanguage(const char* tag) {
+    const std::optional<Language> language = languageOf(tag);
+    if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
+    session_.setLanguage(*language);
+    cause_ = Cause::language;
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::differsFromFactory() const {
+    return answer(session_calls::kDiffersFromFactory, session_.differsFromFactory());
+}
+
+CallOutcome WebSession::recording() const {
+    return answer(session_calls::kRecording, session_.recording());
+}
+
+CallOutcome WebSession::sessionCode() const {
+    return answer(session_calls::kSessionCode, session_.sessionCode());
+}
+
+CallOutcome WebSession::view() const {
+    return answer(session_calls::kView, viewOf(session_.device(), session_.language()));
+}
+
+CallOutcome WebSession::announcements() {
+    if (!announced_) return answer(session_calls::kAnnouncements, std::vector<Announcement>{});
+    View now = viewOf(session_.device(), session_.language());
+    const std::vector<Announcement> said = talmun::announcements(*announced_, now, cause_);
+    announced_ = std::move(now);
+    return answer(session_calls::kAnnouncements, said);
+}
+
+CallOutcome WebSession::openScript(std::string_view text) {
+    return done(session_.openScript(text));
+}
+
+CallOutcome WebSession::playStep() {
+    return answer(session_calls::kPlayStep, session_.playStep());
+}
+
+CallOutcome WebSession::playAll() {
+    return answer(session_calls::kPlayAll, session_.playAll());
+}
+
+CallOutcome WebSession::playFor(double milliseconds) {
+    const std::optional<std::chrono::microseconds> budget = budgetOf(milliseconds);
+    if (!budget) {
+        return fail(CallOutcome::rangeError,
+                    "playing time " + numberText(milliseconds) + " is no time to play for");
+    }
+    return answer(session_calls::kPlayFor, session_.playFor(*budget));
+}
+
+CallOutcome WebSession::startPace(double stepsPerSecond) {
+    if (!(stepsPerSecond >= 1 && stepsPerSecond <= kMostStepsPerSecond) ||
+        stepsPerSecond != std::trunc(stepsPerSecond)) {
+        return fail(CallOutcome::rangeError,
+                    "pace " + numberText(stepsPerSecond) + " is no whole number of steps above 0");
+    }
+    session_.startPace(static_cast<int>(stepsPerSecond));
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::pausePace() {
+    session_.pausePace();
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::playDue() {
+    return answer(session_calls::kPlayDue, session_.playDue());
+}
+
+CallOutcome WebSession::stopPlayback() {
+    session_.stopPlayback();
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::playback() const {
+    const PlaybackProgress progress = session_.playbackProgress();
+    return answer(session_calls::kPlayback,
+                  PlaybackState{session_.playbackPending(), progress.played, progress.total,
+                                session_.paced()});
+}
+
+CallOutcome WebSession::openExercise(std::string_view text, bool keepDevice) {
+    const bool restarts = !keepDevice || !session_.started();
+    const Outcome outcome = session_.openExercise(text, exerciseStart(keepDevice));
+    return restarts ? started(outcome) : done(outcome);
+}
+
+CallOutcome WebSession::openBuiltinExercise(const char* id, bool keepDevice) {
+    const bool restarts = !keepDevice || !session_.started();
+    const Outcome outcome = session_.openBuiltinExercise(id, exerciseStart(keepDevice));
+    return restarts ? started(outcome) : done(outcome);
+}
+
+CallOutcome WebSession::closeExercise() {
+    session_.closeExercise();
+    return CallOutcome::ok;
+}
+
+CallOutcome WebSession::exercise() const {
+    std::optional<ExerciseState> state;
+    if (const ExerciseRun* run = session_.exercise()) state = ExerciseState{run, session_.goals()};
+    return answer(session_calls::kExercise, state);
+}
+
 namespace web_module {
 
-Outcome readScript(std::string_view text) {
+CallOutcome readScript(std::string_view text) {
     const ScriptReading reading = talmun::readScript(text);
-    if (!reading.fault.empty()) return fail(Outcome::error, reading.fault);
+    if (!reading.fault.empty()) return fail(CallOutcome::error, reading.fault);
     return answer(module_calls::kReadScript, reading);
 }
 
-Outcome exercise(std::string_view text) {
+CallOutcome exercise(std::string_view text) {
     const ExerciseReading reading = readExercise(text);
-    if (!reading.exercise) return fail(Outcome::error, reading.fault);
+    if (!reading.exercise) return fail(CallOutcome::error, reading.fault);
     return answer(module_calls::kExercise, *reading.exercise);
 }
 
-Outcome exercises() {
+CallOutcome exercises() {
     return answer(module_calls::kExercises, builtinExercises());
 }
 
-Outcome window() {
+CallOutcome window() {
     return answer(module_calls::kWindow, WindowSettings{});
 }
 
-Outcome controls(const char* tag) {
+CallOutcome controls(const char* tag) {
     const std::optional<Language> language = languageOf(tag);
-    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
     std::vector<Control> controls;
     for (const ControlLayout& layout : kControlLayout) controls.push_back({&layout, *language});
     return answer(module_calls::kControls, controls);
 }
 
-Outcome faceTexts(const char* tag) {
+CallOutcome faceTexts(const char* tag) {
     const std::optional<Language> language = languageOf(tag);
-    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
     Record<std::string_view, std::string_view> texts;
     for (const FaceText& face : talmun::faceTexts()) {
         texts.entries.emplace_back(face.id, face.text.in(*language));
@@ -274,53 +458,53 @@ Outcome faceTexts(const char* tag) {
 }
 
 // Which form of a counting text `count` takes in the language of `tag`.
-Outcome pluralForm(const char* tag, double count) {
+CallOutcome pluralForm(const char* tag, double count) {
     const std::optional<Language> language = languageOf(tag);
-    if (!language) return fail(Outcome::rangeError, languageMessage(tag));
+    if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
     if (!std::isfinite(count) || count != std::trunc(count)) {
-        return fail(Outcome::rangeError, "a count is a whole number");
+        return fail(CallOutcome::rangeError, "a count is a whole number");
     }
     return answer(module_calls::kPluralForm,
                   talmun::pluralForm(*language, static_cast<long>(count)));
 }
 
-Outcome languages() {
+CallOutcome languages() {
     std::vector<Language> languages;
     for (const auto& [language, tag] : kLanguageTags) languages.push_back(language);
     return answer(module_calls::kLanguages, languages);
 }
 
-Outcome displaySettings() {
+CallOutcome displaySettings() {
     return answer(module_calls::kDisplaySettings, kLCD991Settings);
 }
 
-Outcome sliderSettings() {
+CallOutcome sliderSettings() {
     return answer(module_calls::kSliderSettings, kTrackBar1Settings);
 }
 
-Outcome sliderKeys() {
+CallOutcome sliderKeys() {
     return answer(module_calls::kSliderKeys, SliderKeys{});
 }
 
-Outcome shortcuts() {
+CallOutcome shortcuts() {
     return answer(module_calls::kShortcuts, kControlShortcuts);
 }
 
-Outcome look() {
+CallOutcome look() {
     return answer(module_calls::kLook, Look{});
 }
 
-Outcome ledColors() {
+CallOutcome ledColors() {
     return answer(module_calls::kLedColors, LedColors{});
 }
 
-Outcome ledSheet() {
+CallOutcome ledSheet() {
     return answer(module_calls::kLedSheet, kLedSheet);
 }
 
-Outcome displayGeometry(double width, double height) {
+CallOutcome displayGeometry(double width, double height) {
     const std::string problem = sizeProblem(width, height);
-    if (!problem.empty()) return fail(Outcome::rangeError, problem);
+    if (!problem.empty()) return fail(CallOutcome::rangeError, problem);
     return answer(module_calls::kDisplayGeometry,
                   geometryOf(lcdMetrics(kLCD991Settings, width, height)));
 }

@@ -1,24 +1,28 @@
 #pragma once
 
 // The page module's calls in standard C++, behind the plain C functions of talmun_module.cpp:
-// each returns its Outcome, and moduleReply() then holds its reply (the JSON text, or a
+// each returns its CallOutcome, and moduleReply() then holds its reply (the JSON text, or a
 // failure's message) until the next call. The tests call them natively.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "announcements.h"
 #include "device_event.h"
 #include "front_panel.h"
 #include "script.h"
+#include "session.h"
 #include "simulator.h"
 #include "texts.h"
+#include "view_model.h"
 
 namespace talmun {
 
 // How a call ended. JavaScript throws the error of that name with the reply as its message
 // (talmun_module_api.js lists them in this order).
-enum class Outcome { ok, error, rangeError };
+// (The trainer's own Outcome, session.h, is what a session says of a request.)
+enum class CallOutcome { ok, error, rangeError };
 
 // The last call's reply.
 const std::string& moduleReply();
@@ -31,23 +35,23 @@ std::string& moduleInput();
 class WebSimulator {
   public:
     // The language of the description and of the menu's titles; the device goes on in German.
-    Outcome setLanguage(const char* tag);
+    CallOutcome setLanguage(const char* tag);
     // Where the menu stands and every position with its value, read without moving anything;
     // only once the device has started, since before that it has no settings.
-    Outcome menu() const;
+    CallOutcome menu() const;
     // The session code of the device as it stands.
-    Outcome session() const;
+    CallOutcome session() const;
     // The window's creation in the state of a session code, in place of create. A bad code
     // creates nothing.
-    Outcome restore(std::string_view code);
+    CallOutcome restore(std::string_view code);
     // Which goals of the exercise `text` the device meets now.
-    Outcome check(std::string_view text) const;
+    CallOutcome check(std::string_view text) const;
     // Runs `event`; create and slider first move the slider to `position`.
-    Outcome run(Event event, double position);
-    Outcome panel() const;
+    CallOutcome run(Event event, double position);
+    CallOutcome panel() const;
     // What each switch output does over the measuring range; only once the device has
     // started, since before that it has no settings.
-    Outcome outputs() const;
+    CallOutcome outputs() const;
 
   private:
     std::string measuredReading() const;
@@ -60,27 +64,69 @@ class WebSimulator {
     Language language_ = Language::german;
 };
 
+// A training session behind one page (session.h), with the view it shows and what a screen
+// reader was last told of it. A request the session refuses throws its fault.
+class WebSession {
+  public:
+    // `position` is NaN where JavaScript leaves it out: the slider's start.
+    CallOutcome create(double position);
+    CallOutcome restore(std::string_view code);
+    CallOutcome reset();
+    // The event of `word`; create and slider take `position`. Replies with what it changed.
+    CallOutcome event(const char* word, double position);
+    CallOutcome setLanguage(const char* tag);
+    CallOutcome differsFromFactory() const;
+    CallOutcome recording() const;
+    CallOutcome sessionCode() const;
+    CallOutcome view() const;
+    // What is said since the view last announced, for the last event's cause.
+    CallOutcome announcements();
+    CallOutcome openScript(std::string_view text);
+    CallOutcome playStep();
+    CallOutcome playAll();
+    CallOutcome playFor(double milliseconds);
+    CallOutcome startPace(double stepsPerSecond);
+    CallOutcome pausePace();
+    CallOutcome playDue();
+    CallOutcome stopPlayback();
+    CallOutcome playback() const;
+    CallOutcome openExercise(std::string_view text, bool keepDevice);
+    CallOutcome openBuiltinExercise(const char* id, bool keepDevice);
+    CallOutcome closeExercise();
+    CallOutcome exercise() const;
+
+  private:
+    // A request done, or refused with the session's fault.
+    CallOutcome done(const Outcome& outcome);
+    // After a start: nothing is said of it, the face tells the panel anew.
+    CallOutcome started(const Outcome& outcome);
+
+    Session session_;
+    std::optional<View> announced_;
+    Cause cause_ = Cause::create;
+};
+
 // The module's calls beside the simulator. A language tag is a null pointer for the default.
 namespace web_module {
 
 // The script `text` read as the replay driver reads it, without running it.
-Outcome readScript(std::string_view text);
-Outcome exercise(std::string_view text);
-Outcome exercises();
-Outcome window();
-Outcome controls(const char* tag);
+CallOutcome readScript(std::string_view text);
+CallOutcome exercise(std::string_view text);
+CallOutcome exercises();
+CallOutcome window();
+CallOutcome controls(const char* tag);
 // The texts around the device: an object from each text's id to the text.
-Outcome faceTexts(const char* tag);
-Outcome pluralForm(const char* tag, double count);
-Outcome languages();
-Outcome displaySettings();
-Outcome sliderSettings();
-Outcome sliderKeys();
-Outcome shortcuts();
-Outcome look();
-Outcome ledColors();
-Outcome ledSheet();
-Outcome displayGeometry(double width, double height);
+CallOutcome faceTexts(const char* tag);
+CallOutcome pluralForm(const char* tag, double count);
+CallOutcome languages();
+CallOutcome displaySettings();
+CallOutcome sliderSettings();
+CallOutcome sliderKeys();
+CallOutcome shortcuts();
+CallOutcome look();
+CallOutcome ledColors();
+CallOutcome ledSheet();
+CallOutcome displayGeometry(double width, double height);
 
 }  // namespace web_module
 
