@@ -191,8 +191,10 @@ const MODULE_FLOOR_WHAT =
 /** Runs in the module floor: a promise of the instance and the pictures. */
 function carryModule() {
     const block = /** @type {HTMLElement} */ (document.getElementById("talmun-wasm"));
-    const bytes = /** @type {any} */ (Uint8Array).fromBase64(block.textContent);
-    const instance = WebAssembly.compile(bytes).then((module) => {
+    const packed = /** @type {any} */ (Uint8Array).fromBase64(block.textContent);
+    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    const bytes = new Response(unpacked).arrayBuffer();
+    const instance = bytes.then(WebAssembly.compile).then((module) => {
         /** @type {Record<string, Record<string, () => number>>} */
         const imports = {};
         for (const { module: from, name } of WebAssembly.Module.imports(module))
@@ -220,7 +222,7 @@ function moduleFloorPage(faces, html) {
         return found;
     };
     const wasm = cut(
-        /<script type="application\/octet-stream" id="talmun-wasm">[^<]*<\/script>/,
+        /<script type="application\/gzip" id="talmun-wasm">[^<]*<\/script>/,
         "WebAssembly block",
     );
     const pictures = cut(/<div id="talmun-pictures" hidden>[\s\S]*?<\/div>/, "picture store");

@@ -118,6 +118,12 @@ function pictureFile(file) {
     return drawn;
 }
 
+// The module's WebAssembly gzip-compressed, as base64 for its data block; the page unpacks it
+// with the browser's own DecompressionStream before it compiles it (web/page/start/embedded.ts).
+function packedWasm(file) {
+    return gzipSync(readFileSync(file), { level: 9 }).toString("base64");
+}
+
 function pngDataUrl(file) {
     return dataUrl("image/png", readFileSync(file));
 }
@@ -310,7 +316,7 @@ async function main() {
         style: styleSheet(settings.look),
         fonts: fonts(settings.fontFamily),
         pictures: pictures(settings),
-        wasm: readFileSync(wasmFileOf(modulePath)).toString("base64"),
+        wasm: packedWasm(wasmFileOf(modulePath)),
         start: scriptJson(settings.start),
         script: scriptText(
             await bundlePage(join(root, "web/page/start/main.ts"), modulePath),

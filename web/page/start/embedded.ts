@@ -1,6 +1,6 @@
 // What the single-file build puts into the page beside this script: the WebAssembly module,
-// whose code the bundler joins to this script and whose binary it keeps as base64 in a data
-// block of its own; each font face as base64 in a data block of its own; and
+// whose code the bundler joins to this script and whose binary it keeps gzip-compressed as
+// base64 in a data block of its own; each font face as base64 in a data block of its own; and
 // the pictures as image elements in a hidden store, so that they load while the document is
 // read, each at its natural size and, where drawn at twice it, with that one beside it
 // (data-double).
@@ -46,10 +46,15 @@ export function bytesOfBase64(text: string): Uint8Array<ArrayBuffer> {
     return bytes;
 }
 
-// The module's WebAssembly, compiled away from the page's thread while the fonts are made.
-export function compiledWasm(): Promise<WebAssembly.Module> {
+// The module's WebAssembly, unpacked and compiled away from the page's thread while the fonts
+// are made and the form's first frame is drawn. Packed, it makes the page a third smaller: a
+// server's or a mail's compression gets little out of base64 of the bare binary.
+export async function compiledWasm(): Promise<WebAssembly.Module> {
     const text = embeddedText(document.getElementById(kWasmId), kWasmId);
-    return WebAssembly.compile(bytesOfBase64(text));
+    const unpacked = new Blob([bytesOfBase64(text)])
+        .stream()
+        .pipeThrough(new DecompressionStream("gzip"));
+    return WebAssembly.compile(await new Response(unpacked).arrayBuffer());
 }
 
 export interface EmbeddedFont {

@@ -59,8 +59,13 @@ function showFailure(root: HTMLElement, message: FailureMessage): void {
     root.dataset["state"] = "failed";
 }
 
+// WebAssembly, and the unpacking of the page's packed module.
 function hasWebAssembly(): boolean {
-    return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
+    return (
+        typeof WebAssembly === "object" &&
+        typeof WebAssembly.instantiate === "function" &&
+        typeof DecompressionStream === "function"
+    );
 }
 
 function hasCanvas(): boolean {
