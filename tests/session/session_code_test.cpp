@@ -239,5 +239,39 @@ TEST(SessionCode, EveryNumberFieldHasTheRangeOfItsSetting) {
     }
 }
 
+// Codes handed out in links, bookmarks and scripts, each with the events that made it: every
+// later version must open the same device from them, and write the same code for it.
+TEST(SessionCode, CodesHandedOutOpenTheSameDevice) {
+    struct HandedOut {
+        std::vector<std::string> script;
+        std::string_view code;
+    };
+    const std::vector<HandedOut> handedOut = {
+        {{"create 50"}, "AQaSvnz4AFd5UWajmceAAAABj-ZAAyhvjw"},
+        {{"create 0", "fwd", "fwd", "both", "fwd", "fwd", "both"},
+         "AReSvnz4AFd5UWajmceAAAABK-SwAADicA"},
+        {{"create 100", "slider 75", "unit", "unit", "unit"}, "AQaSvnz4AFd5UWajmceAAAABwefQHLxvsg"},
+        {{"create 30", "back", "back", "both", "back", "back", "back"},
+         "AYqSvnz4AFd5UWajmceAAAABZ-WgAeiRGg"},
+        {{"create 50", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "both", "fwd", "fwd", "fwd",
+          "both", "slider 90", "slider 10"},
+         "AQaSvnz4AFeRUWajmceAAAABP-eAAKCQaw"},
+        {{"create 20", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd",
+          "both", "fwd"},
+         "AVqSvnz4AFd5UWajmcaAAAABU-VQAUB-jg"},
+    };
+    for (const HandedOut& row : handedOut) {
+        Device scripted;
+        for (const std::string& line : row.script) play(eventOf(line), scripted);
+        Device restored;
+        play(eventOf("session " + std::string(row.code)), restored);
+        EXPECT_EQ(shown(restored), shown(scripted)) << row.code;
+        EXPECT_EQ(encodeSession(snapshotOf(scripted.simulator, scripted.panel)), row.code)
+            << row.script.back();
+    }
+    // The start of a built-in exercise, written before these.
+    EXPECT_TRUE(decodeSession("AQaSvnz4AHDJtWajmceAAAABK-SwAACHQg").snapshot);
+}
+
 }  // namespace
 }  // namespace talmun
