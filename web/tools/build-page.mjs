@@ -167,12 +167,13 @@ const kScreenRatios = [
 ];
 
 // The module's answers to what the page asks before its device runs, in the default language,
-// with the panel and the session code of a device just switched on (web/page/start/start_data.ts).
+// with the panel of the view and the session code of a session's device just switched on
+// (web/page/start/start_data.ts).
 function startAnswers(talmun) {
     const [language] = talmun.languages();
     const display = talmun.controls(language).find((control) => control.kind === "display");
     if (display === undefined) throw new Error("the module's controls have no display");
-    const device = new talmun.Simulator();
+    const device = new talmun.Session();
     try {
         device.setLanguage(language);
         device.create(talmun.sliderSettings().start);
@@ -193,8 +194,8 @@ function startAnswers(talmun) {
             sliderSettings: talmun.sliderSettings(),
             sliderKeys: talmun.sliderKeys(),
             pictureScales: kScreenRatios.map((ratio) => [ratio, talmun.pictureScale(ratio)]),
-            panel: device.panel(),
-            session: device.session(),
+            panel: device.view().panel,
+            session: device.sessionCode(),
         };
     } finally {
         device.delete();

@@ -16,7 +16,7 @@ import type {
     ControlKind,
     Cursor,
     LedColor,
-    PanelState,
+    PanelView,
 } from "../../module/talmun-module.js";
 import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
@@ -40,12 +40,8 @@ export interface FormEvents {
     unit(): void;
 }
 
-// The panel's LED states by the LED that shows each.
-type PanelLed = "led1" | "led2";
-const kPanelLeds: readonly (readonly [string, PanelLed])[] = [
-    ["LED1", "led1"],
-    ["LED2", "led2"],
-];
+// The LEDs by their control's name, in the order of the panel's LED states.
+const kPanelLeds: readonly string[] = ["LED1", "LED2"];
 
 const kCursorClass: Readonly<Record<Cursor, string>> = {
     arrow: "",
@@ -83,7 +79,7 @@ interface ShownKey {
 interface Views {
     display: DisplayView;
     slider: SliderView;
-    leds: readonly { view: LedView; lit: PanelLed; element: HTMLElement; number: number }[];
+    leds: readonly { view: LedView; lit: number; element: HTMLElement; number: number }[];
     label: HTMLElement;
     memo: HTMLElement;
 }
@@ -111,9 +107,9 @@ class ViewsBeingBuilt {
         return {
             display: built(this.display, "the display"),
             slider: built(this.slider, "the slider"),
-            leds: kPanelLeds.map(([name, lit], index) => ({
+            leds: kPanelLeds.map((name, index) => ({
                 ...built(this.leds.get(name), name),
-                lit,
+                lit: index,
                 number: index + 1,
             })),
             label: built(this.label, "the unit label"),
@@ -132,9 +128,9 @@ export class Form {
     // which is visible, so a click back to a page lays nothing out.
     private readonly descriptions = new Map<string, HTMLElement>();
     private description: HTMLElement | undefined;
-    private shown: PanelState | undefined;
+    private shown: PanelView | undefined;
     // The panel as a screen reader was last told of it, and in which language.
-    private described: PanelState | undefined;
+    private described: PanelView | undefined;
     private describedIn: FaceTexts | undefined;
 
     private constructor(
@@ -223,11 +219,11 @@ export class Form {
 
     // Shows what the core wrote; only what changed is drawn again. The names of the controls
     // that a user may be operating follow at once, so that a screen reader speaks the new ones.
-    show(state: PanelState): void {
+    show(state: PanelView): void {
         const before = this.shown;
         const { display, leds, label } = this.views;
         if (before === undefined || before.value !== state.value) display.show(state.cells);
-        for (const { view, lit } of leds) view.setLit(state[lit]);
+        for (const { view, lit } of leds) view.setLit(state.leds[lit] === true);
         if (before === undefined || before.description !== state.description) {
             this.showDescription(state.description);
         }
@@ -239,7 +235,7 @@ export class Form {
     }
 
     // The unit label's name and the slider's value text, where they changed.
-    private nameControls(state: PanelState, before: PanelState | undefined): void {
+    private nameControls(state: PanelView, before: PanelView | undefined): void {
         if (before === undefined || before.unitCaption !== state.unitCaption) {
             setAttribute(this.views.label, "aria-label", this.unitName(state.unitCaption));
         }
@@ -273,10 +269,11 @@ export class Form {
         const reading = this.readingText(state.reading);
         setText(this.displayReading, this.texts.get("control.display.reading", { reading }));
         for (const { element, lit, number } of this.views.leds) {
-            if (before !== undefined && before[lit] === state[lit] && announce) continue;
-            setAttribute(element, "aria-label", outputState(this.texts, number, state[lit]));
-            if (before === undefined) this.announcer.known(number, state[lit]);
-            else if (announce) this.announcer.switched(number, state[lit]);
+            const on = state.leds[lit] === true;
+            if (before !== undefined && before.leds[lit] === on && announce) continue;
+            setAttribute(element, "aria-label", outputState(this.texts, number, on));
+            if (before === undefined) this.announcer.known(number, on);
+            else if (announce) this.announcer.switched(number, on);
         }
         if (announce && before.value !== state.value) this.announcer.reads(reading);
     }

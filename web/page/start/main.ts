@@ -7,7 +7,6 @@ import { AfterFrame } from "./after_frame.js";
 import type { TrainerArea, TrainerAreaActions } from "../training/trainer_area.js";
 import { trainerParts, type TrainerParts } from "../training/trainer_parts.js";
 import { openStorage, PageChoice } from "../training/choice.js";
-import { Device } from "../training/device.js";
 import type { Diagrams } from "../training/diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
@@ -23,9 +22,9 @@ import {
     type FailureMessage,
 } from "./messages.js";
 import type { ExerciseControls } from "../training/exercise.js";
-import { ReplayedDevice } from "../training/replay.js";
+import { menuStateOf } from "../training/menu_state.js";
 import type { Message } from "../training/session.js";
-import type { ScriptEvent, TalmunModule } from "../../module/talmun-module.js";
+import type { ControlEvent, Session, TalmunModule, View } from "../../module/talmun-module.js";
 import { StartData } from "./start_data.js";
 import { FaceTexts } from "./texts.js";
 
@@ -124,11 +123,16 @@ function partsOf(): PageParts {
     };
 }
 
-// The device once its module runs: the page's events go to it from then on.
+// The session once its module runs: the page's events go to it from then on.
 interface Running {
     talmun: TalmunModule;
-    device: Device;
-    replayed: ReplayedDevice;
+    session: Session;
+}
+
+// A user's event before the session runs.
+interface WaitingEvent {
+    word: ControlEvent;
+    position: number | undefined;
 }
 
 async function start(root: HTMLElement, parts: PageParts): Promise<void> {
@@ -193,7 +197,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
 
     let running: Running | undefined;
     // The page's events before the device runs, in their order.
-    const waiting: ScriptEvent[] = [];
+    const waiting: WaitingEvent[] = [];
     let trainerArea: TrainerArea | undefined;
     let diagrams: Diagrams | undefined;
     let exercises: ExerciseControls | undefined;
@@ -209,35 +213,41 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // panel, the diagrams, the area around the form and the session in the address. At the
     // start it follows with the area around the form, after the form's first frames, so that
     // nothing of it holds them back.
-    const follow = ({ device }: Running): void => {
+    const follow = ({ session }: Running): void => {
         form.describeState();
-        diagrams?.show(device.now.outputs());
-        trainerArea?.show(texts, device.now.menu());
-        keepSession(device);
+        const view = session.view();
+        diagrams?.show(view.diagrams.diagram);
+        trainerArea?.show(texts, menuStateOf(view));
+        keepSession(session);
     };
-    const keepSession = (device: Device): string => {
-        setAddressParameter(kSessionParameter, device.now.session());
+    const keepSession = (session: Session): string => {
+        setAddressParameter(kSessionParameter, session.sessionCode());
         return window.location.href;
     };
     const following = new AfterFrame(() => {
         const now = running;
         if (now !== undefined) guarded(() => follow(now));
     });
-    const run = ({ device }: Running, event: () => void): void =>
+    // After anything the session did: the form shows the view's panel, its slider where the
+    // device reads it (a script's slider, a restored session, a reset).
+    const shown = (view: View): void => {
+        const { panel } = view;
+        if (form.sliderPosition !== panel.sliderPosition) form.moveSlider(panel.sliderPosition);
+        form.show(panel);
+    };
+    const run = ({ session }: Running, event: () => void): void =>
         guarded(() => {
             event();
-            form.show(device.now.panel());
+            shown(session.view());
             exercises?.follow();
             if (trainerArea !== undefined) following.request();
         });
-    // The page's clicks and a script's events alike.
-    const play = (event: ScriptEvent): void => {
+    // The page's clicks, keys and the slider.
+    const user = (word: ControlEvent, position?: number): void => {
         const now = running;
-        if (now === undefined) waiting.push(event);
-        else run(now, () => now.replayed.apply(event));
+        if (now === undefined) waiting.push({ word, position });
+        else run(now, () => now.session.event(word, position));
     };
-    const user = (word: string, argument?: number): void =>
-        play(argument === undefined ? { word, line: 0 } : { word, argument, line: 0 });
     const form: Form = await Form.create(root, startData, texts, {
         slider: (position) => user("slider", position),
         back: () => user("back"),
@@ -249,12 +259,26 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // The device switched on with its slider where it stood before any event; then what came
     // before it ran.
     const startPosition = form.sliderPosition;
+    // The first device, in the state of the address's session code, or in its factory state
+    // with the decoder's reason when the code does not hold one.
+    const switchOn = (session: Session): void => {
+        if (startCode !== undefined) {
+            try {
+                session.restore(startCode);
+                return;
+            } catch (error) {
+                sessionProblem = { id: "session.damaged", values: { reason: reasonOf(error) } };
+            }
+        }
+        session.create(startPosition);
+    };
     const runIn = (talmun: TalmunModule): Running => {
-        const device = new Device(talmun, texts.language);
-        const now = { talmun, device, replayed: new ReplayedDevice(talmun, device, form) };
-        run(now, () => (sessionProblem = now.replayed.switchOn(startCode, startPosition)));
+        const session = new talmun.Session();
+        session.setLanguage(texts.language);
+        const now = { talmun, session };
+        run(now, () => switchOn(session));
         running = now;
-        for (const event of waiting.splice(0)) play(event);
+        for (const { word, position } of waiting.splice(0)) user(word, position);
         return now;
     };
     if (module !== undefined) runIn(await module);
@@ -266,14 +290,22 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         { TrainerArea, Diagrams, ExerciseControls, ScriptControls }: TrainerParts,
         now: Running,
     ) => {
-        const { talmun, device, replayed } = now;
+        const { talmun, session } = now;
+        // A slice of playback or an exercise's start: the page follows as after an event.
+        const played = <T>(work: () => T): T | undefined => {
+            let result: T | undefined;
+            run(now, () => {
+                result = work();
+            });
+            return result;
+        };
         const actions: TrainerAreaActions = {
             language: (language) =>
                 run(now, () => {
                     languageChoice.keep(language);
                     texts = FaceTexts.of(talmun, language);
                     showPageTexts();
-                    device.setLanguage(language);
+                    session.setLanguage(language);
                     form.setLanguage(texts, talmun.controls(language));
                     trainerArea?.setTexts(texts, size);
                     diagrams?.setTexts(texts);
@@ -284,26 +316,16 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                 sizeChoice.keep(chosen);
                 scaler.show(chosen);
             },
-            changed: () => !device.inFactoryState(),
-            link: () => keepSession(device),
-            reset: () => play({ word: "create", argument: talmun.sliderSettings().start, line: 0 }),
+            changed: () => session.differsFromFactory(),
+            link: () => keepSession(session),
+            reset: () => run(now, () => session.reset()),
         };
         trainerArea = new TrainerArea(parts.trainerArea, talmun, actions, sessionProblem);
-        const scripts = new ScriptControls(document, talmun, {
-            recorded: () => replayed.recording.text(),
-            session: () => device.now.session(),
-            play,
-            tryOut: (events) => replayed.tryOut(events),
-            report: (kind, message) => trainerArea?.session.report(kind, message),
-        });
+        const report = (kind: "problem" | "confirmation", message: Message): void =>
+            trainerArea?.session.report(kind, message);
+        const scripts = new ScriptControls(document, session, { played, report });
         trainerArea.session.add(scripts);
-        exercises = new ExerciseControls(document, talmun, {
-            play,
-            unmet: (text) => device.now.check(text).unmet,
-            startPosition: () => talmun.sliderSettings().start,
-            tryOut: (events) => replayed.tryOut(events),
-            report: (kind, message) => trainerArea?.session.report(kind, message),
-        });
+        exercises = new ExerciseControls(document, talmun, session, { played, report });
         trainerArea.session.add(exercises);
         exercises.fromAddress(startCode === undefined);
         trainerArea.setTexts(texts, size);

@@ -13,7 +13,7 @@ import type {
     DisplaySettings,
     Language,
     LedSheet,
-    PanelState,
+    PanelView,
     SliderKeys,
     SliderSettings,
     TalmunModule,
@@ -56,8 +56,9 @@ export interface StartAnswers {
     sliderKeys: SliderKeys;
     // The picture scale for each device pixel ratio the build asked about.
     pictureScales: [number, number][];
-    // The device just switched on with its slider at the start: its panel and its session code.
-    panel: PanelState;
+    // The session's device just switched on with its slider at the start: the panel of its view
+    // and its session code.
+    panel: PanelView;
     session: string;
 }
 
@@ -86,7 +87,7 @@ export class StartData implements StartSource {
         return this.answers.pictureScales.some(([asked]) => asked === ratio);
     }
 
-    get panel(): PanelState {
+    get panel(): PanelView {
         return this.answers.panel;
     }
 

@@ -1,13 +1,12 @@
 // Exercises beside the device: a built-in one chosen from the list or one opened from a file,
-// its task in the page's language, its hint on request, its start played on the device, and
-// after every event whether the device meets its goal, by the module's checker. Which built-in
-// ones were solved is kept in the browser's storage; a built-in one goes into the address, so
-// that a link hands it on.
+// its task in the page's language, its hint on request; the session opens it, plays its start
+// and says after every event where it stands. Which built-in ones the user solved is kept in the
+// browser's storage; a built-in one goes into the address, so that a link hands it on.
 
 import type {
     BuiltinExercise,
-    Exercise,
-    ScriptEvent,
+    ExerciseState,
+    Session,
     TalmunModule,
 } from "../../module/talmun-module.js";
 import { addressParameter, setAddressParameter } from "../start/address.js";
@@ -18,22 +17,14 @@ const kExerciseParameter = "x";
 const kDoneKey = "talmun.exercises.done";
 
 export interface ExerciseActions {
-    // Plays one event on the device, as a click would.
-    play(event: ScriptEvent): void;
-    // What the device's checker says of an exercise's text: the goals not met.
-    unmet(text: string): string[];
-    // Where a create without a position puts the slider.
-    startPosition(): number;
-    // Throws what the device would make of the events, on a device of its own.
-    tryOut(events: readonly ScriptEvent[]): void;
+    // Runs what changes the device; the page follows what it changed.
+    played(work: () => void): void;
     report(kind: "problem" | "confirmation", message: Message): void;
 }
 
+// The open exercise as last shown.
 interface Current {
-    // The built-in one's id, or undefined for one from a file.
-    id: string | undefined;
-    text: string;
-    exercise: Exercise;
+    exercise: ExerciseState;
     met: boolean;
 }
 
@@ -54,12 +45,11 @@ export class ExerciseControls {
     private readonly builtins: readonly BuiltinExercise[];
     private texts: FaceTexts | undefined;
     private current: Current | undefined;
-    // While the start plays, its steps are no solution.
-    private starting = false;
 
     constructor(
         document: Document,
         private readonly talmun: TalmunModule,
+        private readonly session: Session,
         private readonly actions: ExerciseActions,
     ) {
         this.builtins = talmun.exercises();
@@ -78,7 +68,10 @@ export class ExerciseControls {
         ({ button: this.open, input: this.picker } = filePicker(
             document,
             "exercise-open",
-            (file) => void file.text().then((text) => this.startText(text)),
+            (file) =>
+                void file
+                    .arrayBuffer()
+                    .then((bytes) => this.take(undefined, new Uint8Array(bytes))),
         ));
         this.title = document.createElement("h4");
         this.title.id = "exercise-title";
@@ -114,8 +107,7 @@ export class ExerciseControls {
         const found = this.builtins.find((builtin) => builtin.id === id);
         if (found === undefined) return setAddressParameter(kExerciseParameter, undefined);
         this.choice.value = id;
-        if (fresh) this.startBuiltin(id);
-        else if (this.take(id, found.text)) this.follow();
+        this.take(id, undefined, !fresh);
     }
 
     setTexts(texts: FaceTexts): void {
@@ -127,63 +119,43 @@ export class ExerciseControls {
         this.render();
     }
 
-    // After every event: whether the goal is met now.
+    // After every event: where the open exercise stands now.
     follow(): void {
-        const current = this.current;
-        if (current === undefined || this.starting) return;
-        const met = this.actions.unmet(current.text).length === 0;
-        if (met === current.met && this.goal.textContent !== "") return;
-        current.met = met;
-        if (met && current.id !== undefined) remember(current.id);
+        const exercise = this.session.exercise();
+        if (exercise === null) {
+            if (this.current === undefined) return;
+            this.current = undefined;
+            return this.render();
+        }
+        const met = exercise.goals.every((goal) => goal.met);
+        if (exercise.solved && exercise.id !== null) remember(exercise.id);
+        const before = this.current;
+        this.current = { exercise, met };
+        if (before !== undefined && met === before.met && this.goal.textContent !== "") return;
         this.render();
     }
 
     private startBuiltin(id: string): void {
-        const found = this.builtins.find((builtin) => builtin.id === id);
-        if (found === undefined) return;
-        if (this.take(id, found.text)) this.playStart();
+        this.take(id, undefined);
     }
 
-    private startText(text: string): void {
-        if (this.take(undefined, text)) this.playStart();
-    }
-
-    private startEvents(exercise: Exercise): readonly ScriptEvent[] {
-        return exercise.start.length === 0
-            ? [{ word: "create", argument: this.actions.startPosition(), line: 0 }]
-            : exercise.start;
-    }
-
-    // The exercise read; a bad one is reported and changes nothing.
-    private take(id: string | undefined, text: string): boolean {
-        let exercise: Exercise;
+    // A built-in exercise by its id or one from a file's bytes, opened by the session; a bad
+    // one is reported and changes nothing.
+    private take(id: string | undefined, bytes: Uint8Array | undefined, keepDevice = false): void {
         try {
-            exercise = this.talmun.exercise(text);
-            this.actions.tryOut(this.startEvents(exercise));
+            if (id !== undefined) this.session.openBuiltinExercise(id, keepDevice);
+            else if (bytes !== undefined) this.session.openExercise(bytes, keepDevice);
         } catch (error) {
             const reason = error instanceof Error ? error.message : String(error);
             this.actions.report("problem", { id: "exercise.bad", values: { reason } });
-            return false;
+            return;
         }
-        this.current = { id, text, exercise, met: false };
         this.hint.hidden = true;
         this.hintButton.setAttribute("aria-expanded", "false");
         setAddressParameter(kExerciseParameter, id);
         this.goal.textContent = "";
-        this.render();
-        return true;
-    }
-
-    private playStart(): void {
-        const current = this.current;
-        if (current === undefined) return;
-        this.starting = true;
-        try {
-            for (const event of this.startEvents(current.exercise)) this.actions.play(event);
-        } finally {
-            this.starting = false;
-        }
-        this.follow();
+        // The start played: the page follows, and with it the exercise.
+        this.actions.played(() => undefined);
     }
 
     private toggleHint(): void {

@@ -1,10 +1,9 @@
 // The session as a script of the replay driver: every event since the start or the last reset,
 // one a line, saved as a text file; and a script opened from a file played back on the device,
-// all at once, a step at a time, or at a pace with a pause. The module's reader, the driver's
-// own, reads a script; one it rejects, or one that fails on a device of its own, leaves the
-// session as it was.
+// all at once, a step at a time, or at a pace with a pause. The session reads, checks and plays
+// a script; one it rejects leaves the session as it was.
 
-import type { Script, ScriptEvent, TalmunModule } from "../../module/talmun-module.js";
+import type { PlayedSlice, Session } from "../../module/talmun-module.js";
 import { button, filePicker, kTextFileType, type Message } from "./session.js";
 import type { FaceTexts } from "../start/texts.js";
 
@@ -12,57 +11,12 @@ const kFileName = "talmun-session.txt";
 // Steps a second of the paces offered, the first chosen at the start.
 const kPaces = [2, 5, 20] as const;
 const kMillisecondsPerSecond = 1000;
-// How the reader names the line of a fault.
-const kLineOfFault = /^line (\d+):/;
-// The recording's first room, and the most bytes a UTF-16 unit takes in UTF-8.
-const kFirstCapacity = 4096;
-const kMostBytesPerUnit = 3;
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
-// The events of the session since its start, in the script's words, kept as the script's own
-// bytes: a long session costs the size of its script, not an object for each event.
-export class Recording {
-    private bytes = new Uint8Array(kFirstCapacity);
-    private length = 0;
-
-    startWith(line: string): void {
-        this.bytes = new Uint8Array(kFirstCapacity);
-        this.length = 0;
-        this.add(line);
-    }
-
-    add(line: string): void {
-        const text = `${line}\n`;
-        // UTF-8 takes at most three bytes for each UTF-16 unit.
-        const needed = this.length + kMostBytesPerUnit * text.length;
-        if (needed > this.bytes.length) {
-            const grown = new Uint8Array(Math.max(needed, 2 * this.bytes.length));
-            grown.set(this.bytes.subarray(0, this.length));
-            this.bytes = grown;
-        }
-        this.length += encoder.encodeInto(text, this.bytes.subarray(this.length)).written;
-    }
-
-    text(): string {
-        return decoder.decode(this.bytes.subarray(0, this.length));
-    }
-}
-
-// A script's event as its line reads.
-export function lineOf(event: ScriptEvent): string {
-    return event.argument === undefined ? event.word : `${event.word} ${event.argument}`;
-}
+// The longest a slice of playback holds the page, so that a long script never stalls it.
+const kSliceMilliseconds = 20;
 
 export interface ScriptActions {
-    // The session's script so far.
-    recorded(): string;
-    // The device's session code now.
-    session(): string;
-    // Plays one event on the device, as a click would.
-    play(event: ScriptEvent): void;
-    // Throws what the device would make of the events, on a device of its own.
-    tryOut(events: readonly ScriptEvent[]): void;
+    // Runs a step of playback; the page follows what it changed.
+    played(slice: () => PlayedSlice): PlayedSlice | undefined;
     report(kind: "problem" | "confirmation", message: Message): void;
 }
 
@@ -78,13 +32,13 @@ export class ScriptControls {
     private readonly pace: HTMLSelectElement;
     private readonly paceLabel: HTMLLabelElement;
     private texts: FaceTexts | undefined;
-    private pending: ScriptEvent[] = [];
-    private played = 0;
+    // The events of the script opened last, for the count when it has played.
+    private total = 0;
     private timer: number | undefined;
 
     constructor(
         document: Document,
-        private readonly talmun: TalmunModule,
+        private readonly session: Session,
         private readonly actions: ScriptActions,
     ) {
         this.save = button(document, "save-script", () => this.download());
@@ -138,7 +92,7 @@ export class ScriptControls {
 
     private download(): void {
         const url = URL.createObjectURL(
-            new Blob([this.actions.recorded()], { type: kTextFileType }),
+            new Blob([this.session.recording()], { type: kTextFileType }),
         );
         const link = document.createElement("a");
         link.href = url;
@@ -148,92 +102,80 @@ export class ScriptControls {
     }
 
     private async read(file: File): Promise<void> {
-        const text = await file.text();
-        let script: Script;
+        const bytes = new Uint8Array(await file.arrayBuffer());
         try {
-            script = this.readFrom(text);
-            this.actions.tryOut(script.events);
+            this.session.openScript(bytes);
         } catch (error) {
             const reason = error instanceof Error ? error.message : String(error);
             this.actions.report("problem", { id: "script.rejected", values: { reason } });
             return;
         }
         this.stop();
-        this.pending = script.events;
-        this.played = 0;
+        this.total = this.session.playback().total;
         // The first event switches the device on: the script's device is there at once.
         this.playStep();
     }
 
-    // A script that starts the device, or one that goes on from the device as it stands (as a
-    // solution goes on from an exercise's start): that one is read after the device's session
-    // code, its lines counted as its own. Of two readings that fail, the one that got further
-    // names the fault.
-    private readFrom(text: string): Script {
-        try {
-            return this.talmun.readScript(text);
-        } catch (own) {
-            let goingOn: Script;
-            try {
-                goingOn = this.talmun.readScript(`session ${this.actions.session()}\n${text}`);
-            } catch (after) {
-                const line = (error: unknown): number =>
-                    Number(kLineOfFault.exec(error instanceof Error ? error.message : "")?.[1]);
-                if (!(line(after) - 1 > line(own))) throw own;
-                const message = after instanceof Error ? after.message : String(after);
-                throw new Error(
-                    message.replace(kLineOfFault, (_, n: string) => `line ${Number(n) - 1}:`),
-                );
-            }
-            return { events: goingOn.events.map((event) => ({ ...event, line: event.line - 1 })) };
-        }
-    }
-
     private playStep(): void {
-        const event = this.pending[this.played];
-        if (event === undefined) return;
-        this.played += 1;
-        this.actions.play(event);
-        if (this.played === this.pending.length) {
-            // Played: the script's events go, the recording holds them now.
-            const count = this.played;
-            this.pending = [];
-            this.played = 0;
-            this.stop();
-            this.actions.report("confirmation", {
-                id: "script.played",
-                values: { count },
-            });
-        } else {
-            this.actions.report("confirmation", {
-                id: "script.progress",
-                values: { step: this.played, count: this.pending.length },
-            });
-        }
-        this.showPlayer();
+        this.afterSlice(this.actions.played(() => this.session.playStep()));
     }
 
+    // Slices between the page's frames until the script has played.
     private playAll(): void {
         this.stop();
-        while (this.played < this.pending.length) this.playStep();
+        const slice = (): void => {
+            const played = this.actions.played(() => this.session.playFor(kSliceMilliseconds));
+            this.afterSlice(played);
+            if (played !== undefined && !played.finished) {
+                this.timer = window.setTimeout(slice);
+            } else this.timer = undefined;
+        };
+        slice();
     }
 
     private toggle(): void {
-        if (this.timer !== undefined) return this.stop();
+        if (this.timer !== undefined || this.session.playback().paced) return this.stop();
+        this.session.startPace(Number(this.pace.value));
         const interval = kMillisecondsPerSecond / Number(this.pace.value);
-        this.timer = window.setInterval(() => this.playStep(), interval);
+        this.timer = window.setInterval(
+            () => this.afterSlice(this.actions.played(() => this.session.playDue())),
+            interval,
+        );
         this.showPlayer();
     }
 
     private stop(): void {
-        if (this.timer !== undefined) window.clearInterval(this.timer);
+        if (this.timer !== undefined) {
+            window.clearInterval(this.timer);
+            window.clearTimeout(this.timer);
+        }
         this.timer = undefined;
+        if (this.session.playback().paced) this.session.pausePace();
+        this.showPlayer();
+    }
+
+    // Where playback stands after a slice: its progress, or the count once it has played.
+    private afterSlice(slice: PlayedSlice | undefined): void {
+        if (slice === undefined) return this.stop();
+        const { pending, played, total } = this.session.playback();
+        if (slice.finished || !pending) {
+            this.stop();
+            this.actions.report("confirmation", {
+                id: "script.played",
+                values: { count: this.total },
+            });
+        } else if (slice.played > 0) {
+            this.actions.report("confirmation", {
+                id: "script.progress",
+                values: { step: played, count: total },
+            });
+        }
         this.showPlayer();
     }
 
     private showPlayer(): void {
         const texts = this.texts;
-        const ended = this.played >= this.pending.length;
+        const ended = !this.session.playback().pending;
         // The keyboard's focus on a button that goes stays near: on the button that opened it.
         if (ended && this.player.contains(document.activeElement)) this.open.focus();
         this.player.hidden = ended;
