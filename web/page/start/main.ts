@@ -22,7 +22,6 @@ import {
     type FailureMessage,
 } from "./messages.js";
 import type { ExerciseControls } from "../training/exercise.js";
-import { menuStateOf } from "../training/menu_state.js";
 import type { Message } from "../training/session.js";
 import type { ControlEvent, Session, TalmunModule, View } from "../../module/talmun-module.js";
 import { StartData } from "./start_data.js";
@@ -216,8 +215,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const follow = ({ session }: Running): void => {
         form.describeState();
         const view = session.view();
-        diagrams?.show(view.diagrams.diagram);
-        trainerArea?.show(texts, menuStateOf(view));
+        diagrams?.show(view.diagrams);
+        trainerArea?.show(view);
         keepSession(session);
     };
     const keepSession = (session: Session): string => {
@@ -308,7 +307,6 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                     session.setLanguage(language);
                     form.setLanguage(texts, talmun.controls(language));
                     trainerArea?.setTexts(texts, size);
-                    diagrams?.setTexts(texts);
                     scaler.update();
                 }),
             size: (chosen) => {
@@ -331,7 +329,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         trainerArea.setTexts(texts, size);
         const outputs = document.getElementById(kOutputsId);
         if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
-        diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
+        diagrams = new Diagrams(outputs, talmun.ledColors());
         follow(now);
     };
     // Ready once the first complete frame is on the screen. The rest follows in tasks after the
