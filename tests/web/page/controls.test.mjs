@@ -519,6 +519,44 @@ describe(`the device's controls in ${browserName}`, () => {
                     "assertive",
                 );
                 await announces(session, ["4.00"], "Home");
+
+                // The outputs' switches are never lost behind the next key: End and at once
+                // Home say both outputs on and then off; of the readings only the last is said.
+                await page.evaluate(() => {
+                    /** @type {Record<string, string[][]>} */
+                    const said = { polite: [], assertive: [] };
+                    Object.assign(window, { talmunSaid: said });
+                    for (const [politeness, writes] of Object.entries(said)) {
+                        const region = document.querySelector(`#Form1 [aria-live=${politeness}]`);
+                        if (region)
+                            new MutationObserver(() =>
+                                writes.push(
+                                    [...region.children].map((line) => line.textContent ?? ""),
+                                ),
+                            ).observe(region, { childList: true });
+                    }
+                });
+                await page.keyboard.press("End");
+                await page.keyboard.press("Home");
+                const said = await session.waitFor("End, then Home at once: a reading said", () =>
+                    page.evaluate(() => {
+                        const { talmunSaid } = /** @type {any} */ (window);
+                        return talmunSaid.polite.length > 0 ? talmunSaid : undefined;
+                    }),
+                );
+                assert.deepEqual(said, {
+                    polite: [["4.00"]],
+                    assertive: [
+                        [
+                            text("control.led.on", { number: 1 }),
+                            text("control.led.on", { number: 2 }),
+                        ],
+                        [
+                            text("control.led.off", { number: 1 }),
+                            text("control.led.off", { number: 2 }),
+                        ],
+                    ],
+                });
             }),
     );
 
