@@ -90,6 +90,7 @@ PanelView panelViewOf(const Device& device, Language language) {
     }
     view.unitCaption = panel.label;
     view.description = descriptionIn(device, language);
+    view.descriptionName = faceTextOf("control.description", language);
     view.sliderPosition = panel.slider;
     view.measuredReading = measuredReadingOf(device);
     view.sliderValueText = faceTextIn("control.slider.value", language,

@@ -41,6 +41,8 @@ struct PanelView {
     // The description panel's text: the page at the menu position, in the chosen language;
     // "" before the device has written one.
     std::string description;
+    // The description panel's accessible name: "Beschreibung der Menüfunktion".
+    std::string_view descriptionName;
     int sliderPosition = 0;
     // The measured value at the slider as position 0 would show it, as it reads.
     std::string measuredReading;

@@ -23,12 +23,14 @@ TEST(PanelView, TheFrontInEachLanguage) {
         const char* led2;
         const char* slider;
         const char* descriptionStart;
+        const char* descriptionName;
     };
     const Case cases[] = {
         {Language::german, "Anzeige: 12.00", "Schaltausgang 1 ein", "Schaltausgang 2 aus",
-         "50 % – 12.00", "Simulation des Messwertes\r\n\r\nDurch"},
+         "50 % – 12.00", "Simulation des Messwertes\r\n\r\nDurch", "Beschreibung der Menüfunktion"},
         {Language::english, "Display: 12.00", "Switch output 1 on", "Switch output 2 off",
-         "50 % – 12.00", "Simulating the measured value\r\n\r\nMoving"},
+         "50 % – 12.00", "Simulating the measured value\r\n\r\nMoving",
+         "Description of the menu function"},
     };
     for (const Case& c : cases) {
         const PanelView view = panelViewOf(*device, c.language);
@@ -42,6 +44,7 @@ TEST(PanelView, TheFrontInEachLanguage) {
         EXPECT_EQ(view.measuredReading, "12.00");
         EXPECT_EQ(view.sliderValueText, c.slider);
         EXPECT_EQ(view.description.rfind(c.descriptionStart, 0), 0u) << view.description;
+        EXPECT_EQ(view.descriptionName, c.descriptionName);
         EXPECT_EQ(view.unitCaption, "Einheit");
         EXPECT_EQ(view.cells[1].cell.character, '2');
         EXPECT_TRUE(view.cells[2].cell.pointBefore);

@@ -374,6 +374,10 @@ inline constexpr auto kPictureScale =
                "The scale of the pictures shown on a screen of that device pixel ratio: 1 or 2, a\n"
                "whole scale they were drawn at.",
                number("devicePixelRatio"));
+inline constexpr auto kSettleMilliseconds =
+    numberCall("settleMilliseconds",
+               "How long a run of changes goes without another before a face says its \"settled\"\n"
+               "announcements (`Announcement.timing`), in milliseconds.");
 inline constexpr auto kLedColors = replyCall<LedColors>("ledColors", "");
 inline constexpr auto kLedSheet = replyCall<LedSheetLayout>("ledSheet", "");
 inline constexpr auto kDisplayGeometry = replyCall<DisplayGeometry>(
@@ -399,6 +403,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kShortcuts,
     &module_calls::kLook,
     &module_calls::kPictureScale,
+    &module_calls::kSettleMilliseconds,
     &module_calls::kLedColors,
     &module_calls::kLedSheet,
     &module_calls::kDisplayGeometry,

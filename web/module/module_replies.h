@@ -860,6 +860,8 @@ struct Reply<PanelView> {
         field("description", &PanelView::description,
               "The description panel's text, \"\" before the device has written one; "
               "\"\\r\\n\" starts a\nnew line."),
+        field("descriptionName", &PanelView::descriptionName,
+              "The description panel's accessible name: \"Beschreibung der Menüfunktion\"."),
         field("sliderPosition", &PanelView::sliderPosition),
         field("measuredReading", &PanelView::measuredReading,
               "The measured value at the slider as position 0 would show it, as it reads."),

@@ -269,6 +269,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_picture_scale(double devicePixelRatio) {
     return pictureScale(devicePixelRatio);
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_settle_milliseconds() {
+    return kSettleMilliseconds;
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {
     return outcome(web_module::ledColors());
 }

@@ -167,7 +167,7 @@ const kScreenRatios = [
 ];
 
 // The module's answers to what the page asks before its device runs, in the default language,
-// with the panel of the view and the session code of a session's device just switched on
+// with the form's part of the view and the session code of a session's device just switched on
 // (web/page/start/start_data.ts).
 function startAnswers(talmun) {
     const [language] = talmun.languages();
@@ -194,12 +194,17 @@ function startAnswers(talmun) {
             sliderSettings: talmun.sliderSettings(),
             sliderKeys: talmun.sliderKeys(),
             pictureScales: kScreenRatios.map((ratio) => [ratio, talmun.pictureScale(ratio)]),
-            panel: device.view().panel,
+            view: formView(device.view()),
             session: device.sessionCode(),
         };
     } finally {
         device.delete();
     }
+}
+
+// The part of a view the form shows (web/page/face/form.ts FormView).
+function formView({ panel, controls }) {
+    return { panel, controls };
 }
 
 // JSON inside a <script> element: "<" written as an escape, so that no text in it can close

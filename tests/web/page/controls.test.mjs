@@ -113,21 +113,27 @@ describe(`the device's controls in ${browserName}`, () => {
         );
     }
 
-    /** What the live region says now, line by line. @param {PageSession} session */
-    function announced(session) {
-        return session.page.$eval("#Form1 [aria-live]", (region) =>
+    /**
+     * What a live region of the device says now, line by line.
+     * @param {PageSession} session @param {"polite" | "assertive"} politeness
+     */
+    function announced(session, politeness) {
+        return session.page.$eval(`#Form1 [aria-live=${politeness}]`, (region) =>
             [...region.children].map((line) => line.textContent ?? ""),
         );
     }
 
-    /** @param {PageSession} session @param {string[]} lines @param {string} what */
-    function announces(session, lines, what) {
+    /**
+     * @param {PageSession} session @param {string[]} lines @param {string} what
+     * @param {"polite" | "assertive"} politeness
+     */
+    function announces(session, lines, what, politeness = "polite") {
         /** @type {string[]} */
         let last = [];
         return session.waitFor(
-            `${what}: the live region says ${JSON.stringify(lines)}`,
+            `${what}: the ${politeness} live region says ${JSON.stringify(lines)}`,
             async () => {
-                last = await announced(session);
+                last = await announced(session, politeness);
                 return JSON.stringify(last) === JSON.stringify(lines) ? true : undefined;
             },
             () => `it says ${JSON.stringify(last)}`,
@@ -141,7 +147,11 @@ describe(`the device's controls in ${browserName}`, () => {
                 const targetOf = new Function(`return (${target})`)();
                 return names.map((name) => {
                     const style = getComputedStyle(targetOf(name));
-                    return { name, style: style.outlineStyle, colour: style.outlineColor };
+                    return {
+                        name,
+                        style: style.outlineStyle,
+                        colour: style.outlineColor,
+                    };
                 });
             },
             TAB_ORDER,
@@ -313,7 +323,11 @@ describe(`the device's controls in ${browserName}`, () => {
                         shot,
                         above,
                         near(
-                            { red: colour[0] ?? 0, green: colour[1] ?? 0, blue: colour[2] ?? 0 },
+                            {
+                                red: colour[0] ?? 0,
+                                green: colour[1] ?? 0,
+                                blue: colour[2] ?? 0,
+                            },
                             8,
                         ),
                     ) >= 20,
@@ -455,18 +469,31 @@ describe(`the device's controls in ${browserName}`, () => {
                     await page.$eval("#Memo1", (m) => m.getAttribute("aria-disabled")),
                     null,
                 );
-                assert.deepEqual(await announced(session), [], "nothing said at the start");
+                for (const politeness of /** @type {const} */ (["polite", "assertive"])) {
+                    assert.deepEqual(
+                        await announced(session, politeness),
+                        [],
+                        `nothing said at the start (${politeness})`,
+                    );
+                }
 
-                // End on the slider: the value and the second output, said once it has settled.
+                // End on the slider: the second output's switch at once and assertively, the
+                // value politely once the slider has settled.
                 await page.keyboard.press("End");
-                await announces(session, ["20.00", text("control.led.on", { number: 2 })], "End");
+                await announces(
+                    session,
+                    [text("control.led.on", { number: 2 })],
+                    "End",
+                    "assertive",
+                );
+                await announces(session, ["20.00"], "End");
                 assert.equal(
                     await page.$eval("#TrackBar1", (s) => s.getAttribute("aria-valuetext")),
                     text("control.slider.value", { position: 100, reading: "20.00" }),
                 );
                 // A run of steps is said once, with the last reading.
                 await page.evaluate(() => {
-                    const region = document.querySelector("#Form1 [aria-live]");
+                    const region = document.querySelector("#Form1 [aria-live=polite]");
                     const changes = { count: 0 };
                     Object.assign(window, { talmunChanges: changes });
                     if (region)
@@ -485,12 +512,51 @@ describe(`the device's controls in ${browserName}`, () => {
                 await announces(
                     session,
                     [
-                        "4.00",
                         text("control.led.off", { number: 1 }),
                         text("control.led.off", { number: 2 }),
                     ],
                     "Home",
+                    "assertive",
                 );
+                await announces(session, ["4.00"], "Home");
+
+                // The outputs' switches are never lost behind the next key: End and at once
+                // Home say both outputs on and then off; of the readings only the last is said.
+                await page.evaluate(() => {
+                    /** @type {Record<string, string[][]>} */
+                    const said = { polite: [], assertive: [] };
+                    Object.assign(window, { talmunSaid: said });
+                    for (const [politeness, writes] of Object.entries(said)) {
+                        const region = document.querySelector(`#Form1 [aria-live=${politeness}]`);
+                        if (region)
+                            new MutationObserver(() =>
+                                writes.push(
+                                    [...region.children].map((line) => line.textContent ?? ""),
+                                ),
+                            ).observe(region, { childList: true });
+                    }
+                });
+                await page.keyboard.press("End");
+                await page.keyboard.press("Home");
+                const said = await session.waitFor("End, then Home at once: a reading said", () =>
+                    page.evaluate(() => {
+                        const { talmunSaid } = /** @type {any} */ (window);
+                        return talmunSaid.polite.length > 0 ? talmunSaid : undefined;
+                    }),
+                );
+                assert.deepEqual(said, {
+                    polite: [["4.00"]],
+                    assertive: [
+                        [
+                            text("control.led.on", { number: 1 }),
+                            text("control.led.on", { number: 2 }),
+                        ],
+                        [
+                            text("control.led.off", { number: 1 }),
+                            text("control.led.off", { number: 2 }),
+                        ],
+                    ],
+                });
             }),
     );
 

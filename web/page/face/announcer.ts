@@ -1,68 +1,55 @@
-// What a screen reader says of the device by itself: a polite live region, visually hidden,
-// that gives the display's reading when it changes and each switch output that switched. A run
-// of changes (the slider dragged, a key held on the slider) is said once, when it has settled,
-// not queued change by change.
+// What a screen reader says of the device by itself, as the session words it after each event
+// (`Session.announcements()`): two live regions, visually hidden, a polite and an assertive
+// one. An item said at once is written at once and never replaced; a settled one waits until
+// a run of changes (the slider dragged, a key held on the slider) has settled, a later settled
+// item taking its place, so that a run is said once and not queued change by change.
 
-const kSettleMs = 300;
+import type { Announcement, Politeness } from "../../module/talmun-module.js";
+
 const kRegionClass = "announcer";
 
 export class Announcer {
-    private readonly region: HTMLElement;
+    private readonly regions: Readonly<Record<Politeness, HTMLElement>>;
     private timer: number | undefined;
-    private reading: string | undefined;
-    // The outputs' states as last said, and as they stand now, by the output's number.
-    private readonly said = new Map<number, boolean>();
-    private readonly now = new Map<number, boolean>();
+    private settled: readonly Announcement[] = [];
 
-    // `sayOutput` words an output's state in the language chosen.
-    constructor(
-        parent: HTMLElement,
-        private readonly sayOutput: (output: number, lit: boolean) => string,
-    ) {
-        this.region = document.createElement("div");
-        this.region.className = kRegionClass;
-        this.region.setAttribute("aria-live", "polite");
-        this.region.setAttribute("aria-atomic", "true");
-        parent.append(this.region);
+    constructor(parent: HTMLElement) {
+        const region = (politeness: Politeness): HTMLElement => {
+            const element = document.createElement("div");
+            element.className = kRegionClass;
+            element.setAttribute("aria-live", politeness);
+            element.setAttribute("aria-atomic", "true");
+            parent.append(element);
+            return element;
+        };
+        this.regions = { polite: region("polite"), assertive: region("assertive") };
     }
 
-    // The outputs' states that nothing needs to be said of (those at the start).
-    known(output: number, lit: boolean): void {
-        this.said.set(output, lit);
-        this.now.set(output, lit);
-    }
-
-    reads(text: string): void {
-        this.reading = text;
-        this.settle();
-    }
-
-    switched(output: number, lit: boolean): void {
-        this.now.set(output, lit);
-        this.settle();
-    }
-
-    private settle(): void {
+    announce(announcements: readonly Announcement[], settleMilliseconds: number): void {
+        this.say(announcements.filter(({ timing }) => timing === "atOnce"));
+        const settled = announcements.filter(({ timing }) => timing === "settled");
+        if (settled.length === 0) return;
+        this.settled = settled;
         window.clearTimeout(this.timer);
-        this.timer = window.setTimeout(() => this.say(), kSettleMs);
+        this.timer = window.setTimeout(() => {
+            const due = this.settled;
+            this.settled = [];
+            this.say(due);
+        }, settleMilliseconds);
     }
 
-    private say(): void {
-        const lines: string[] = [];
-        if (this.reading !== undefined) lines.push(this.reading);
-        this.reading = undefined;
-        for (const [output, lit] of this.now) {
-            if (this.said.get(output) === lit) continue;
-            this.said.set(output, lit);
-            lines.push(this.sayOutput(output, lit));
+    // Each region given its items, one line each, in their order.
+    private say(announcements: readonly Announcement[]): void {
+        for (const [politeness, region] of Object.entries(this.regions)) {
+            const lines = announcements.filter((item) => item.politeness === politeness);
+            if (lines.length === 0) continue;
+            region.replaceChildren(
+                ...lines.map(({ text }) => {
+                    const element = document.createElement("div");
+                    element.textContent = text;
+                    return element;
+                }),
+            );
         }
-        if (lines.length === 0) return;
-        this.region.replaceChildren(
-            ...lines.map((line) => {
-                const element = document.createElement("div");
-                element.textContent = line;
-                return element;
-            }),
-        );
     }
 }

@@ -1,22 +1,25 @@
 // The window's client area Form1, built from the module's control table: every control at its
-// place and size with its font, cursor and hint, in creation order. Controls that the desktop
+// place and size with its font, cursor and hint, in creation order; what it shows and tells
+// assistive technology comes from the session's view. Controls that the desktop
 // gives a window of their own (static texts, display, slider, description panel) lie above the
 // pictures, LEDs, unit label and keys.
 //
 // The controls that take input are buttons and a slider for the keyboard and for assistive
-// technology, named from the module's face texts, and invisible as such until a user asks:
+// technology, named by the view, and invisible as such until a user asks:
 // the focus ring shows only for the keyboard's focus. Tab reaches them in the order of their
 // places on the front plate, top to bottom and left to right: the unit label, the display,
 // the backward and the forward key, the slider; so the order follows what a sighted user
 // reads, and a screen reader meets the display before the keys that change it.
 
 import type {
+    Announcement,
     Control,
     ControlEvent,
     ControlKind,
+    ControlView,
     Cursor,
     LedColor,
-    PanelView,
+    View,
 } from "../../module/talmun-module.js";
 import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
@@ -56,14 +59,9 @@ const kOwnWindow: ReadonlySet<ControlKind> = new Set(["staticText", "display", "
 // The controls that click, by the event they send.
 type Clicking = Exclude<ControlEvent, "create" | "slider">;
 
-// The face text that names each control the keyboard reaches, by the event it sends; the unit
-// label's name says its unit (Form.unitName).
-const kNames: Readonly<Partial<Record<ControlEvent, string>>> = {
-    back: "control.key.back",
-    fwd: "control.key.fwd",
-    both: "control.display",
-    slider: "control.slider",
-};
+// What the form shows of the session's view: the panel, and the names and descriptions of the
+// controls that take input.
+export type FormView = Pick<View, "panel" | "controls">;
 
 // What may take the focus outside the device, for Tab at its first or last control.
 const kTabbable =
@@ -79,7 +77,7 @@ interface ShownKey {
 interface Views {
     display: DisplayView;
     slider: SliderView;
-    leds: readonly { view: LedView; lit: number; element: HTMLElement; number: number }[];
+    leds: readonly { view: LedView; lit: number; element: HTMLElement }[];
     label: HTMLElement;
     memo: HTMLElement;
 }
@@ -92,6 +90,8 @@ interface Reachable {
     element: HTMLElement;
     press: KeyboardPress | undefined;
     description: HTMLElement;
+    // The description's lines as last written, so that the same lines are not written again.
+    shown: { lines: string | undefined };
 }
 
 // Collects the views while the controls are built; `complete()` then has every one of them or
@@ -110,7 +110,6 @@ class ViewsBeingBuilt {
             leds: kPanelLeds.map((name, index) => ({
                 ...built(this.leds.get(name), name),
                 lit: index,
-                number: index + 1,
             })),
             label: built(this.label, "the unit label"),
             memo: built(this.memo, "the description panel"),
@@ -128,10 +127,7 @@ export class Form {
     // which is visible, so a click back to a page lays nothing out.
     private readonly descriptions = new Map<string, HTMLElement>();
     private description: HTMLElement | undefined;
-    private shown: PanelView | undefined;
-    // The panel as a screen reader was last told of it, and in which language.
-    private described: PanelView | undefined;
-    private describedIn: FaceTexts | undefined;
+    private shown: FormView | undefined;
 
     private constructor(
         private readonly views: Views,
@@ -146,10 +142,10 @@ export class Form {
         private readonly shortcuts: ReadonlyMap<string, Clicking>,
         // The display's reading, which its description gives first.
         private readonly displayReading: HTMLElement,
-        private texts: FaceTexts,
     ) {}
 
-    // The form in the language of `texts`: its names, descriptions and hints.
+    // The form with the hints of `texts`' language; the names and descriptions follow the
+    // view at the first show().
     static async create(
         root: HTMLElement,
         talmun: StartSource,
@@ -167,14 +163,11 @@ export class Form {
         const shown = await Promise.all(controls.map((control) => shownPicture(control, scale)));
         builder.build(root, controls, shown);
         const views = builder.views.complete();
-        let form: Form | undefined;
-        const announcer = new Announcer(root, (number, lit) =>
-            outputState(form?.texts ?? texts, number, lit),
-        );
+        const announcer = new Announcer(root);
         const shortcuts = new Map(
             talmun.shortcuts().map(({ key, event }) => [key, clicking(event)] as const),
         );
-        form = new Form(
+        const form = new Form(
             views,
             builder.keys,
             builder.images,
@@ -185,7 +178,6 @@ export class Form {
             announcer,
             shortcuts,
             builder.displayReading,
-            texts,
         );
         form.listenForKeys(root);
         form.label(controls);
@@ -206,94 +198,47 @@ export class Form {
         this.views.slider.moveTo(position);
     }
 
-    // Names, descriptions and hints in the language of `texts` and `controls`, at once; the
-    // description panel follows the simulator's language at the next show(), and what a screen
-    // reader is told of the panel at the next describeState().
-    setLanguage(texts: FaceTexts, controls: readonly Control[]): void {
-        this.texts = texts;
+    // The hints in the language of `controls`, at once; the names and descriptions follow the
+    // view in that language at the next show().
+    setLanguage(controls: readonly Control[]): void {
         this.label(controls);
-        if (this.shown === undefined) return;
-        this.nameControls(this.shown, undefined);
-        this.describedIn = undefined;
     }
 
-    // Shows what the core wrote; only what changed is drawn again. The names of the controls
-    // that a user may be operating follow at once, so that a screen reader speaks the new ones.
-    show(state: PanelView): void {
-        const before = this.shown;
-        const { display, leds, label } = this.views;
+    // Shows the view's panel; only what changed is drawn again. The names of the controls that
+    // a user may be operating follow at once, so that a screen reader speaks the new ones.
+    show(view: FormView): void {
+        const state = view.panel;
+        const before = this.shown?.panel;
+        const { display, leds, label, memo, slider } = this.views;
         if (before === undefined || before.value !== state.value) display.show(state.cells);
-        for (const { view, lit } of leds) view.setLit(state.leds[lit] === true);
+        leds.forEach(({ view: led, lit, element }) => {
+            led.setLit(state.leds[lit] === true);
+            setAttribute(element, "aria-label", state.ledStates[lit] ?? "");
+        });
         if (before === undefined || before.description !== state.description) {
             this.showDescription(state.description);
         }
         if (before === undefined || before.unitCaption !== state.unitCaption) {
             label.textContent = state.unitCaption;
         }
-        this.nameControls(state, before);
-        this.shown = state;
+        setText(this.displayReading, state.displayReading);
+        setAttribute(memo, "aria-label", state.descriptionName);
+        slider.setValueText(state.sliderValueText);
+        for (const reachable of this.reachable) {
+            const named = view.controls.find(({ control }) => control === reachable.control.name);
+            if (named !== undefined) this.name(reachable, named);
+        }
+        this.shown = view;
     }
 
-    // The unit label's name and the slider's value text, where they changed.
-    private nameControls(state: PanelView, before: PanelView | undefined): void {
-        if (before === undefined || before.unitCaption !== state.unitCaption) {
-            setAttribute(this.views.label, "aria-label", this.unitName(state.unitCaption));
-        }
-        if (
-            before === undefined ||
-            before.sliderPosition !== state.sliderPosition ||
-            before.measuredReading !== state.measuredReading
-        ) {
-            this.views.slider.setValueText(
-                this.texts.get("control.slider.value", {
-                    position: state.sliderPosition,
-                    reading: this.readingText(state.measuredReading),
-                }),
-            );
-        }
+    // What a screen reader is told of the device by itself after an event, as the session
+    // words it: each item delivered as its timing asks, a settled one after `settleMilliseconds`
+    // without another.
+    announce(announcements: readonly Announcement[], settleMilliseconds: number): void {
+        this.announcer.announce(announcements, settleMilliseconds);
     }
 
-    // What a screen reader is told of the panel as it now stands, once a run of events is over:
-    // the display's reading, each LED's state and, in the live region, what changed since it
-    // was last told. At the start nothing is said; in another language it is told again,
-    // unsaid.
-    describeState(): void {
-        const state = this.shown;
-        if (state === undefined || (state === this.described && this.describedIn === this.texts)) {
-            return;
-        }
-        const before = this.described;
-        const announce = before !== undefined && this.describedIn === this.texts;
-        this.described = state;
-        this.describedIn = this.texts;
-        const reading = this.readingText(state.reading);
-        setText(this.displayReading, this.texts.get("control.display.reading", { reading }));
-        for (const { element, lit, number } of this.views.leds) {
-            const on = state.leds[lit] === true;
-            if (before !== undefined && before.leds[lit] === on && announce) continue;
-            setAttribute(element, "aria-label", outputState(this.texts, number, on));
-            if (before === undefined) this.announcer.known(number, on);
-            else if (announce) this.announcer.switched(number, on);
-        }
-        if (announce && before.value !== state.value) this.announcer.reads(reading);
-    }
-
-    private readingText(reading: string): string {
-        return reading === "" ? this.texts.get("control.display.dark") : reading;
-    }
-
-    // The unit label's name: what a press does and the unit it shows now; before any unit is
-    // chosen it shows its caption from the control table, and says so.
-    private unitName(caption: string): string {
-        const unit = caption.trim();
-        const first = this.reachable.find(({ control }) => control.event === "unit");
-        if (first === undefined || unit === first.control.caption.trim()) {
-            return this.texts.get("control.unit.none");
-        }
-        return this.texts.get("control.unit", { unit });
-    }
-
-    // Names, descriptions and hints of the controls that do not follow the panel.
+    // Hints of the controls in the language of `controls`.
     private label(controls: readonly Control[]): void {
         for (const control of controls) {
             const element = this.hinted.get(control.name);
@@ -303,24 +248,16 @@ export class Form {
             const { name } = reachable.control;
             reachable.control =
                 controls.find((control) => control.name === name) ?? reachable.control;
-            const { event } = reachable.control;
-            const nameId = event === "none" ? undefined : kNames[event];
-            if (nameId !== undefined) {
-                reachable.element.setAttribute("aria-label", this.texts.get(nameId));
-            }
-            this.describe(reachable);
         }
-        this.views.memo.setAttribute("aria-label", this.texts.get("control.description"));
     }
 
-    // A control's description: its hint and its shortcut, each a line of its own.
-    private describe({ control, description }: Reachable): void {
-        const key = [...this.shortcuts].find(([, event]) => event === control.event)?.[0];
-        const lines = [control.hint];
-        if (key !== undefined) lines.push(this.texts.get("shortcut.key", { key }));
-        description.replaceChildren(
-            ...lines.filter((line) => line !== "").map((line) => textElement("div", line)),
-        );
+    // A control's name, and its description: its hint and its shortcut, each a line of its own.
+    private name({ element, description, shown }: Reachable, view: ControlView): void {
+        setAttribute(element, "aria-label", view.name);
+        const lines = view.description.join("\n");
+        if (shown.lines === lines) return;
+        shown.lines = lines;
+        description.replaceChildren(...view.description.map((line) => textElement("div", line)));
     }
 
     // The shortcuts while the focus is within the device, and Tab at its ends.
@@ -390,11 +327,6 @@ export class Form {
             );
         }
     }
-}
-
-// A switch output's state as its LED shows it, in words.
-function outputState(texts: FaceTexts, number: number, lit: boolean): string {
-    return texts.get(lit ? "control.led.on" : "control.led.off", { number });
 }
 
 function clicking(event: ControlEvent): Clicking {
@@ -476,7 +408,8 @@ class FormBuilder {
                 described.unshift(this.displayReading.id);
             }
             element.setAttribute("aria-describedby", described.join(" "));
-            return { control, element, press: this.presses.get(control.name), description };
+            const press = this.presses.get(control.name);
+            return { control, element, press, description, shown: { lines: undefined } };
         });
         root.replaceChildren(...ordered, descriptions);
         // The desktop window has no menu on the right button.

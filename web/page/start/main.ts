@@ -22,7 +22,6 @@ import {
     type FailureMessage,
 } from "./messages.js";
 import type { ExerciseControls } from "../training/exercise.js";
-import { menuStateOf } from "../training/menu_state.js";
 import type { Message } from "../training/session.js";
 import type { ControlEvent, Session, TalmunModule, View } from "../../module/talmun-module.js";
 import { StartData } from "./start_data.js";
@@ -209,15 +208,13 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             showFailure(root, eventFailure(reasonOf(error)));
         }
     };
-    // Whatever follows an event beyond the form itself: what a screen reader is told of the
-    // panel, the diagrams, the area around the form and the session in the address. At the
-    // start it follows with the area around the form, after the form's first frames, so that
-    // nothing of it holds them back.
+    // Whatever follows an event beyond the form itself: the diagrams, the area around the form
+    // and the session in the address. At the start it follows with the area around the form,
+    // after the form's first frames, so that nothing of it holds them back.
     const follow = ({ session }: Running): void => {
-        form.describeState();
         const view = session.view();
-        diagrams?.show(view.diagrams.diagram);
-        trainerArea?.show(texts, menuStateOf(view));
+        diagrams?.show(view.diagrams);
+        trainerArea?.show(view);
         keepSession(session);
     };
     const keepSession = (session: Session): string => {
@@ -228,17 +225,18 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         const now = running;
         if (now !== undefined) guarded(() => follow(now));
     });
-    // After anything the session did: the form shows the view's panel, its slider where the
-    // device reads it (a script's slider, a restored session, a reset).
+    // After anything the session did: the form shows the view, its slider where the device
+    // reads it (a script's slider, a restored session, a reset).
     const shown = (view: View): void => {
         const { panel } = view;
         if (form.sliderPosition !== panel.sliderPosition) form.moveSlider(panel.sliderPosition);
-        form.show(panel);
+        form.show(view);
     };
-    const run = ({ session }: Running, event: () => void): void =>
+    const run = ({ talmun, session }: Running, event: () => void): void =>
         guarded(() => {
             event();
             shown(session.view());
+            form.announce(session.announcements(), talmun.settleMilliseconds());
             exercises?.follow();
             if (trainerArea !== undefined) following.request();
         });
@@ -282,7 +280,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         return now;
     };
     if (module !== undefined) runIn(await module);
-    else form.show(startData.panel);
+    else form.show(startData.view);
     form.focusSlider();
 
     // What stands around the form, from the parts its script handed over.
@@ -306,9 +304,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                     texts = FaceTexts.of(talmun, language);
                     showPageTexts();
                     session.setLanguage(language);
-                    form.setLanguage(texts, talmun.controls(language));
+                    form.setLanguage(talmun.controls(language));
                     trainerArea?.setTexts(texts, size);
-                    diagrams?.setTexts(texts);
                     scaler.update();
                 }),
             size: (chosen) => {
@@ -331,7 +328,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         trainerArea.setTexts(texts, size);
         const outputs = document.getElementById(kOutputsId);
         if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
-        diagrams = new Diagrams(outputs, talmun.ledColors(), texts);
+        diagrams = new Diagrams(outputs, talmun.ledColors());
         follow(now);
     };
     // Ready once the first complete frame is on the screen. The rest follows in tasks after the

@@ -13,7 +13,6 @@ import type {
     DisplaySettings,
     Language,
     LedSheet,
-    PanelView,
     SliderKeys,
     SliderSettings,
     TalmunModule,
@@ -21,6 +20,7 @@ import type {
     WindowSettings,
 } from "../../module/talmun-module.js";
 import { embeddedText } from "./embedded.js";
+import type { FormView } from "../face/form.js";
 
 const kStartDataId = "talmun-start";
 
@@ -56,9 +56,9 @@ export interface StartAnswers {
     sliderKeys: SliderKeys;
     // The picture scale for each device pixel ratio the build asked about.
     pictureScales: [number, number][];
-    // The session's device just switched on with its slider at the start: the panel of its view
-    // and its session code.
-    panel: PanelView;
+    // The session's device just switched on with its slider at the start: the form's part of
+    // its view and its session code.
+    view: FormView;
     session: string;
 }
 
@@ -87,8 +87,8 @@ export class StartData implements StartSource {
         return this.answers.pictureScales.some(([asked]) => asked === ratio);
     }
 
-    get panel(): PanelView {
-        return this.answers.panel;
+    get view(): FormView {
+        return this.answers.view;
     }
 
     // From now on every answer is the module's.

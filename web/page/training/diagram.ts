@@ -1,18 +1,16 @@
-// A switching diagram of each switch output over the measuring range, drawn as SVG from what
-// the module reports (`Simulator.outputs()`): the characteristic of hysteresis mode with its
-// thresholds, its band and the way it is run through, the measured value as a marker and the
-// output's state as its LED shows it. The module decides every case; the drawing only places
-// what it is told. Each figure is redrawn only when its own data or the texts change.
+// A switching diagram of each switch output over the measuring range, drawn as SVG from the
+// session's view (`View.diagrams`): the characteristic of hysteresis mode with its thresholds,
+// its band and the way it is run through, the measured value as a marker and the output's
+// state as its LED shows it. The view words every text and decides every case; the drawing
+// only places what it is told. Each figure is redrawn only when its own view changes.
 
 import type {
-    CountText,
+    DiagramsView,
     LedColors,
-    OutputDiagram,
+    OutputDiagramView,
     SwitchDiagram,
-    SwitchReach,
-    SwitchRule,
+    ThresholdView,
 } from "../../module/talmun-module.js";
-import type { FaceTexts } from "../start/texts.js";
 
 const kSvg = "http://www.w3.org/2000/svg";
 
@@ -47,25 +45,6 @@ const kMarkerRadius = 5;
 const kArrowSize = 5;
 // A band narrower than this has no room for the arrows along its levels.
 const kArrowRoom = 4 * kArrowSize;
-
-// What the short line under the axis says for each case that confuses.
-const kRuleShort: Readonly<Record<SwitchRule, string | undefined>> = {
-    band: undefined,
-    noBand: "diagram.short.noBand",
-    none: "diagram.short.none",
-};
-const kReachShort: Readonly<Record<SwitchReach, string | undefined>> = {
-    bothWays: undefined,
-    neverOn: "diagram.short.neverOn",
-    neverOff: "diagram.short.neverOff",
-    never: "diagram.short.never",
-};
-const kReachSentence: Readonly<Record<SwitchReach, string | undefined>> = {
-    bothWays: undefined,
-    neverOn: "diagram.reach.neverOn",
-    neverOff: "diagram.reach.neverOff",
-    never: "diagram.reach.never",
-};
 
 type Attributes = Readonly<Record<string, string | number>>;
 
@@ -119,29 +98,28 @@ class ShownShapes {
     }
 }
 
-// Where a value lies on the axis; a value beyond the range stands at the end it lies beyond.
+// Where a value lies on the axis, from the lowest value of the range to the highest.
 class Scale {
-    readonly low: number;
-    readonly high: number;
+    private readonly low: number;
+    private readonly high: number;
 
-    constructor(from: CountText, to: CountText) {
+    constructor({ from, to }: SwitchDiagram) {
         this.low = Math.min(from.value, to.value);
         this.high = Math.max(from.value, to.value);
     }
 
-    beyond(value: number): "below" | "above" | undefined {
-        if (value < this.low) return "below";
-        if (value > this.high) return "above";
-        return undefined;
-    }
-
     x(value: number): number {
-        const beyond = this.beyond(value);
-        if (beyond === "below") return kLeft;
-        if (beyond === "above") return kRight;
         // A range of one value has its value in the middle.
         if (this.high === this.low) return (kLeft + kRight) / 2;
-        return kLeft + ((value - this.low) / (this.high - this.low)) * (kRight - kLeft);
+        const x = kLeft + ((value - this.low) / (this.high - this.low)) * (kRight - kLeft);
+        return Math.min(kRight, Math.max(kLeft, x));
+    }
+
+    // A threshold's place: one beyond the range stands at the end it lies beyond.
+    threshold({ value, beyond }: ThresholdView): number {
+        if (beyond === "below") return kLeft;
+        if (beyond === "above") return kRight;
+        return this.x(value);
     }
 }
 
@@ -171,19 +149,19 @@ class OutputFigure {
         this.element.append(this.svg, this.caption);
     }
 
-    show(diagram: SwitchDiagram, output: OutputDiagram, texts: FaceTexts): void {
+    show(diagram: SwitchDiagram, view: OutputDiagramView): void {
         const { from, to, value } = diagram;
-        const key = JSON.stringify([texts.language, from, to, value, output]);
+        const key = JSON.stringify([from, to, value, view]);
         if (key === this.drawn) return;
         this.drawn = key;
-        const drawing = new Drawing(diagram, output, texts);
-        const { mode, rule, reach, lit, verdict } = output;
+        const drawing = new Drawing(diagram, view);
+        const { mode, rule, reach, lit, verdict } = view.output;
         const data = { mode, rule, reach, lit: String(lit), verdict };
         for (const [key, value] of Object.entries(data)) {
             if (this.svg.dataset[key] !== value) this.svg.dataset[key] = value;
         }
         this.shapes.show(drawing.shapes());
-        const sentences = drawing.sentences();
+        const { sentences } = view;
         if (sentences.join("\n") === this.sentences) return;
         this.sentences = sentences.join("\n");
         const paragraphs = sentences.map((sentence) => {
@@ -195,7 +173,7 @@ class OutputFigure {
     }
 }
 
-// The elements and sentences of one output's diagram at one moment.
+// The elements of one output's diagram at one moment.
 class Drawing {
     private readonly scale: Scale;
     private readonly out: Shape[] = [];
@@ -204,14 +182,9 @@ class Drawing {
 
     constructor(
         private readonly diagram: SwitchDiagram,
-        private readonly output: OutputDiagram,
-        private readonly texts: FaceTexts,
+        private readonly view: OutputDiagramView,
     ) {
-        this.scale = new Scale(diagram.from, diagram.to);
-    }
-
-    private state(lit: boolean): string {
-        return this.texts.get(lit ? "diagram.state.on" : "diagram.state.off");
+        this.scale = new Scale(diagram);
     }
 
     private add(name: string, attributes: Attributes, text?: string): void {
@@ -222,35 +195,19 @@ class Drawing {
         this.title();
         this.levels();
         this.axis();
-        if (this.output.rule === "band") {
-            this.band();
-            this.legend();
-        }
-        if (this.output.rule === "noBand") this.noBand();
+        const { rule } = this.view.output;
+        if (rule === "band") this.band();
+        if (rule === "noBand") this.noBand();
+        this.legend();
         this.marker();
         this.status();
         return this.out;
     }
 
-    private summary(): string {
-        const { number, setpoint, resetpoint, rule, lit } = this.output;
-        return this.texts.get(`diagram.summary.${rule}`, {
-            number,
-            on: setpoint.reading,
-            off: resetpoint.reading,
-            state: this.state(lit),
-            value: this.diagram.value.reading,
-        });
-    }
-
     private title(): void {
-        const { number, mode, lit } = this.output;
-        this.add("title", { id: `diagram-${number}-title` }, this.summary());
-        const heading = this.texts.get("diagram.title", {
-            number,
-            mode: this.texts.get(`diagram.mode.${mode}`),
-        });
-        this.add("text", { class: "heading", x: kLabelGap, y: kTitleRow }, heading);
+        const { number, lit } = this.view.output;
+        this.add("title", { id: `diagram-${number}-title` }, this.view.summary);
+        this.add("text", { class: "heading", x: kLabelGap, y: kTitleRow }, this.view.heading);
         // The LED on a line of its own: beside the heading it would leave the heading no room.
         const led = kWidth - kLabelGap - kLedRadius;
         this.add("circle", {
@@ -267,14 +224,14 @@ class Drawing {
                 y: kLedRow,
                 "text-anchor": "end",
             },
-            this.texts.get("diagram.led", { state: this.state(lit) }),
+            this.view.led,
         );
     }
 
     private levels(): void {
-        for (const [lit, y] of [
-            [true, kOnLevel],
-            [false, kOffLevel],
+        for (const [word, y] of [
+            [this.view.onLevel, kOnLevel],
+            [this.view.offLevel, kOffLevel],
         ] as const) {
             this.add(
                 "text",
@@ -284,7 +241,7 @@ class Drawing {
                     y: y + kLabelGap,
                     "text-anchor": "end",
                 },
-                this.state(lit),
+                word,
             );
             this.add("line", { class: "grid", x1: kLeft, x2: kRight, y1: y, y2: y });
         }
@@ -292,52 +249,41 @@ class Drawing {
 
     private axis(): void {
         const { from, to } = this.diagram;
-        const { low, high } = this.scale;
         this.add("line", {
             class: "axis",
             x1: kLeft,
             x2: kRight,
             y1: kAxis,
             y2: kAxis,
-            "data-low": low,
-            "data-high": high,
+            "data-low": Math.min(from.value, to.value),
+            "data-high": Math.max(from.value, to.value),
         });
         const ends = [
-            ["diagram.zeroPoint", from],
-            ["diagram.endPoint", to],
+            [this.view.zeroPoint, from],
+            [this.view.endPoint, to],
         ] as const;
         // One value at both ends: its two labels side by side.
         const same = from.value === to.value;
-        if (this.diagram.falling) {
+        const { course } = this.view;
+        if (course !== null) {
             const attributes = { class: "course", x: (kLeft + kRight) / 2, y: kEndsRow };
-            this.add(
-                "text",
-                { ...attributes, "text-anchor": "middle" },
-                this.texts.get("diagram.short.falling"),
-            );
+            this.add("text", { ...attributes, "text-anchor": "middle" }, course);
         }
-        ends.forEach(([id, count], index) => {
+        ends.forEach(([label, count], index) => {
             const x = this.scale.x(count.value);
             const anchor = !same ? "middle" : index === 0 ? "end" : "start";
             this.add("line", { class: "tick", x1: x, x2: x, y1: kAxis, y2: kAxis + kTick });
-            this.add(
-                "text",
-                { class: "end", x, y: kEndsRow, "text-anchor": anchor },
-                this.texts.get(id, { value: count.reading }),
-            );
+            this.add("text", { class: "end", x, y: kEndsRow, "text-anchor": anchor }, label);
         });
     }
 
     // A threshold's guide and label, above the plot for S and below the axis for R. A
     // threshold beyond the range stands at its end, its label reaching inwards from there with
     // the arrow at the end, since the margins are too narrow for it.
-    private threshold(kind: "setpoint" | "resetpoint", count: CountText): number {
-        const x = this.scale.x(count.value);
-        const beyond = this.scale.beyond(count.value);
-        const label = this.texts.get(`diagram.${kind}`, { value: count.reading });
-        const text =
-            beyond === undefined ? label : this.texts.get(`diagram.beyond.${beyond}`, { label });
-        const anchor = beyond === undefined ? "middle" : beyond === "above" ? "end" : "start";
+    private threshold(kind: "setpoint" | "resetpoint", threshold: ThresholdView): number {
+        const x = this.scale.threshold(threshold);
+        const { beyond } = threshold;
+        const anchor = beyond === "within" ? "middle" : beyond === "above" ? "end" : "start";
         const top = kind === "setpoint";
         const row = top ? kSetpointRow : kResetpointRow;
         this.add("line", {
@@ -346,10 +292,22 @@ class Drawing {
             x2: x,
             y1: top ? row + kLabelGap : kAxis,
             y2: top ? kAxis : row - kLabelBelow + kLabelGap,
-            "data-value": count.value,
+            "data-value": threshold.value,
         });
-        this.add("text", { class: `threshold ${kind}`, x, y: row, "text-anchor": anchor }, text);
+        this.add(
+            "text",
+            { class: `threshold ${kind}`, x, y: row, "text-anchor": anchor },
+            threshold.label,
+        );
         return x;
+    }
+
+    private thresholds(): [ThresholdView, ThresholdView] {
+        const { setpoint, resetpoint } = this.view;
+        if (setpoint === null || resetpoint === null) {
+            throw new Error(`output ${this.view.output.number} has a rule but no thresholds`);
+        }
+        return [setpoint, resetpoint];
     }
 
     private line(kind: string, x1: number, y1: number, x2: number, y2: number): void {
@@ -375,7 +333,7 @@ class Drawing {
     // On from S, off up to R, the band between them kept: off along the off level up to S and
     // a step up there, on along the on level down to R and a step down there.
     private band(): void {
-        const { setpoint, resetpoint } = this.output;
+        const [setpoint, resetpoint] = this.thresholds();
         const xs = this.threshold("setpoint", setpoint);
         const xr = this.threshold("resetpoint", resetpoint);
         if (xs > xr) {
@@ -389,11 +347,11 @@ class Drawing {
         }
         this.line("characteristic off", kLeft, kOffLevel, xs, kOffLevel);
         this.line("characteristic on", xr, kOnLevel, kRight, kOnLevel);
-        if (this.scale.beyond(setpoint.value) === undefined) {
+        if (setpoint.beyond === "within") {
             this.line("characteristic step-up", xs, kOffLevel, xs, kOnLevel);
             this.arrow("rising", xs, kOnLevel, 0, -1);
         }
-        if (this.scale.beyond(resetpoint.value) === undefined) {
+        if (resetpoint.beyond === "within") {
             this.line("characteristic step-down", xr, kOnLevel, xr, kOffLevel);
             this.arrow("falling", xr, kOffLevel, 0, 1);
         }
@@ -410,29 +368,33 @@ class Drawing {
         return kNotesRow + this.notes++ * kLine;
     }
 
-    // Which way each step is taken, under the axis: the arrows as drawn, and their words.
+    // Which way each step is taken, under the axis: the arrows as drawn, and their words, the
+    // rising step's first.
     private legend(): void {
-        const entries = [
-            ["rising", "diagram.rising", -1],
-            ["falling", "diagram.falling", 1],
+        const kinds = [
+            ["rising", -1],
+            ["falling", 1],
         ] as const;
-        for (const [kind, id, dy] of entries) {
+        this.view.legend.forEach((words, index) => {
+            const entry = kinds[index];
+            if (entry === undefined) return;
+            const [kind, dy] = entry;
             const row = this.noteRow();
             const tip = row - kArrowSize + (dy < 0 ? -kArrowSize : kArrowSize);
             this.arrow(`legend ${kind}`, kLeft + kArrowSize, tip, 0, dy);
             const attributes = { class: "legend", x: kLeft + 3 * kArrowSize, y: row };
-            this.add("text", attributes, this.texts.get(id));
-        }
+            this.add("text", attributes, words);
+        });
     }
 
     // Off up to R and on exactly above it: one step at R, both ways.
     private noBand(): void {
-        const { setpoint, resetpoint } = this.output;
+        const [setpoint, resetpoint] = this.thresholds();
         this.threshold("setpoint", setpoint);
         const xr = this.threshold("resetpoint", resetpoint);
         this.line("characteristic off", kLeft, kOffLevel, xr, kOffLevel);
         this.line("characteristic on", xr, kOnLevel, kRight, kOnLevel);
-        if (this.scale.beyond(resetpoint.value) === undefined) {
+        if (resetpoint.beyond === "within") {
             this.line("characteristic step", xr, kOffLevel, xr, kOnLevel);
         }
     }
@@ -441,15 +403,16 @@ class Drawing {
     // verdict that the LED does not show yet stands beside it, hollow.
     private marker(): void {
         const { value } = this.diagram;
-        const { lit, verdict } = this.output;
+        const { lit } = this.view.output;
+        const { pending } = this.view;
         const x = this.scale.x(value.value);
         const y = lit ? kOnLevel : kOffLevel;
         this.add("line", { class: "marker-line", x1: x, x2: x, y1: kAxis, y2: y });
-        if (verdict !== "keeps" && (verdict === "on") !== lit) {
+        if (pending !== null) {
             this.add("circle", {
                 class: "pending",
                 cx: x,
-                cy: verdict === "on" ? kOnLevel : kOffLevel,
+                cy: pending ? kOnLevel : kOffLevel,
                 r: kMarkerRadius,
             });
         }
@@ -463,47 +426,17 @@ class Drawing {
         this.add(
             "text",
             { class: "value", x, y: kValueRow, "text-anchor": "middle" },
-            value.reading,
+            this.view.value,
         );
     }
 
     // What confuses, in a word or two each, one under the other below the axis.
     private status(): void {
-        const { mode, rule, reach } = this.output;
-        const ids = [kRuleShort[rule], mode === "hysteresis" ? kReachShort[reach] : undefined];
-        for (const id of ids) {
-            if (id === undefined) continue;
+        for (const note of this.view.notes) {
             const y = this.noteRow();
             const attributes = { class: "status", x: kWidth / 2, y, "text-anchor": "middle" };
-            this.add("text", attributes, this.texts.get(id));
+            this.add("text", attributes, note);
         }
-    }
-
-    sentences(): string[] {
-        const { mode, rule, reach, setpoint, resetpoint, verdict, lit } = this.output;
-        const { course, from, to, value } = this.diagram;
-        const sentences = [
-            this.texts.get(`diagram.rule.${rule}`, {
-                on: setpoint.reading,
-                off: resetpoint.reading,
-            }),
-        ];
-        const reachId = mode === "hysteresis" ? kReachSentence[reach] : undefined;
-        if (reachId !== undefined) sentences.push(this.texts.get(reachId));
-        if (course === "falling") {
-            sentences.push(
-                this.texts.get("diagram.course.falling", { from: from.reading, to: to.reading }),
-            );
-        }
-        if (course === "constant") {
-            sentences.push(this.texts.get("diagram.course.constant", { value: value.reading }));
-        }
-        if (verdict !== "keeps" && (verdict === "on") !== lit) {
-            sentences.push(
-                this.texts.get("diagram.pending", { state: this.state(verdict === "on") }),
-            );
-        }
-        return sentences;
     }
 }
 
@@ -511,13 +444,8 @@ class Drawing {
 export class Diagrams {
     private readonly heading: HTMLElement;
     private readonly figures: OutputFigure[];
-    private shown: SwitchDiagram | undefined;
 
-    constructor(
-        host: HTMLElement,
-        ledColors: LedColors,
-        private texts: FaceTexts,
-    ) {
+    constructor(host: HTMLElement, ledColors: LedColors) {
         this.heading = document.createElement("h2");
         this.heading.id = "diagrams-heading";
         this.figures = [ledColors.LED1, ledColors.LED2].map(
@@ -525,27 +453,16 @@ export class Diagrams {
         );
         host.setAttribute("aria-labelledby", this.heading.id);
         host.replaceChildren(this.heading, ...this.figures.map((figure) => figure.element));
-        this.showHeading();
     }
 
-    show(diagram: SwitchDiagram): void {
-        this.shown = diagram;
-        diagram.outputs.forEach((output, index) => {
+    show(view: DiagramsView): void {
+        if (this.heading.textContent !== view.heading) this.heading.textContent = view.heading;
+        view.outputs.forEach((output, index) => {
             const figure = this.figures[index];
-            if (figure === undefined)
-                throw new Error(`the page has no diagram for output ${output.number}`);
-            figure.show(diagram, output, this.texts);
+            if (figure === undefined) {
+                throw new Error(`the page has no diagram for output ${output.output.number}`);
+            }
+            figure.show(view.diagram, output);
         });
-    }
-
-    // The texts of another language, shown at once.
-    setTexts(texts: FaceTexts): void {
-        this.texts = texts;
-        this.showHeading();
-        if (this.shown !== undefined) this.show(this.shown);
-    }
-
-    private showHeading(): void {
-        this.heading.textContent = this.texts.get("diagram.heading");
     }
 }

@@ -1,24 +1,16 @@
 // The menu map: every position of the menu with its display label, its title and its
-// parameter's value, the current one marked. It only shows: the device has no way to jump to a
-// position, so nothing here moves the menu.
+// parameter's value, the current one marked, as the view words them. It only shows: the device
+// has no way to jump to a position, so nothing here moves the menu.
 
-import type { MenuPosition, MenuState } from "../../module/talmun-module.js";
-import type { FaceTexts } from "../start/texts.js";
+import type { MenuMapView, MenuRowView } from "../../module/talmun-module.js";
 
-// The columns left to right: the header's text and what a position shows in it.
-const kColumns: readonly {
-    heading: string;
-    cell: (position: MenuPosition, texts: FaceTexts) => string;
-}[] = [
-    { heading: "map.number", cell: (entry) => String(entry.position) },
-    {
-        heading: "map.label",
-        cell: (entry, texts) => (entry.label === "" ? texts.get("map.measured") : entry.label),
-    },
-    { heading: "map.title", cell: (entry) => entry.title },
-    // As a person reads the display, for eyes and screen readers alike: "-19.99", not the
-    // display's "X9.99".
-    { heading: "map.value", cell: (entry) => entry.reading },
+// The columns left to right: what a row shows in each. The value as a person reads the
+// display, for eyes and screen readers alike: "-19.99", not the display's "X9.99".
+const kColumns: readonly ((row: MenuRowView) => string)[] = [
+    (row) => row.number,
+    (row) => row.label,
+    (row) => row.title,
+    (row) => row.reading,
 ];
 
 const kCurrent = "current";
@@ -44,10 +36,10 @@ export class MenuMap {
     }
 
     // Writes only the cells whose text changed: most events change one value or none.
-    show(texts: FaceTexts, menu: MenuState): void {
-        setText(this.caption, texts.get("map.caption", { count: menu.positions.length }));
-        kColumns.forEach(({ heading }, index) => setText(this.headings[index], texts.get(heading)));
-        while (this.body.rows.length < menu.positions.length) {
+    show(map: MenuMapView): void {
+        setText(this.caption, map.caption);
+        this.headings.forEach((cell, index) => setText(cell, map.headings[index] ?? ""));
+        while (this.body.rows.length < map.rows.length) {
             const row = this.body.insertRow();
             kColumns.forEach((_, index) => {
                 if (index === 0) {
@@ -57,14 +49,13 @@ export class MenuMap {
                 } else row.insertCell();
             });
         }
-        menu.positions.forEach((entry, index) => {
+        map.rows.forEach((entry, index) => {
             const row = this.body.rows[index];
             if (row === undefined) return;
-            kColumns.forEach(({ cell }, column) => setText(row.cells[column], cell(entry, texts)));
-            const current = entry.position === menu.position;
-            if (row.classList.contains(kCurrent) === current) return;
-            row.classList.toggle(kCurrent, current);
-            if (current) row.setAttribute("aria-current", "step");
+            kColumns.forEach((cell, column) => setText(row.cells[column], cell(entry)));
+            if (row.classList.contains(kCurrent) === entry.current) return;
+            row.classList.toggle(kCurrent, entry.current);
+            if (entry.current) row.setAttribute("aria-current", "step");
             else row.removeAttribute("aria-current");
         });
     }

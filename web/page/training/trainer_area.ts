@@ -3,7 +3,7 @@
 // and the help. It holds no state of the device: it shows what the simulator reports and hands
 // the user's choices on.
 
-import type { Language, MenuState, TalmunModule } from "../../module/talmun-module.js";
+import type { Language, TalmunModule, View } from "../../module/talmun-module.js";
 import { Help } from "./help.js";
 import { kFormSizes, type FormSize } from "../face/scale.js";
 import { MenuMap } from "./menu_map.js";
@@ -83,6 +83,9 @@ export class TrainerArea {
     private readonly help: Help;
     readonly session: SessionSection;
     private readonly headings: readonly [HTMLElement, string][];
+    // The headings the view words.
+    private readonly statusHeading: HTMLElement;
+    private readonly mapHeading: HTMLElement;
 
     constructor(
         private readonly aside: HTMLElement,
@@ -121,11 +124,9 @@ export class TrainerArea {
         const help = document.createElement("section");
         help.setAttribute("aria-labelledby", this.help.summary.id);
         help.append(this.help.element);
-        this.headings = [
-            [heading(view), "page.view"],
-            [heading(status), "status.heading"],
-            [heading(map), "map.heading"],
-        ];
+        this.headings = [[heading(view), "page.view"]];
+        this.statusHeading = heading(status);
+        this.mapHeading = heading(map);
         aside.append(view, this.session.section, status, outputs, map, help, this.reset.dialog);
     }
 
@@ -139,9 +140,11 @@ export class TrainerArea {
         this.session.setTexts(texts);
     }
 
-    show(texts: FaceTexts, menu: MenuState): void {
-        this.status.show(texts, menu);
-        this.map.show(texts, menu);
+    show(view: View): void {
+        setText(this.statusHeading, view.statusHeading);
+        this.status.show(view.status);
+        setText(this.mapHeading, view.menuMap.heading);
+        this.map.show(view.menuMap);
     }
 }
 
@@ -160,4 +163,8 @@ function heading(section: HTMLElement): HTMLElement {
     const found = section.querySelector("h2");
     if (found === null) throw new Error(`the section ${section.id} has no heading`);
     return found;
+}
+
+function setText(element: HTMLElement, text: string): void {
+    if (element.textContent !== text) element.textContent = text;
 }
