@@ -91,10 +91,20 @@ export async function boxOfElement(session, selector) {
  * @param {PageSession} session @param {string} selector @param {{ touch?: boolean }} [how]
  */
 export async function pressElement(session, selector, how = {}) {
-    await session.page.$eval(selector, (element) =>
-        element.scrollIntoView({ block: "nearest", inline: "nearest" }),
-    );
-    const { x, y, width, height } = await boxOfElement(session, selector);
+    // What stands around the form may still move the element while it is being built: the
+    // press waits until two readings of its place agree.
+    /** @type {string | undefined} */
+    let last;
+    const { x, y, width, height } = await session.waitFor(`${selector} in place`, async () => {
+        await session.page.$eval(selector, (element) =>
+            element.scrollIntoView({ block: "nearest", inline: "nearest" }),
+        );
+        const box = await boxOfElement(session, selector);
+        const seen = JSON.stringify(box);
+        const settled = seen === last;
+        last = seen;
+        return settled ? box : undefined;
+    });
     const at = { x: x + width / 2, y: y + height / 2 };
     if (how.touch) await session.page.touchscreen.tap(at.x, at.y);
     else await session.page.mouse.click(at.x, at.y);
