@@ -33,8 +33,9 @@ constexpr std::string_view kFactory =
     "Promise<TalmunModule>;\n"
     "export default createTalmunModule;\n";
 
-constexpr std::array<std::string_view, 6> kPassingWords = {
-    "number", "input", "tag", "optionalTag", "optionalNumber", "optionalFlag"};
+constexpr std::array<std::string_view, 7> kPassingWords = {
+    "number",         "input",        "tag",          "optionalTag",
+    "optionalNumber", "optionalFlag", "optionalInput"};
 constexpr std::array<std::string_view, 3> kReturnsWords = {"nothing", "reply", "number"};
 
 std::string_view wordOf(Passing passing) {

@@ -27,6 +27,12 @@
         optionalTag: (value) => (value === undefined ? 0 : allocateUTF8OnStack(String(value))),
         optionalNumber: (value) => (value === undefined ? NaN : value),
         optionalFlag: (value) => (value ? 1 : 0),
+        // A text that may be left out: put where the call reads it, then whether it is there.
+        optionalInput: (value) => {
+            if (value === undefined) return 0;
+            passings.input(value);
+            return 1;
+        },
         input: (value) => {
             // The bytes of a file go over as they are. Room first: making it may grow the
             // memory, which gives HEAPU8 a new view.
