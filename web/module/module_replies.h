@@ -653,8 +653,7 @@ struct Reply<BuiltinExercise> {
         field("text", &BuiltinExercise::text,
               "The exercise's text, for `TalmunModule.exercise` and `Simulator.check`."),
         field(
-            "title",
-            [](const BuiltinExercise& builtin) { return builtinTitle(builtin); },
+            "title", [](const BuiltinExercise& builtin) { return builtinTitle(builtin); },
             "Its title in both languages, for the list to choose from."));
 };
 

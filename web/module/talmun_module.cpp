@@ -164,8 +164,8 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_recording(const WebSession* session) {
     return outcome(session->recording());
 }
 
-EMSCRIPTEN_KEEPALIVE int talmun_session_recording_since(const WebSession* session,
-                                                         double recording, double byteOffset) {
+EMSCRIPTEN_KEEPALIVE int talmun_session_recording_since(const WebSession* session, double recording,
+                                                        double byteOffset) {
     return outcome(session->recordingSince(recording, byteOffset));
 }
 

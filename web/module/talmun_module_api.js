@@ -8,8 +8,15 @@
     // web_module.h.
     var failures = [null, Error, RangeError];
 
+    // The errors of refusals, told apart from anything else a call throws (an abort of the
+    // module, a fault of its memory).
+    const refusals = new WeakSet();
+
     function checked(outcome) {
-        if (outcome !== 0) throw new failures[outcome](UTF8ToString(_talmun_reply()));
+        if (outcome === 0) return;
+        const refusal = new failures[outcome](UTF8ToString(_talmun_reply()));
+        refusals.add(refusal);
+        throw refusal;
     }
 
     function parsed(outcome) {
@@ -115,4 +122,5 @@
         talmunSessionCalls,
     );
     for (const entry of talmunModuleCalls) Module[entry[0]] = bind(entry, () => []);
+    Module["isRefusal"] = (error) => refusals.has(error);
 })();
