@@ -8,7 +8,15 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { before, describe, it } from "node:test";
-import { CONTROL_OF, loadTalmun, pressElement, work } from "./harness/around.mjs";
+import {
+    catchDownloads,
+    CONTROL_OF,
+    dropFile,
+    loadTalmun,
+    pressElement,
+    textOf,
+    work,
+} from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { SOURCE_ROOT } from "./harness/paths.mjs";
 import { pageSuite } from "./harness/suite.mjs";
@@ -52,38 +60,6 @@ function breakableModule() {
         return { exports };
     }
     Object.assign(WebAssembly, { Instance });
-}
-
-/**
- * Drops a file of `text` on the page, as a user drags one from the desktop.
- * @param {PageSession} session @param {string} text
- */
-async function dropFile(session, text) {
-    await session.page.evaluate((content) => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([content], "script.txt", { type: "text/plain" }));
-        document.body.dispatchEvent(
-            new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }),
-        );
-    }, text);
-}
-
-/** Downloads are caught on their way to the file. @param {PageSession} session */
-async function catchDownloads(session) {
-    await session.page.evaluate(() => {
-        const saved = /** @type {Promise<string>[]} */ ([]);
-        Object.assign(window, { saved });
-        HTMLAnchorElement.prototype.click = function () {
-            saved.push(fetch(this.href).then((answer) => answer.text()));
-        };
-    });
-}
-
-/** The text of an element once it has one. @param {PageSession} session @param {string} selector */
-function textOf(session, selector) {
-    return session.waitFor(`${selector} says something`, () =>
-        session.page.evaluate((s) => document.querySelector(s)?.textContent || undefined, selector),
-    );
 }
 
 /** The address's parameters. @param {PageSession} session */
