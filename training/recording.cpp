@@ -6,11 +6,13 @@ namespace talmun {
 
 void Recording::startCreate(int slider) {
     script_.clear();
+    ++number_;
     writeEvent(script_, Event::create, slider);
 }
 
 void Recording::startSession(std::string_view code) {
     script_.clear();
+    ++number_;
     writeSessionStart(script_, code);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,13 @@ class Recording {
     void clear() { script_.clear(); }
 
     const std::string& script() const { return script_; }
+    // Which recording this is: one more with each start, so that a face that keeps a copy of
+    // it tells a new recording from the one it copied.
+    std::size_t number() const { return number_; }
 
   private:
     std::string script_;
+    std::size_t number_ = 0;
 };
 
 }  // namespace talmun

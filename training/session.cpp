@@ -120,6 +120,18 @@ Outcome Session::restore(std::string_view code) {
     return outcome;
 }
 
+std::optional<std::string> Session::open(std::optional<std::string_view> code,
+                                         std::optional<int> slider) {
+    std::optional<std::string> fault;
+    if (code) {
+        Outcome restored = restore(*code);
+        if (restored) return fault;
+        fault = std::move(restored.fault);
+    }
+    if (Outcome created = create(slider); !created) return created.fault;
+    return fault;
+}
+
 Outcome Session::start(const std::optional<Snapshot>& snapshot, int slider) {
     auto fresh = std::make_unique<Device>();
     fresh->panel.slider = slider;

@@ -80,6 +80,10 @@ struct PlayedSlice {
     bool finished = false;
 };
 
+// The face text that says a session code held no device, with the decoder's fault as its
+// {reason}.
+inline constexpr std::string_view kDamagedCodeText = "session.damaged";
+
 // How an exercise opened finds the device: started by the exercise's own start, or as it
 // stands (a link that brings a session code with the exercise).
 enum class ExerciseStart { play, keepDevice };
@@ -104,6 +108,11 @@ class Session {
     Outcome create(std::optional<int> slider = std::nullopt);
     Outcome restore(std::string_view code);
     Outcome reset() { return create(); }
+    // A face's first start: the device in the state of `code` where it brings one that holds
+    // a device, otherwise switched on at `slider`. Returns the decoder's fault of a code that
+    // held none, which the face reports (kDamagedCodeText); the device runs either way.
+    std::optional<std::string> open(std::optional<std::string_view> code,
+                                    std::optional<int> slider = std::nullopt);
     bool started() const { return started_; }
 
     // One event of the user's; create and slider take the slider's new position, create by
@@ -120,6 +129,8 @@ class Session {
 
     // The replay script of every event since the start or the last reset.
     const std::string& recording() const { return recording_.script(); }
+    // Which recording it is: one more with each start (recording.h).
+    std::size_t recordingNumber() const { return recording_.number(); }
     // The session code of the device as it stands; "" before the start.
     std::string sessionCode() const;
 

@@ -357,6 +357,7 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
     const auto replies = [&call](WebSession& session) {
         call("differsFromFactory", [&session] { return session.differsFromFactory(); });
         call("recording", [&session] { return session.recording(); });
+        call("recordingSince", [&session] { return session.recordingSince(1, 3); });
         call("sessionCode", [&session] { return session.sessionCode(); });
         call("view", [&session] { return session.view(); });
         call("announcements", [&session] { return session.announcements(); });
@@ -364,6 +365,13 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
         call("exercise", [&session] { return session.exercise(); });
     };
     replies(*sessions.emplace_back(std::make_unique<WebSession>()));
+
+    for (const char* code : {"not-a-code", ""}) {
+        WebSession& opened = *sessions.emplace_back(std::make_unique<WebSession>());
+        call("start", [&opened, code] { return opened.start(code, 20); });
+    }
+    WebSession& fresh = *sessions.emplace_back(std::make_unique<WebSession>());
+    call("start", [&fresh] { return fresh.start(std::nullopt, NAN); });
 
     WebSession& going = *sessions.emplace_back(std::make_unique<WebSession>());
     going.setLanguage("en");
@@ -449,6 +457,7 @@ std::vector<Sample> samples(std::vector<std::unique_ptr<WebSimulator>>& simulato
     call("faceTexts", [] { return web_module::faceTexts("en"); });
     call("pluralForm", [] { return web_module::pluralForm("de", 1); });
     call("languages", web_module::languages);
+    call("playbackSettings", web_module::playbackSettings);
     call("displaySettings", web_module::displaySettings);
     call("sliderSettings", web_module::sliderSettings);
     call("sliderKeys", web_module::sliderKeys);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,45 @@ TEST(Session, RestoresFromASessionCodeAndABadCodeLeavesItAsItWas) {
     EXPECT_EQ(session.sessionCode(), code);
     EXPECT_EQ(session.panel().slider, 70);
     EXPECT_EQ(session.recording(), "session " + code + "\n");
+}
+
+// A face's first start: a code that holds a device, none, or one that holds none.
+TEST(Session, OpensFromACodeOrSwitchesOnAndSaysWhyACodeHeldNoDevice) {
+    Session first;
+    first.create(20);
+    playLines(first, {"fwd", "unit"});
+    const std::string code = first.sessionCode();
+    struct Case {
+        std::optional<std::string_view> code;
+        std::string recording;
+        bool damaged;
+    };
+    const std::vector<Case> cases = {
+        {code, "session " + code + "\n", false},
+        {std::nullopt, "create 35\n", false},
+        {"not-a-code", "create 35\n", true},
+    };
+    for (const Case& each : cases) {
+        Session session;
+        const std::optional<std::string> fault = session.open(each.code, 35);
+        EXPECT_TRUE(session.started());
+        EXPECT_EQ(session.recording(), each.recording);
+        EXPECT_EQ(fault.has_value(), each.damaged);
+        if (fault) {
+            EXPECT_TRUE(fault->starts_with("session code: ")) << *fault;
+        }
+    }
+}
+
+// Each start begins a recording of another number, so a copy kept elsewhere knows it is stale.
+TEST(Session, NumbersEachRecording) {
+    Session session;
+    session.create();
+    const std::size_t first = session.recordingNumber();
+    session.apply(Event::fwd);
+    EXPECT_EQ(session.recordingNumber(), first);
+    session.reset();
+    EXPECT_NE(session.recordingNumber(), first);
 }
 
 TEST(Session, ResetStartsANewCreateAtTheDefaultPosition) {

@@ -28,7 +28,7 @@ before(async () => {
 // Runs `body` with a module object (a Simulator or a Session), deleted after it.
 function withDeleted(object, body) {
     try {
-        body(object);
+        return body(object);
     } finally {
         object.delete();
     }
@@ -413,7 +413,16 @@ test("each reply has exactly its keys, nested ones too", () => {
                 title: { de: string, en: string },
             },
         ],
-        ["exercises", () => talmun.exercises(), [{ id: string, text: string }]],
+        [
+            "exercises",
+            () => talmun.exercises(),
+            [{ id: string, text: string, title: { de: string, en: string } }],
+        ],
+        [
+            "playbackSettings",
+            () => talmun.playbackSettings(),
+            { paces: [number], sliceMilliseconds: number },
+        ],
     ];
     for (const [call, reply, shape] of replies)
         assert.deepEqual(shapeOf(reply(), call), shape, call);
@@ -1206,6 +1215,60 @@ test("a session's script: a bad line refuses it whole, a good one plays step by 
     });
 });
 
+test("a session's start: from a code that holds a device, or switched on with the problem", () => {
+    const code = withSession((session) => {
+        session.create(20);
+        session.event("fwd");
+        return session.sessionCode();
+    });
+    withSession((session) => {
+        assert.deepEqual(session.start(code, 30), { problem: null });
+        assert.equal(session.sessionCode(), code);
+    });
+    withSession((session) => {
+        const { problem } = session.start("not-a-code", 30);
+        assert.equal(problem.id, "session.damaged");
+        assert.match(problem.reason, /^session code: /);
+        assert.equal(session.recording(), "create 30\n");
+        assert.ok(talmun.faceTexts("en")[problem.id].includes("{reason}"));
+    });
+    withSession((session) => {
+        assert.deepEqual(session.start(), { problem: null });
+        assert.equal(session.recording(), `create ${talmun.sliderSettings().start}\n`);
+    });
+});
+
+test("a copy of the recording gets what it lacks, and all of a new recording", () => {
+    withSession((session) => {
+        session.create(50);
+        let copy = { recording: -1, end: 0, text: "" };
+        const follow = () => {
+            const tail = session.recordingSince(copy.recording, copy.end);
+            const text = (tail.from === 0 ? "" : copy.text) + tail.text;
+            copy = { recording: tail.recording, end: tail.end, text };
+            return tail;
+        };
+        assert.equal(follow().from, 0);
+        session.event("fwd");
+        session.event("both");
+        const tail = follow();
+        assert.deepEqual([tail.from, tail.text], ["create 50\n".length, "fwd\nboth\n"]);
+        assert.equal(copy.text, session.recording());
+        assert.equal(follow().text, "");
+        session.reset();
+        session.event("unit");
+        session.event("unit");
+        assert.equal(follow().from, 0);
+        assert.equal(copy.text, session.recording());
+    });
+});
+
+test("the paces and the slice of playback", () => {
+    const { paces, sliceMilliseconds } = talmun.playbackSettings();
+    assert.deepEqual(paces, [2, 5, 20]);
+    assert.equal(sliceMilliseconds, 20);
+});
+
 test("a session's exercise: its start plays, the user's events solve it", () => {
     withSession((session) => {
         assert.equal(session.exercise(), null);
@@ -1221,13 +1284,16 @@ test("a session's exercise: its start plays, the user's events solve it", () => 
             open.goals.map((goal) => goal.met),
             [false, true],
         );
+        assert.equal(open.allMet, false);
         for (const event of ["fwd", "fwd", "both", "fwd", "both"]) session.event(event);
         const solved = session.exercise();
+        assert.equal(solved.allMet, true);
         assert.equal(solved.verdict, "solved");
         assert.equal(solved.solved, true);
         session.closeExercise();
         assert.equal(session.exercise(), null);
         const [builtin] = talmun.exercises();
+        assert.deepEqual(builtin.title, talmun.exercise(builtin.text).title);
         session.openBuiltinExercise(builtin.id, true);
         assert.equal(session.exercise().id, builtin.id);
         assert.throws(() => session.openBuiltinExercise("none-such"), {

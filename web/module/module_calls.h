@@ -26,12 +26,13 @@ enum class Passing {
     optionalTag,     // the same, or a null pointer when left out: the default
     optionalNumber,  // a number, or NaN when left out: the default
     optionalFlag,    // a boolean as 1 or 0, false when left out
+    optionalInput,   // a text put where the call reads it, then 1; 0 when left out
 };
 
 // Whether TypeScript may leave the argument out.
 constexpr bool isOptional(Passing passing) {
     return passing == Passing::optionalTag || passing == Passing::optionalNumber ||
-           passing == Passing::optionalFlag;
+           passing == Passing::optionalFlag || passing == Passing::optionalInput;
 }
 
 // What the C function's outcome stands for.
@@ -93,6 +94,9 @@ constexpr Parameter optionalNumber(std::string_view name) {
 }
 constexpr Parameter optionalFlag(std::string_view name) {
     return {name, Passing::optionalFlag, &typeOf<bool>};
+}
+constexpr Parameter optionalText(std::string_view name) {
+    return {name, Passing::optionalInput, &typeOf<std::string_view>};
 }
 // A short text on the stack: a name such as an exercise's id.
 constexpr Parameter name(std::string_view name) {
@@ -216,6 +220,13 @@ inline constexpr auto kRestore = eventCall(
     "The device in the state of a session code (`sessionCode()`); a new recording begins.\n"
     "Throws an Error with the decoder's message for a bad code, changing nothing.",
     text("code"));
+inline constexpr auto kStart = replyCall<SessionStart>(
+    "start",
+    "A face's first start: the device in the state of `code` where it holds one, otherwise\n"
+    "switched on with the slider at `sliderPosition` (by default its start). A code that holds\n"
+    "no device is reported by the problem's text and the decoder's reason; the device runs\n"
+    "either way.",
+    optionalText("code"), optionalNumber("sliderPosition"));
 inline constexpr auto kReset =
     eventCall("reset", "The device as the factory leaves it: a new create at the slider's start.");
 inline constexpr auto kEvent = replyCall<std::vector<Change>>(
@@ -236,6 +247,11 @@ inline constexpr auto kDiffersFromFactory = replyCall<bool>(
 inline constexpr auto kRecording = replyCall<std::string>(
     "recording",
     "The replay script of every event since the start or the last reset, a line each.");
+inline constexpr auto kRecordingSince = replyCall<RecordingTail>(
+    "recordingSince",
+    "What a copy of the recording lacks: the bytes after `byteOffset` of recording number\n"
+    "`recording` (`RecordingTail.recording`), or the whole recording when it is another one.",
+    number("recording"), number("byteOffset"));
 inline constexpr auto kSessionCode = replyCall<std::string>(
     "sessionCode", "The device as it stands as a session code; \"\" before the start.");
 inline constexpr auto kView = replyCall<View>("view", "What every face shows, as it stands.");
@@ -298,11 +314,13 @@ inline constexpr std::string_view kSessionDoc =
 inline constexpr auto kSessionCalls = std::to_array<const Call*>({
     &session_calls::kCreate,
     &session_calls::kRestore,
+    &session_calls::kStart,
     &session_calls::kReset,
     &session_calls::kEvent,
     &session_calls::kSetLanguage,
     &session_calls::kDiffersFromFactory,
     &session_calls::kRecording,
+    &session_calls::kRecordingSince,
     &session_calls::kSessionCode,
     &session_calls::kView,
     &session_calls::kAnnouncements,
@@ -339,7 +357,7 @@ inline constexpr auto kExercise = replyCall<Exercise>(
     "Uint8Array) are read as the driver reads the file.",
     textOrBytes("text"));
 inline constexpr auto kExercises = replyCall<std::span<const BuiltinExercise>>(
-    "exercises", "The built-in exercises in their order.");
+    "exercises", "The built-in exercises in their order, each with its title.");
 inline constexpr auto kWindow = replyCall<WindowSettings>("window", "");
 inline constexpr auto kControls = replyCall<std::vector<Control>>(
     "controls",
@@ -359,6 +377,8 @@ inline constexpr auto kPluralForm = replyCall<PluralForm>(
     "text \"ID.one\" or \"ID.other\" of `faceTexts`. Throws a RangeError naming a tag that is\n"
     "none of `languages()`, or for a count that is no whole number.",
     optionalTag("language"), number("count"));
+inline constexpr auto kPlaybackSettings =
+    replyCall<PlaybackSettings>("playbackSettings", "How a face plays a script.");
 inline constexpr auto kLanguages = replyCall<std::vector<Language>>(
     "languages", "The tags of the languages the texts come in, the default first.");
 inline constexpr auto kDisplaySettings = replyCall<LcdSettings>("displaySettings", "");
@@ -397,6 +417,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kFaceTexts,
     &module_calls::kPluralForm,
     &module_calls::kLanguages,
+    &module_calls::kPlaybackSettings,
     &module_calls::kDisplaySettings,
     &module_calls::kSliderSettings,
     &module_calls::kSliderKeys,

@@ -33,8 +33,8 @@ constexpr std::string_view kFactory =
     "Promise<TalmunModule>;\n"
     "export default createTalmunModule;\n";
 
-constexpr std::array<std::string_view, 6> kPassingWords = {
-    "number", "input", "tag", "optionalTag", "optionalNumber", "optionalFlag"};
+constexpr std::array<std::string_view, 7> kPassingWords = {
+    "number", "input", "tag", "optionalTag", "optionalNumber", "optionalFlag", "optionalInput"};
 constexpr std::array<std::string_view, 3> kReturnsWords = {"nothing", "reply", "number"};
 
 std::string_view wordOf(Passing passing) {
@@ -121,8 +121,12 @@ std::string moduleDeclaration() {
     session.push_back({"delete()", "void", ""});
     declarations.add(Declarations::interface("Session", kSessionDoc, session));
 
-    std::vector<Declarations::Member> module = {{"Simulator", "{ new (): Simulator }", ""},
-                                                {"Session", "{ new (): Session }", ""}};
+    std::vector<Declarations::Member> module = {
+        {"Simulator", "{ new (): Simulator }", ""},
+        {"Session", "{ new (): Session }", ""},
+        {"isRefusal(error: unknown)", "boolean",
+         "Whether `error` is a refusal that a call of this module threw with its reason, which\n"
+         "changed nothing; anything else a call throws is a failure of the module itself."}};
     for (Declarations::Member& call : members(kModuleCalls, declarations)) {
         module.push_back(std::move(call));
     }

@@ -5,6 +5,8 @@
 // the module's own below where a reply joins several. A new reply type is one more Reply<T>
 // here, beside the struct it describes.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -94,11 +96,34 @@ struct PlaybackState {
     bool paced = false;
 };
 
+// A face's first start (Session::open): the problem it reports, if any, by its text's id.
+struct StartProblem {
+    std::string_view id;
+    std::string reason;
+};
+struct SessionStart {
+    std::optional<StartProblem> problem;
+};
+
+// The part of a session's recording that a face's copy of it lacks.
+struct RecordingTail {
+    std::size_t recording = 0;
+    std::size_t from = 0;
+    std::string text;
+    std::size_t end = 0;
+};
+
+// How a face plays a script: the paces it offers and the slice it plays between frames.
+struct PlaybackSettings {};
+
 // The open exercise of a session, with its goals as the device meets them now.
 struct ExerciseState {
     const ExerciseRun* run = nullptr;
     std::vector<GoalState> goals;
 };
+
+// The title of a built-in exercise, read from its text.
+Bilingual builtinTitle(const BuiltinExercise& builtin);
 
 // The changes of a set, in their order.
 std::vector<Change> changeList(Changes changes);
@@ -626,7 +651,10 @@ struct Reply<BuiltinExercise> {
               "Its file name without \".txt\", e.g. \"01-decimal-point\"; stable, for "
               "remembering it."),
         field("text", &BuiltinExercise::text,
-              "The exercise's text, for `TalmunModule.exercise` and `Simulator.check`."));
+              "The exercise's text, for `TalmunModule.exercise` and `Simulator.check`."),
+        field(
+            "title", [](const BuiltinExercise& builtin) { return builtinTitle(builtin); },
+            "Its title in both languages, for the list to choose from."));
 };
 
 // The window and its controls.
@@ -1027,11 +1055,56 @@ struct Reply<ExerciseState> {
             [](const ExerciseState& state) -> const auto& { return state.run->exercise().hint; },
             "null when the exercise gives no hint."),
         field("goals", &ExerciseState::goals),
+        field(
+            "allMet", [](const ExerciseState& state) { return state.run->allMet(); },
+            "The device meets every goal now."),
         field("verdict", [](const ExerciseState& state) { return state.run->verdict(); }),
         field(
             "solved",
             [](const ExerciseState& state) { return state.run->verdict() == Verdict::solved; },
             "Solved by the user: every goal met by an event of the user's since it was opened."));
+};
+
+template <>
+struct Reply<StartProblem> {
+    static constexpr auto shape = object<StartProblem>(
+        "StartProblem", "What a start reports: its text's id (`faceTexts`) and its {reason}.",
+        field("id", &StartProblem::id), field("reason", &StartProblem::reason));
+};
+
+template <>
+struct Reply<SessionStart> {
+    static constexpr auto shape = object<SessionStart>(
+        "SessionStart", "How the session started.",
+        field("problem", &SessionStart::problem,
+              "null when the device runs as asked; a code that held no device reports why."));
+};
+
+template <>
+struct Reply<RecordingTail> {
+    static constexpr auto shape = object<RecordingTail>(
+        "RecordingTail", "What a copy of the recording lacks.",
+        field("recording", &RecordingTail::recording,
+              "Which recording it is: another after each start."),
+        field("from", &RecordingTail::from,
+              "The byte where `text` goes: 0 for a new recording, which replaces the copy."),
+        field("text", &RecordingTail::text),
+        field("end", &RecordingTail::end, "The recording's length in bytes."));
+};
+
+template <>
+struct Reply<PlaybackSettings> {
+    static constexpr auto shape = object<PlaybackSettings>(
+        "PlaybackSettings", "How a face plays a script.",
+        field(
+            "paces", [](const PlaybackSettings&) { return kPlaybackPaces; },
+            "The paces offered, in steps a second; the first is chosen at the start."),
+        field(
+            "sliceMilliseconds",
+            [](const PlaybackSettings&) {
+                return std::chrono::duration<double, std::milli>(kPlaybackSlice).count();
+            },
+            "The most a slice of playback (`Session.playFor`) holds the page."));
 };
 
 }  // namespace talmun

@@ -137,6 +137,12 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_restore(WebSession* session) {
     return outcome(session->restore(moduleInput()));
 }
 
+// `hasCode` says whether JavaScript put a code where the call reads it.
+EMSCRIPTEN_KEEPALIVE int talmun_session_start(WebSession* session, int hasCode, double position) {
+    return outcome(session->start(
+        hasCode != 0 ? std::optional<std::string_view>(moduleInput()) : std::nullopt, position));
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_session_reset(WebSession* session) {
     return outcome(session->reset());
 }
@@ -156,6 +162,11 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_differs_from_factory(const WebSession* s
 
 EMSCRIPTEN_KEEPALIVE int talmun_session_recording(const WebSession* session) {
     return outcome(session->recording());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_recording_since(const WebSession* session, double recording,
+                                                        double byteOffset) {
+    return outcome(session->recordingSince(recording, byteOffset));
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_session_session_code(const WebSession* session) {
@@ -241,6 +252,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_plural_form(const char* tag, double count) {
 
 EMSCRIPTEN_KEEPALIVE int talmun_languages() {
     return outcome(web_module::languages());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_playback_settings() {
+    return outcome(web_module::playbackSettings());
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_display_settings() {

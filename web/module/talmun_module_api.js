@@ -8,8 +8,15 @@
     // web_module.h.
     var failures = [null, Error, RangeError];
 
+    // The errors of refusals, told apart from anything else a call throws (an abort of the
+    // module, a fault of its memory).
+    const refusals = new WeakSet();
+
     function checked(outcome) {
-        if (outcome !== 0) throw new failures[outcome](UTF8ToString(_talmun_reply()));
+        if (outcome === 0) return;
+        const refusal = new failures[outcome](UTF8ToString(_talmun_reply()));
+        refusals.add(refusal);
+        throw refusal;
     }
 
     function parsed(outcome) {
@@ -27,6 +34,12 @@
         optionalTag: (value) => (value === undefined ? 0 : allocateUTF8OnStack(String(value))),
         optionalNumber: (value) => (value === undefined ? NaN : value),
         optionalFlag: (value) => (value ? 1 : 0),
+        // A text that may be left out: put where the call reads it, then whether it is there.
+        optionalInput: (value) => {
+            if (value === undefined) return 0;
+            passings.input(value);
+            return 1;
+        },
         input: (value) => {
             // The bytes of a file go over as they are. Room first: making it may grow the
             // memory, which gives HEAPU8 a new view.
@@ -109,4 +122,5 @@
         talmunSessionCalls,
     );
     for (const entry of talmunModuleCalls) Module[entry[0]] = bind(entry, () => []);
+    Module["isRefusal"] = (error) => refusals.has(error);
 })();

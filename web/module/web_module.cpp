@@ -125,6 +125,12 @@ constexpr double kMostStepsPerSecond = 1e6;
 
 }  // namespace
 
+Bilingual builtinTitle(const BuiltinExercise& builtin) {
+    // The built-ins are read in their own tests; one that did not read would have no title.
+    const ExerciseReading reading = readExercise(builtin.text);
+    return reading.exercise ? reading.exercise->title : Bilingual{};
+}
+
 std::vector<Change> changeList(Changes changes) {
     std::vector<Change> list;
     for (const auto& [change, word] : kChangeNames) {
@@ -291,6 +297,17 @@ CallOutcome WebSession::restore(std::string_view code) {
     return started(session_.restore(code));
 }
 
+CallOutcome WebSession::start(std::optional<std::string_view> code, double position) {
+    const OptionalPosition slider = optionalPosition(position);
+    if (!slider.inRange) return fail(CallOutcome::rangeError, sliderRangeMessage(position));
+    SessionStart reply;
+    if (std::optional<std::string> fault = session_.open(code, slider.position)) {
+        reply.problem = StartProblem{kDamagedCodeText, std::move(*fault)};
+    }
+    if (const CallOutcome outcome = started(Outcome{}); outcome != CallOutcome::ok) return outcome;
+    return answer(session_calls::kStart, reply);
+}
+
 CallOutcome WebSession::reset() {
     return started(session_.reset());
 }
@@ -324,6 +341,18 @@ CallOutcome WebSession::differsFromFactory() const {
 
 CallOutcome WebSession::recording() const {
     return answer(session_calls::kRecording, session_.recording());
+}
+
+CallOutcome WebSession::recordingSince(double recording, double byteOffset) const {
+    const std::string& script = session_.recording();
+    RecordingTail tail{session_.recordingNumber(), 0, {}, script.size()};
+    // A copy of this recording that holds no more than it gets the rest; any other, all of it.
+    if (recording == static_cast<double>(tail.recording) && byteOffset >= 0 &&
+        byteOffset <= static_cast<double>(script.size()) && byteOffset == std::trunc(byteOffset)) {
+        tail.from = static_cast<std::size_t>(byteOffset);
+    }
+    tail.text = script.substr(tail.from);
+    return answer(session_calls::kRecordingSince, tail);
 }
 
 CallOutcome WebSession::sessionCode() const {
@@ -472,6 +501,10 @@ CallOutcome languages() {
     std::vector<Language> languages;
     for (const auto& [language, tag] : kLanguageTags) languages.push_back(language);
     return answer(module_calls::kLanguages, languages);
+}
+
+CallOutcome playbackSettings() {
+    return answer(module_calls::kPlaybackSettings, PlaybackSettings{});
 }
 
 CallOutcome displaySettings() {

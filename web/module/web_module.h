@@ -71,12 +71,15 @@ class WebSession {
     // `position` is NaN where JavaScript leaves it out: the slider's start.
     CallOutcome create(double position);
     CallOutcome restore(std::string_view code);
+    // `code` is none where JavaScript leaves it out, `position` NaN.
+    CallOutcome start(std::optional<std::string_view> code, double position);
     CallOutcome reset();
     // The event of `word`; create and slider take `position`. Replies with what it changed.
     CallOutcome event(const char* word, double position);
     CallOutcome setLanguage(const char* tag);
     CallOutcome differsFromFactory() const;
     CallOutcome recording() const;
+    CallOutcome recordingSince(double recording, double byteOffset) const;
     CallOutcome sessionCode() const;
     CallOutcome view() const;
     // What is said since the view last announced, for the last event's cause.
@@ -119,6 +122,7 @@ CallOutcome controls(const char* tag);
 CallOutcome faceTexts(const char* tag);
 CallOutcome pluralForm(const char* tag, double count);
 CallOutcome languages();
+CallOutcome playbackSettings();
 CallOutcome displaySettings();
 CallOutcome sliderSettings();
 CallOutcome sliderKeys();

@@ -436,27 +436,35 @@ describe(`around the device in ${browserName}`, () => {
     );
 
     it(
-        "the address wins over the storage, and other parameters in it stay",
+        "the address wins over the storage; a parameter of no part of the page goes",
         { timeout: TEST_TIMEOUT_MS },
         async () => {
             const url = `${suite.fileUrl}#lang=en&other=1`;
             await suite.onPage(
                 async (session) => {
                     await statusLine(session);
+                    // The first address the page writes holds its own parameters alone.
+                    await session.waitFor("the foreign parameter goes", () =>
+                        session.page.evaluate(() =>
+                            /^#lang=en&s=[\w-]+$/.test(window.location.hash) ? true : undefined,
+                        ),
+                    );
                     await session.page.evaluate(() =>
                         window.localStorage.setItem("talmun.language", "de"),
                     );
                     await session.page.reload({ waitUntil: "load" });
                     await statusLine(session);
-                    await inLanguage(session, "en", [], { hash: "#lang=en&other=1", stored: "de" });
+                    await inLanguage(session, "en", [], { hash: "#lang=en", stored: "de" });
                     const entries = await session.page.evaluate(() => history.length);
                     await pressElement(session, 'input[name="size"][value="fit"]');
                     await session.waitFor("the size joins the address", () =>
-                        session.page.evaluate(() =>
-                            /^#lang=en&other=1&(s=[\w-]+&)?size=fit$/.test(window.location.hash)
+                        session.page.evaluate(() => {
+                            const shown = new URLSearchParams(window.location.hash.slice(1));
+                            const names = [...shown.keys()].sort().join(" ");
+                            return names === "lang s size" && shown.get("size") === "fit"
                                 ? true
-                                : undefined,
-                        ),
+                                : undefined;
+                        }),
                     );
                     assert.equal(
                         await session.page.evaluate(() => history.length),

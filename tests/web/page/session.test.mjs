@@ -11,12 +11,15 @@ import path from "node:path";
 import { before, describe, it } from "node:test";
 import {
     boxOfElement,
+    catchDownloads,
     codeAfter as sessionAfter,
     CONTROL_OF,
+    dropFile,
     loadTalmun,
     menuMapRows,
     pressElement,
     statusLine,
+    textOf,
     work,
 } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
@@ -99,28 +102,6 @@ async function shown(session) {
     };
 }
 
-/** The text of an element once it has one. @param {PageSession} session @param {string} selector */
-function textOf(session, selector) {
-    return session.waitFor(`${selector} says something`, () =>
-        session.page.$eval(selector, (element) => element.textContent || undefined),
-    );
-}
-
-/**
- * Drops a file of `bytes` on the page, as a user drags one from the desktop.
- * @param {PageSession} session @param {Buffer} bytes
- */
-async function dropFile(session, bytes) {
-    await session.page.evaluate((base64) => {
-        const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([data], "script.txt", { type: "text/plain" }));
-        document.body.dispatchEvent(
-            new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }),
-        );
-    }, bytes.toString("base64"));
-}
-
 /**
  * The script "Save script" downloads, caught on its way to the file.
  * @param {PageSession} session
@@ -128,13 +109,7 @@ async function dropFile(session, bytes) {
  */
 async function savedScript(session) {
     const { page } = session;
-    await page.evaluate(() => {
-        const saved = /** @type {Promise<string>[]} */ ([]);
-        Object.assign(window, { saved });
-        HTMLAnchorElement.prototype.click = function () {
-            saved.push(fetch(this.href).then((answer) => answer.text()));
-        };
-    });
+    await catchDownloads(session);
     await pressElement(session, "#save-script");
     return session.waitFor("the script is saved", () =>
         page.evaluate(() => /** @type {any} */ (window).saved[0]),

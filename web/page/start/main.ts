@@ -24,6 +24,8 @@ import {
 import type { ExerciseControls } from "../training/exercise.js";
 import type { Message } from "../training/session.js";
 import type { ControlEvent, Session, TalmunModule, View } from "../../module/talmun-module.js";
+import { RecordingCopy } from "./recording_copy.js";
+import { downloadScript } from "../training/session.js";
 import { StartData } from "./start_data.js";
 import { FaceTexts } from "./texts.js";
 
@@ -42,7 +44,14 @@ const kSizeKey = "talmun.size";
 // The device's session code, which reopens it as it stands.
 const kSessionParameter = "s";
 
-function showFailure(root: HTMLElement, message: FailureMessage): void {
+// Where a failure of the module leaves the session: the recording as it stood after the last
+// event that completed, offered for download under the label given.
+interface Rescue {
+    recording: string;
+    label: string;
+}
+
+function showFailure(root: HTMLElement, message: FailureMessage, rescue?: Rescue): void {
     const box = document.createElement("div");
     box.className = "failure";
     box.setAttribute("role", "alert");
@@ -53,6 +62,14 @@ function showFailure(root: HTMLElement, message: FailureMessage): void {
     english.lang = "en";
     english.textContent = message.english;
     box.append(german, english);
+    if (rescue !== undefined && rescue.recording !== "") {
+        const save = document.createElement("button");
+        save.type = "button";
+        save.id = "failure-save";
+        save.textContent = rescue.label;
+        save.addEventListener("click", () => downloadScript(document, rescue.recording));
+        box.append(save);
+    }
     root.replaceChildren(box);
     root.dataset["state"] = "failed";
 }
@@ -77,7 +94,7 @@ function reasonOf(error: unknown): string {
 // The module's code, with its WebAssembly compiled beforehand: the module hands over what its
 // binary needs from it and gets the instance back. The instance is made at once and handed over
 // right after the module's set-up, so that the start never waits behind other tasks.
-async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
+async function startedModule(root: HTMLElement, wasm: WebAssembly.Module, running: () => boolean) {
     let failed: (error: unknown) => void = () => undefined;
     const instantiation = new Promise<never>((_resolve, reject) => (failed = reject));
     const instantiateWasm = (
@@ -94,8 +111,11 @@ async function startedModule(root: HTMLElement, wasm: WebAssembly.Module) {
     };
     const module = moduleFactory()({
         instantiateWasm,
-        // The module reports its problems here; the page shows them instead of the console.
-        printErr: (text: string) => showFailure(root, startFailure(text)),
+        // The module reports its problems at the start here; the page shows them instead of the
+        // console. Once it runs, the error a call throws carries them, and the page shows that.
+        printErr: (text: string) => {
+            if (!running()) showFailure(root, startFailure(text));
+        },
     });
     return Promise.race([module, instantiation]);
 }
@@ -152,10 +172,12 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     openStorage();
     const startData = StartData.fromPage();
     let module: Promise<TalmunModule> | undefined;
+    // The session once its module runs.
+    let running: Running | undefined;
     // The module, started once; from then on the start data pass every call on to it.
     const started = (): Promise<TalmunModule> =>
         (module ??= wasm
-            .then((compiled) => startedModule(root, compiled))
+            .then((compiled) => startedModule(root, compiled, () => running !== undefined))
             .then((talmun) => {
                 startData.runningIn(talmun);
                 return talmun;
@@ -194,18 +216,22 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     if (!startData.sizesPicturesFor(pictureRatio())) await started();
     await nextTask();
 
-    let running: Running | undefined;
     // The page's events before the device runs, in their order.
     const waiting: WaitingEvent[] = [];
     let trainerArea: TrainerArea | undefined;
     let diagrams: Diagrams | undefined;
     let exercises: ExerciseControls | undefined;
-    // Any failure of an event leaves the page unusable, so it is shown, not swallowed.
+    const recording = new RecordingCopy();
+    // Anything an event throws that the page did not take as a refusal is a failure, of the
+    // module or of the page: it leaves the page unusable, so it is shown, not swallowed, with
+    // the recording as it stood after the last event that completed. Nothing runs after it.
     const guarded = (work: () => void): void => {
+        if (root.dataset["state"] === "failed") return;
         try {
             work();
         } catch (error) {
-            showFailure(root, eventFailure(reasonOf(error)));
+            const rescue = { recording: recording.text, label: texts.get("script.save") };
+            showFailure(root, eventFailure(reasonOf(error)), rescue);
         }
     };
     // Whatever follows an event beyond the form itself: the diagrams, the area around the form
@@ -235,6 +261,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const run = ({ talmun, session }: Running, event: () => void): void =>
         guarded(() => {
             event();
+            recording.follow(session);
             shown(session.view());
             form.announce(session.announcements(), talmun.settleMilliseconds());
             exercises?.follow();
@@ -257,18 +284,11 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     // The device switched on with its slider where it stood before any event; then what came
     // before it ran.
     const startPosition = form.sliderPosition;
-    // The first device, in the state of the address's session code, or in its factory state
-    // with the decoder's reason when the code does not hold one.
+    // The first device, from the address's session code; the session says what to report.
     const switchOn = (session: Session): void => {
-        if (startCode !== undefined) {
-            try {
-                session.restore(startCode);
-                return;
-            } catch (error) {
-                sessionProblem = { id: "session.damaged", values: { reason: reasonOf(error) } };
-            }
-        }
-        session.create(startPosition);
+        const { problem } = session.start(startCode, startPosition);
+        if (problem !== null)
+            sessionProblem = { id: problem.id, values: { reason: problem.reason } };
     };
     const runIn = (talmun: TalmunModule): Running => {
         const session = new talmun.Session();
@@ -297,6 +317,11 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             });
             return result;
         };
+        // The session's reason for a refusal; anything else a call throws is a failure.
+        const refusal = (error: unknown): string => {
+            if (!talmun.isRefusal(error)) throw error;
+            return reasonOf(error);
+        };
         const actions: TrainerAreaActions = {
             language: (language) =>
                 run(now, () => {
@@ -320,9 +345,17 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         trainerArea = new TrainerArea(parts.trainerArea, talmun, actions, sessionProblem);
         const report = (kind: "problem" | "confirmation", message: Message): void =>
             trainerArea?.session.report(kind, message);
-        const scripts = new ScriptControls(document, session, { played, report });
+        const scripts = new ScriptControls(document, session, talmun.playbackSettings(), {
+            played,
+            refusal,
+            report,
+        });
         trainerArea.session.add(scripts);
-        exercises = new ExerciseControls(document, talmun, session, { played, report });
+        exercises = new ExerciseControls(document, talmun.exercises(), session, {
+            played,
+            refusal,
+            report,
+        });
         trainerArea.session.add(exercises);
         exercises.fromAddress(startCode === undefined);
         trainerArea.setTexts(texts, size);

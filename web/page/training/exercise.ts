@@ -3,12 +3,7 @@
 // and says after every event where it stands. Which built-in ones the user solved is kept in the
 // browser's storage; a built-in one goes into the address, so that a link hands it on.
 
-import type {
-    BuiltinExercise,
-    ExerciseState,
-    Session,
-    TalmunModule,
-} from "../../module/talmun-module.js";
+import type { BuiltinExercise, ExerciseState, Session } from "../../module/talmun-module.js";
 import { addressParameter, setAddressParameter } from "../start/address.js";
 import { button, filePicker, type Message } from "./session.js";
 import type { FaceTexts } from "../start/texts.js";
@@ -19,13 +14,9 @@ const kDoneKey = "talmun.exercises.done";
 export interface ExerciseActions {
     // Runs what changes the device; the page follows what it changed.
     played(work: () => void): void;
+    // The session's reason for a refusal; anything else is thrown on, a failure.
+    refusal(error: unknown): string;
     report(kind: "problem" | "confirmation", message: Message): void;
-}
-
-// The open exercise as last shown.
-interface Current {
-    exercise: ExerciseState;
-    met: boolean;
 }
 
 export class ExerciseControls {
@@ -44,15 +35,15 @@ export class ExerciseControls {
     private readonly goal: HTMLElement;
     private readonly builtins: readonly BuiltinExercise[];
     private texts: FaceTexts | undefined;
-    private current: Current | undefined;
+    private current: ExerciseState | undefined;
 
     constructor(
         document: Document,
-        private readonly talmun: TalmunModule,
+        builtins: readonly BuiltinExercise[],
         private readonly session: Session,
         private readonly actions: ExerciseActions,
     ) {
-        this.builtins = talmun.exercises();
+        this.builtins = builtins;
         this.heading = document.createElement("h3");
         this.heading.id = "exercise-heading";
         this.choice = document.createElement("select");
@@ -127,11 +118,10 @@ export class ExerciseControls {
             this.current = undefined;
             return this.render();
         }
-        const met = exercise.goals.every((goal) => goal.met);
         if (exercise.solved && exercise.id !== null) remember(exercise.id);
         const before = this.current;
-        this.current = { exercise, met };
-        if (before !== undefined && met === before.met && this.goal.textContent !== "") return;
+        this.current = exercise;
+        if (before?.allMet === exercise.allMet && this.goal.textContent !== "") return;
         this.render();
     }
 
@@ -141,21 +131,22 @@ export class ExerciseControls {
 
     // A built-in exercise by its id or one from a file's bytes, opened by the session; a bad
     // one is reported and changes nothing.
+    // The page follows what it played, and with it the exercise.
     private take(id: string | undefined, bytes: Uint8Array | undefined, keepDevice = false): void {
-        try {
-            if (id !== undefined) this.session.openBuiltinExercise(id, keepDevice);
-            else if (bytes !== undefined) this.session.openExercise(bytes, keepDevice);
-        } catch (error) {
-            const reason = error instanceof Error ? error.message : String(error);
-            this.actions.report("problem", { id: "exercise.bad", values: { reason } });
-            return;
-        }
-        this.hint.hidden = true;
-        this.hintButton.setAttribute("aria-expanded", "false");
-        setAddressParameter(kExerciseParameter, id);
-        this.goal.textContent = "";
-        // The start played: the page follows, and with it the exercise.
-        this.actions.played(() => undefined);
+        this.actions.played(() => {
+            try {
+                if (id !== undefined) this.session.openBuiltinExercise(id, keepDevice);
+                else if (bytes !== undefined) this.session.openExercise(bytes, keepDevice);
+            } catch (error) {
+                const reason = this.actions.refusal(error);
+                this.actions.report("problem", { id: "exercise.bad", values: { reason } });
+                return;
+            }
+            this.hint.hidden = true;
+            this.hintButton.setAttribute("aria-expanded", "false");
+            setAddressParameter(kExerciseParameter, id);
+            this.goal.textContent = "";
+        });
     }
 
     private toggleHint(): void {
@@ -170,20 +161,20 @@ export class ExerciseControls {
         for (const option of this.choice.options) {
             const builtin = this.builtins.find((each) => each.id === option.value);
             if (builtin === undefined) continue;
-            const title = this.talmun.exercise(builtin.text).title[texts.language];
+            const title = builtin.title[texts.language];
             option.textContent = done.has(builtin.id)
                 ? texts.get("exercise.solvedTitle", { title })
                 : title;
         }
         this.shown.hidden = current === undefined;
         if (current === undefined) return;
-        const { exercise } = current;
+        const exercise = current;
         this.title.textContent = exercise.title[texts.language];
         this.task.textContent = exercise.task[texts.language];
         this.hintButton.hidden = exercise.hint === null;
         this.hintButton.textContent = texts.get("exercise.hint");
         this.hint.textContent = exercise.hint?.[texts.language] ?? "";
-        const goal = texts.get(current.met ? "exercise.met" : "exercise.notMet");
+        const goal = texts.get(exercise.allMet ? "exercise.met" : "exercise.notMet");
         if (this.goal.textContent !== goal) this.goal.textContent = goal;
     }
 }

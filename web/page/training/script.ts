@@ -3,20 +3,18 @@
 // all at once, a step at a time, or at a pace with a pause. The session reads, checks and plays
 // a script; one it rejects leaves the session as it was.
 
-import type { PlayedSlice, Session } from "../../module/talmun-module.js";
-import { button, filePicker, kTextFileType, type Message } from "./session.js";
+import type { PlaybackSettings, PlayedSlice, Session } from "../../module/talmun-module.js";
+import { button, downloadScript, filePicker, type Message } from "./session.js";
 import type { FaceTexts } from "../start/texts.js";
 
-const kFileName = "talmun-session.txt";
-// Steps a second of the paces offered, the first chosen at the start.
-const kPaces = [2, 5, 20] as const;
 const kMillisecondsPerSecond = 1000;
-// The longest a slice of playback holds the page, so that a long script never stalls it.
-const kSliceMilliseconds = 20;
 
 export interface ScriptActions {
-    // Runs a step of playback; the page follows what it changed.
-    played(slice: () => PlayedSlice): PlayedSlice | undefined;
+    // Runs what may change the device (a step of playback); the page follows what it changed.
+    // Undefined when the module failed, which the page shows.
+    played<T>(work: () => T): T | undefined;
+    // The session's reason for a refusal; anything else is thrown on, a failure.
+    refusal(error: unknown): string;
     report(kind: "problem" | "confirmation", message: Message): void;
 }
 
@@ -39,6 +37,7 @@ export class ScriptControls {
     constructor(
         document: Document,
         private readonly session: Session,
+        private readonly settings: PlaybackSettings,
         private readonly actions: ScriptActions,
     ) {
         this.save = button(document, "save-script", () => this.download());
@@ -52,7 +51,7 @@ export class ScriptControls {
         this.go = button(document, "play-pace", () => this.toggle());
         this.pace = document.createElement("select");
         this.pace.id = "play-speed";
-        for (const steps of kPaces) {
+        for (const steps of settings.paces) {
             const option = document.createElement("option");
             option.value = String(steps);
             this.pace.append(option);
@@ -91,25 +90,22 @@ export class ScriptControls {
     }
 
     private download(): void {
-        const url = URL.createObjectURL(
-            new Blob([this.session.recording()], { type: kTextFileType }),
-        );
-        const link = document.createElement("a");
-        link.href = url;
-        link.download = kFileName;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(url));
+        downloadScript(document, this.session.recording());
     }
 
     private async read(file: File): Promise<void> {
         const bytes = new Uint8Array(await file.arrayBuffer());
-        try {
-            this.session.openScript(bytes);
-        } catch (error) {
-            const reason = error instanceof Error ? error.message : String(error);
-            this.actions.report("problem", { id: "script.rejected", values: { reason } });
-            return;
-        }
+        const opened = this.actions.played(() => {
+            try {
+                this.session.openScript(bytes);
+                return true;
+            } catch (error) {
+                const reason = this.actions.refusal(error);
+                this.actions.report("problem", { id: "script.rejected", values: { reason } });
+                return false;
+            }
+        });
+        if (opened !== true) return;
         this.stop();
         this.total = this.session.playback().total;
         // The first event switches the device on: the script's device is there at once.
@@ -124,7 +120,9 @@ export class ScriptControls {
     private playAll(): void {
         this.stop();
         const slice = (): void => {
-            const played = this.actions.played(() => this.session.playFor(kSliceMilliseconds));
+            const played = this.actions.played(() =>
+                this.session.playFor(this.settings.sliceMilliseconds),
+            );
             this.afterSlice(played);
             if (played !== undefined && !played.finished) {
                 this.timer = window.setTimeout(slice);
@@ -144,19 +142,24 @@ export class ScriptControls {
         this.showPlayer();
     }
 
-    private stop(): void {
+    private halt(): void {
         if (this.timer !== undefined) {
             window.clearInterval(this.timer);
             window.clearTimeout(this.timer);
         }
         this.timer = undefined;
+    }
+
+    private stop(): void {
+        this.halt();
         if (this.session.playback().paced) this.session.pausePace();
         this.showPlayer();
     }
 
     // Where playback stands after a slice: its progress, or the count once it has played.
     private afterSlice(slice: PlayedSlice | undefined): void {
-        if (slice === undefined) return this.stop();
+        // The module failed: nothing more plays, and nothing more is asked of it.
+        if (slice === undefined) return this.halt();
         const { pending, played, total } = this.session.playback();
         if (slice.finished || !pending) {
             this.stop();

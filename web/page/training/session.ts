@@ -101,6 +101,18 @@ export function button(document: Document, id: string, click: () => void): HTMLB
     return made;
 }
 
+// The session's recording saved as a text file, the replay driver's script.
+const kScriptFileName = "talmun-session.txt";
+
+export function downloadScript(document: Document, text: string): void {
+    const url = URL.createObjectURL(new Blob([text], { type: kTextFileType }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = kScriptFileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(url));
+}
+
 // A hidden file input for text files, and the button that opens it: `read` gets the file chosen.
 // What a script or an exercise comes as.
 export const kTextFileType = "text/plain";

@@ -137,3 +137,40 @@ export async function work(session, events) {
     for (const event of events) await pressElement(session, CONTROL_OF[event]);
     await session.move(POINTER_PARK);
 }
+
+/** The text of an element once it has one. @param {PageSession} session @param {string} selector */
+export function textOf(session, selector) {
+    return session.waitFor(`${selector} says something`, () =>
+        session.page.$eval(selector, (element) => element.textContent || undefined),
+    );
+}
+
+/**
+ * Drops a file of `content` on the page, as a user drags one from the desktop.
+ * @param {PageSession} session @param {Buffer | string} content
+ */
+export async function dropFile(session, content) {
+    await session.page.evaluate((base64) => {
+        const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([data], "script.txt", { type: "text/plain" }));
+        document.body.dispatchEvent(
+            new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }),
+        );
+    }, Buffer.from(content).toString("base64"));
+}
+
+/**
+ * From now on the files the page downloads are caught on their way: `window.saved` holds a
+ * promise of each one's text, in their order.
+ * @param {PageSession} session
+ */
+export async function catchDownloads(session) {
+    await session.page.evaluate(() => {
+        const saved = /** @type {Promise<string>[]} */ ([]);
+        Object.assign(window, { saved });
+        HTMLAnchorElement.prototype.click = function () {
+            saved.push(fetch(this.href).then((answer) => answer.text()));
+        };
+    });
+}
