@@ -409,24 +409,15 @@ inline constexpr auto kDisplayGeometry = replyCall<DisplayGeometry>(
 }  // namespace module_calls
 
 inline constexpr auto kModuleCalls = std::to_array<const Call*>({
-    &module_calls::kReadScript,
-    &module_calls::kExercise,
-    &module_calls::kExercises,
-    &module_calls::kWindow,
-    &module_calls::kControls,
-    &module_calls::kFaceTexts,
-    &module_calls::kPluralForm,
-    &module_calls::kLanguages,
-    &module_calls::kPlaybackSettings,
-    &module_calls::kDisplaySettings,
-    &module_calls::kSliderSettings,
-    &module_calls::kSliderKeys,
-    &module_calls::kShortcuts,
-    &module_calls::kLook,
-    &module_calls::kPictureScale,
-    &module_calls::kSettleMilliseconds,
-    &module_calls::kLedColors,
-    &module_calls::kLedSheet,
+    &module_calls::kReadScript,       &module_calls::kExercise,
+    &module_calls::kExercises,        &module_calls::kWindow,
+    &module_calls::kControls,         &module_calls::kFaceTexts,
+    &module_calls::kPluralForm,       &module_calls::kLanguages,
+    &module_calls::kPlaybackSettings, &module_calls::kDisplaySettings,
+    &module_calls::kSliderSettings,   &module_calls::kSliderKeys,
+    &module_calls::kShortcuts,        &module_calls::kLook,
+    &module_calls::kPictureScale,     &module_calls::kSettleMilliseconds,
+    &module_calls::kLedColors,        &module_calls::kLedSheet,
     &module_calls::kDisplayGeometry,
 });
 
