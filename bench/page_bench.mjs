@@ -453,6 +453,8 @@ const TARGETS = {
     longestTaskMs: 50,
     /** A click with its repaint, at most the bare page's plus this. */
     clickOverBareMs: 1,
+    /** A click with its repaint, at most the page before's plus this (with --baseline). */
+    clickOverBeforeMs: 1,
     /** The file, gzipped. */
     gzippedBytes: 200 * 1000,
 };
@@ -599,7 +601,9 @@ async function measure(name, urls, counts) {
         if (clicks.before !== undefined)
             console.log(
                 `  the page before: ${ms(clicks.before.frame)}: +${ms(clicks.before.frame - click.bare)} over the bare page; ` +
-                    `handling the release ${ms(clicks.before.handlers)}`,
+                    `handling the release ${ms(clicks.before.handlers)}; the page ` +
+                    `${ms(click.page - clicks.before.frame)} over it (target: at most +${TARGETS.clickOverBeforeMs} ms: ` +
+                    `${verdict(click.page - clicks.before.frame <= TARGETS.clickOverBeforeMs)})`,
             );
         if (clicks.page.newText !== undefined)
             console.log(
