@@ -168,9 +168,18 @@ describe(`the page under a content security policy in ${browserName}`, () => {
                                 )
                                 .map((paragraph) => `${paragraph.lang}: ${paragraph.textContent}`),
                         );
-                    // While a page's script may still start, nothing of the message shows.
+                    // While a page's script may still start, nothing of the message shows; the
+                    // style sheet shows it after a while, which the test lets pass at once.
                     assert.deepEqual(await shown(), []);
-                    const deadline = Date.now() + NOT_STARTED_AFTER_MS + CONDITION_TIMEOUT_MS;
+                    const delays = await page.evaluate(() =>
+                        document.getAnimations().map((animation) => {
+                            const delay = animation.effect?.getTiming().delay;
+                            animation.finish();
+                            return delay;
+                        }),
+                    );
+                    assert.deepEqual(delays, [NOT_STARTED_AFTER_MS]);
+                    const deadline = Date.now() + CONDITION_TIMEOUT_MS;
                     let paragraphs = await shown();
                     while (paragraphs.length === 0 && Date.now() < deadline) {
                         await new Promise((resolve) => setTimeout(resolve, 100));
