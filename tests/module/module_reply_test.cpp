@@ -402,44 +402,32 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
     }
 }
 
-// Replies of every call, from simulators in several states and from every exercise.
-std::vector<Sample> samples(std::vector<std::unique_ptr<WebSimulator>>& simulators,
-                            std::vector<std::unique_ptr<WebSession>>& sessions) {
+// Replies of every call, from sessions in several states and from every exercise.
+std::vector<Sample> samples(std::vector<std::unique_ptr<WebSession>>& sessions) {
     std::vector<Sample> list;
-    const auto simulatorSamples = [&list](const WebSimulator& simulator) {
-        list.push_back({"Simulator", "panel", [&simulator] { return simulator.panel(); }});
-        list.push_back({"Simulator", "menu", [&simulator] { return simulator.menu(); }});
-        list.push_back({"Simulator", "outputs", [&simulator] { return simulator.outputs(); }});
-        list.push_back({"Simulator", "session", [&simulator] { return simulator.session(); }});
-        for (const BuiltinExercise& exercise : builtinExercises()) {
-            list.push_back({"Simulator", "check",
-                            [&simulator, &exercise] { return simulator.check(exercise.text); }});
-        }
-    };
     // Started; in setting mode in English; with both outputs in comparison mode and the
     // slider moved; and after every event a number of times.
-    const std::vector<std::vector<Event>> runs = {
-        {Event::create},
-        {Event::create, Event::fwd, Event::both, Event::fwd},
-        {Event::create, Event::fwd, Event::fwd, Event::fwd, Event::fwd, Event::fwd, Event::fwd,
-         Event::fwd, Event::fwd, Event::fwd, Event::fwd, Event::fwd, Event::both, Event::fwd,
-         Event::both, Event::slider, Event::unit},
-        {Event::create, Event::slider, Event::back, Event::both, Event::back, Event::back,
-         Event::both},
+    const std::vector<std::vector<const char*>> runs = {
+        {"create"},
+        {"create", "fwd", "both", "fwd"},
+        {"create", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd", "fwd",
+         "both", "fwd", "both", "slider", "unit"},
+        {"create", "slider", "back", "both", "back", "back", "both"},
     };
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        auto& simulator = simulators.emplace_back(std::make_unique<WebSimulator>());
-        if (i == 1) simulator->setLanguage("en");
+        WebSession& session = *sessions.emplace_back(std::make_unique<WebSession>());
+        if (i == 1) session.setLanguage("en");
         double position = 10;
-        for (const Event event : runs[i]) simulator->run(event, position += 20);
-        simulatorSamples(*simulator);
+        for (const char* word : runs[i]) session.event(word, position += 20);
+        list.push_back({"Session", "view", [&session] { return session.view(); }});
+        list.push_back({"Session", "sessionCode", [&session] { return session.sessionCode(); }});
     }
     const auto call = [&list](std::string name, std::function<CallOutcome()> reply) {
         list.push_back({"TalmunModule", std::move(name), std::move(reply)});
     };
     call("readScript",
          [] { return web_module::readScript("create 5\nslider 30\nback\nfwd\nboth\nunit\n"); });
-    simulators.front()->session();
+    sessions.front()->sessionCode();
     const std::string code = JsonReader(moduleReply()).document().text;
     call("readScript", [code] { return web_module::readScript("session " + code + "\nfwd\n"); });
     for (const BuiltinExercise& exercise : builtinExercises()) {
@@ -479,13 +467,11 @@ std::string declaredResult(const Declaration& declaration, const Sample& sample)
 
 TEST(ModuleReplies, MatchTheirDeclaredTypes) {
     const Declaration declaration = readDeclaration(moduleDeclaration());
-    ASSERT_TRUE(declaration.interfaces.contains("Simulator"));
     ASSERT_TRUE(declaration.interfaces.contains("Session"));
     ASSERT_TRUE(declaration.interfaces.contains("TalmunModule"));
     Checker checker(declaration);
-    std::vector<std::unique_ptr<WebSimulator>> simulators;
     std::vector<std::unique_ptr<WebSession>> sessions;
-    for (const Sample& sample : samples(simulators, sessions)) {
+    for (const Sample& sample : samples(sessions)) {
         const std::string label = sample.interface + "." + sample.call;
         const std::string type = declaredResult(declaration, sample);
         ASSERT_FALSE(type.empty()) << label << " is not declared";
@@ -495,7 +481,7 @@ TEST(ModuleReplies, MatchTheirDeclaredTypes) {
     }
     // Every reply type is met, except the interfaces of calls.
     for (const auto& [name, members] : declaration.interfaces) {
-        if (name == "Simulator" || name == "Session" || name == "TalmunModule") continue;
+        if (name == "Session" || name == "TalmunModule") continue;
         EXPECT_TRUE(checker.met().contains(name)) << "no reply of type " << name;
     }
     for (const auto& [name, type] : declaration.aliases) {

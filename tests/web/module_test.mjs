@@ -1,5 +1,5 @@
-// The page module's interface: that events reach the core and the panel reports what it
-// wrote, and that the tables come through whole. The behaviour itself is tested in the core.
+// The page module's interface: that a session's events reach the core and its view reports
+// what the device shows, and that the tables come through whole. The behaviour itself is tested in the core.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
@@ -25,41 +25,54 @@ before(async () => {
     talmun = await loadModule(modulePath);
 });
 
-// Runs `body` with a module object (a Simulator or a Session), deleted after it.
-function withDeleted(object, body) {
+// Runs `body` with a session, deleted after it.
+function withSession(body) {
+    const session = new talmun.Session();
     try {
-        return body(object);
+        return body(session);
     } finally {
-        object.delete();
+        session.delete();
     }
 }
 
-const withSimulator = (body) => withDeleted(new talmun.Simulator(), body);
-const withSession = (body) => withDeleted(new talmun.Session(), body);
+// What the session's device shows: the front of its view.
+const panelOf = (session) => session.view().panel;
+
+// `times` events `event` of the user's.
+function press(session, event, times = 1) {
+    for (let count = 0; count < times; ++count) session.event(event);
+}
+
+// The menu map's row of the position the menu stands at.
+function currentRow(view) {
+    const row = view.menuMap.rows.find((entry) => entry.current);
+    assert.ok(row, "the menu map marks a row");
+    return row;
+}
 
 const reading = (cells) => cells.map((c) => (c.pointBefore ? "." : "") + c.character).join("");
 
 test("each event changes what the panel shows", () => {
-    withSimulator((simulator) => {
-        assert.equal(simulator.panel().value, "X9.99");
+    withSession((session) => {
+        assert.equal(panelOf(session).value, "X9.99");
         const steps = [
             [
-                () => simulator.create(50),
-                { value: "12.00", led1: true, led2: false, unitCaption: "Einheit" },
+                () => session.create(50),
+                { value: "12.00", leds: [true, false], unitCaption: "Einheit" },
             ],
-            [() => simulator.slider(75), { value: "16.00", led1: true, led2: true }],
-            [() => simulator.fwd(), { value: "PAOF" }],
-            [() => simulator.back(), { value: "16.00" }],
-            [() => simulator.unit(), { unitCaption: "  bar" }],
-            [() => simulator.slider(0), { value: " 4.00", led1: false, led2: false }],
+            [() => session.event("slider", 75), { value: "16.00", leds: [true, true] }],
+            [() => session.event("fwd"), { value: "PAOF" }],
+            [() => session.event("back"), { value: "16.00" }],
+            [() => session.event("unit"), { unitCaption: "  bar" }],
+            [() => session.event("slider", 0), { value: " 4.00", leds: [false, false] }],
         ];
         for (const [event, expected] of steps) {
             event();
-            const panel = simulator.panel();
+            const panel = panelOf(session);
             for (const [key, value] of Object.entries(expected))
-                assert.equal(panel[key], value, key);
+                assert.deepEqual(panel[key], value, key);
         }
-        assert.match(simulator.panel().description, /^Simulation des Messwertes\r\n\r\n/);
+        assert.match(panelOf(session).description, /^Simulation des Messwertes\r\n\r\n/);
     });
 });
 
@@ -76,17 +89,17 @@ function litNames(cells) {
 }
 
 test("the cells carry characters, points and lit parts", () => {
-    withSimulator((simulator) => {
-        simulator.create(50);
-        const { cells } = simulator.panel();
+    withSession((session) => {
+        session.create(50);
+        const { cells } = panelOf(session);
         assert.equal(reading(cells), "12.00");
         assert.deepEqual(
             cells.map((c) => c.pointBefore),
             [false, false, true, false],
         );
         assert.deepEqual(litNames(cells), ["b c", "a b d e g", "a b c d e f point", "a b c d e f"]);
-        simulator.fwd();
-        assert.deepEqual(litNames(simulator.panel().cells), [
+        session.event("fwd");
+        assert.deepEqual(litNames(panelOf(session).cells), [
             "a b e f g",
             "a b c e f g",
             "c d e g",
@@ -96,32 +109,38 @@ test("the cells carry characters, points and lit parts", () => {
 });
 
 test("setting mode through both keys, and a text with letters", () => {
-    withSimulator((simulator) => {
-        simulator.create(50);
-        simulator.fwd();
-        simulator.fwd();
-        assert.equal(simulator.panel().value, "DP  ");
-        simulator.both();
-        assert.notEqual(simulator.panel().value, "DP  ");
-        simulator.both();
-        assert.equal(simulator.panel().value, "DP  ");
+    withSession((session) => {
+        session.create(50);
+        press(session, "fwd", 2);
+        assert.equal(panelOf(session).value, "DP  ");
+        session.event("both");
+        assert.notEqual(panelOf(session).value, "DP  ");
+        session.event("both");
+        assert.equal(panelOf(session).value, "DP  ");
     });
 });
 
-test("events out of order and positions out of range throw", () => {
-    withSimulator((simulator) => {
-        assert.throws(() => simulator.fwd(), {
+test("events out of order, positions out of range and a position where none belongs throw", () => {
+    withSession((session) => {
+        assert.throws(() => session.event("fwd"), {
             name: "Error",
-            message: /first event must be create/,
+            message: 'the device is not started: the first event must be "create" or "session"',
         });
-        assert.throws(() => simulator.create(101), {
+        assert.throws(() => session.create(101), {
             name: "RangeError",
             message: /101 is out of range 0..100/,
         });
-        simulator.create(0);
-        assert.throws(() => simulator.create(0), { name: "Error" });
-        assert.throws(() => simulator.slider(-1), { name: "RangeError" });
-        assert.equal(simulator.panel().sliderPosition, 0);
+        session.create(0);
+        assert.throws(() => session.event("slider", -1), { name: "RangeError" });
+        assert.throws(() => session.event("slider"), {
+            name: "Error",
+            message: /needs a slider position/,
+        });
+        assert.throws(() => session.event("fwd", 5), {
+            name: "Error",
+            message: /takes no slider position/,
+        });
+        assert.equal(panelOf(session).sliderPosition, 0);
     });
 });
 
@@ -237,23 +256,33 @@ const RGB = { blue: number, green: number, red: number };
 const PANEL = {
     cells: [{ character: string, lit: [boolean], pointBefore: boolean }],
     description: string,
-    led1: boolean,
-    led2: boolean,
+    descriptionName: string,
+    displayReading: string,
+    ledStates: [string],
+    leds: [boolean],
     measuredReading: string,
     reading: string,
     sliderPosition: number,
+    sliderValueText: string,
     unitCaption: string,
     value: string,
 };
 
-const MENU = {
-    label: string,
-    mode: string,
-    position: number,
-    positions: [{ label: string, position: number, reading: string, title: string, value: string }],
-    reading: string,
-    title: string,
-    value: string,
+const MENU_MAP = {
+    caption: string,
+    heading: string,
+    headings: [string],
+    rows: [
+        {
+            current: boolean,
+            label: string,
+            number: string,
+            position: number,
+            reading: string,
+            title: string,
+            value: string,
+        },
+    ],
 };
 
 const COUNT = { reading: string, text: string, value: number };
@@ -437,61 +466,53 @@ test("each reply has exactly its keys, nested ones too", () => {
         assert.deepEqual(Object.keys(texts), Object.keys(talmun.faceTexts()), language);
     }
 
-    withSimulator((simulator) => {
+    withSession((session) => {
         const events = [
             ["before create", () => {}],
-            ["create", () => simulator.create(50)],
-            ["slider", () => simulator.slider(75)],
-            ["fwd", () => simulator.fwd()],
-            ["both", () => simulator.both()],
-            ["back", () => simulator.back()],
-            ["unit", () => simulator.unit()],
+            ["create", () => session.create(50)],
+            ["slider", () => session.event("slider", 75)],
+            ["fwd", () => session.event("fwd")],
+            ["both", () => session.event("both")],
+            ["back", () => session.event("back")],
+            ["unit", () => session.event("unit")],
         ];
         for (const [event, run] of events) {
             run();
-            assert.deepEqual(shapeOf(simulator.panel(), `panel after ${event}`), PANEL, event);
+            const view = session.view();
+            assert.deepEqual(shapeOf(view.panel, `panel after ${event}`), PANEL, event);
             if (event !== "before create") {
-                assert.deepEqual(shapeOf(simulator.outputs(), `outputs after ${event}`), OUTPUTS);
-                assert.deepEqual(shapeOf(simulator.menu(), `menu after ${event}`), MENU, event);
-                assert.equal(typeof simulator.session(), "string", event);
-                assert.deepEqual(
-                    shapeOf(simulator.check(EXERCISE), `check after ${event}`),
-                    { met: boolean, unmet: [string] },
-                    event,
-                );
+                const { diagram } = view.diagrams;
+                assert.deepEqual(shapeOf(diagram, `diagram after ${event}`), OUTPUTS, event);
+                assert.deepEqual(shapeOf(view.menuMap, `menu map after ${event}`), MENU_MAP);
+                assert.equal(typeof session.sessionCode(), "string", event);
             }
         }
     });
 });
 
-test("a session code reopens the device as it was, and a bad one creates nothing", () => {
-    withSimulator((original) => {
+test("a session code reopens the device as it was, and a bad one starts nothing", () => {
+    withSession((original) => {
         original.create(20);
         for (const event of ["fwd", "fwd", "both", "fwd", "both", "slider", "unit", "back"])
-            event === "slider" ? original.slider(63) : original[event]();
-        const code = original.session();
+            event === "slider" ? original.event("slider", 63) : original.event(event);
+        const code = original.sessionCode();
         assert.match(code, /^[A-Za-z0-9_-]{20,60}$/);
-        withSimulator((copy) => {
+        withSession((copy) => {
             for (const bad of ["", "x".repeat(5000), code.slice(1), code + "%", "<script>"]) {
                 assert.throws(() => copy.restore(bad), {
                     name: "Error",
                     message: /^session code: /,
                 });
-                assert.equal(copy.panel().value, "X9.99", "nothing created");
+                assert.equal(copy.sessionCode(), "", "nothing started");
+                assert.equal(panelOf(copy).value, "X9.99", "nothing started");
             }
             copy.restore(code);
-            assert.deepEqual(copy.panel(), original.panel());
-            assert.deepEqual(copy.menu(), original.menu());
-            assert.equal(copy.session(), code);
-            assert.throws(() => copy.restore(code), {
-                name: "Error",
-                message: /created only once/,
-            });
-            assert.throws(() => copy.create(50), { name: "Error" });
+            assert.deepEqual(copy.view(), original.view());
+            assert.equal(copy.sessionCode(), code);
         });
     });
-    withSimulator((simulator) => {
-        assert.throws(() => simulator.session(), { name: "Error", message: /must be create/ });
+    withSession((session) => {
+        assert.equal(session.sessionCode(), "");
     });
 });
 
@@ -502,9 +523,9 @@ test("readScript: the replay driver's reading and its message for the first bad 
         { word: "slider", argument: 7, line: 4 },
         { word: "fwd", line: 5 },
     ]);
-    withSimulator((simulator) => {
-        simulator.create(50);
-        const code = simulator.session();
+    withSession((session) => {
+        session.create(50);
+        const code = session.sessionCode();
         assert.deepEqual(talmun.readScript(`session ${code}\nunit\n`).events, [
             { word: "session", argument: code, line: 1 },
             { word: "unit", line: 2 },
@@ -542,9 +563,9 @@ function readsAsNative(script, input, where) {
 test("readScript fails exactly where the native driver does, with its message", () => {
     assert.ok(nativeReplay && existsSync(nativeReplay), `missing ${nativeReplay}`);
     let factory;
-    withSimulator((simulator) => {
-        simulator.create(50);
-        factory = simulator.session();
+    withSession((session) => {
+        session.create(50);
+        factory = session.sessionCode();
     });
     const scripts = [
         ...cases.filter((c) => !c.args && !c.stdin && !c.stdout).map((c) => String(c.script)),
@@ -639,16 +660,19 @@ test("exercises: read, checked after events, and the built-in ones", () => {
         name: "Error",
         message: 'exercise line 5: unknown field "x"',
     });
-    withSimulator((simulator) => {
-        assert.throws(() => simulator.check(EXERCISE), { message: /must be create/ });
-        simulator.create(0);
-        assert.deepEqual(simulator.check(EXERCISE), {
-            met: false,
-            unmet: ["decimalpoint == 3 (is 2)"],
-        });
-        for (const event of ["fwd", "fwd", "both", "fwd", "both"]) simulator[event]();
-        assert.deepEqual(simulator.check(EXERCISE), { met: true, unmet: [] });
-        assert.throws(() => simulator.check("goal: hilo == true"), {
+    withSession((session) => {
+        session.create(0);
+        session.openExercise(EXERCISE, true);
+        const goals = () => session.exercise().goals.map((goal) => goal.met);
+        assert.deepEqual(goals(), [false, true]);
+        assert.equal(session.exercise().allMet, false);
+        press(session, "fwd", 2);
+        session.event("both");
+        session.event("fwd");
+        session.event("both");
+        assert.deepEqual(goals(), [true, true]);
+        assert.equal(session.exercise().allMet, true);
+        assert.throws(() => session.openExercise("goal: hilo == true"), {
             message: 'exercise: "title.de" is missing',
         });
     });
@@ -662,20 +686,20 @@ test("exercises: read, checked after events, and the built-in ones", () => {
     }
 });
 
-test("a deleted simulator refuses every call", () => {
-    const simulator = new talmun.Simulator();
-    simulator.create(50);
-    simulator.delete();
+test("a deleted session refuses every call", () => {
+    const session = new talmun.Session();
+    session.create(50);
+    session.delete();
     const calls = [
-        () => simulator.panel(),
-        () => simulator.outputs(),
-        () => simulator.menu(),
-        () => simulator.setLanguage("en"),
-        () => simulator.fwd(),
-        () => simulator.delete(),
+        () => session.view(),
+        () => session.sessionCode(),
+        () => session.exercise(),
+        () => session.setLanguage("en"),
+        () => session.event("fwd"),
+        () => session.delete(),
     ];
     for (const call of calls) {
-        assert.throws(call, { name: "Error", message: /simulator is deleted/ });
+        assert.throws(call, { name: "Error", message: /session is deleted/ });
     }
 });
 
@@ -690,18 +714,17 @@ test("every character the module hands over to be shown is in the list of texts 
         shown.push(
             ...talmun.controls(language).flatMap((control) => [control.caption, control.hint]),
         );
-        withSimulator((simulator) => {
-            simulator.setLanguage(language);
-            simulator.create(talmun.sliderSettings().start);
+        withSession((session) => {
+            session.setLanguage(language);
+            session.create();
             for (const event of ["fwd", "unit"]) {
-                for (let press = 0; press < kPressesPastEveryText; ++press) {
-                    simulator[event]();
-                    const { description, unitCaption } = simulator.panel();
-                    const { positions } = simulator.menu();
+                for (let count = 0; count < kPressesPastEveryText; ++count) {
+                    session.event(event);
+                    const { panel, menuMap } = session.view();
                     shown.push(
-                        description,
-                        unitCaption,
-                        ...positions.map((p) => p.title + p.label),
+                        panel.description,
+                        panel.unitCaption,
+                        ...menuMap.rows.map((p) => p.title + p.label),
                     );
                 }
             }
@@ -744,17 +767,17 @@ test("a shortcut for each control that clicks, none on the slider's keys", () =>
 });
 
 test("the display's reading and the measured value's, as a screen reader says them", () => {
-    withSimulator((simulator) => {
-        simulator.create(50);
+    withSession((session) => {
+        session.create(50);
         const steps = [
             [() => {}, "12.00", "12.00"],
-            [() => simulator.fwd(), "PAOF", "12.00"],
-            [() => simulator.fwd(), "DP", "12.00"],
-            [() => simulator.slider(0), "4.00", "4.00"],
+            [() => session.event("fwd"), "PAOF", "12.00"],
+            [() => session.event("fwd"), "DP", "12.00"],
+            [() => session.event("slider", 0), "4.00", "4.00"],
         ];
         for (const [run, reading, measured] of steps) {
             run();
-            const panel = simulator.panel();
+            const panel = panelOf(session);
             assert.deepEqual(
                 [panel.reading, panel.measuredReading],
                 [reading, measured],
@@ -830,39 +853,38 @@ test("a double click counts once on the display and the unit label, each press o
 });
 
 test("the switch diagram: range, value and each output's rule, verdict and LED", () => {
-    withSimulator((simulator) => {
-        assert.throws(() => simulator.outputs(), { name: "Error", message: /must be create/ });
+    withSession((session) => {
         const hysteresis = (verdict, lit) => ({ mode: "hysteresis", rule: "band", verdict, lit });
         const comparison = (lit) => ({ mode: "comparison", rule: "none", verdict: "keeps", lit });
         // Output 1's thresholds 8.00 and 7.00, output 2's 14.00 and 13.00 from the start.
         const toComparison1 = () => {
-            while (simulator.panel().value !== "HY 1") simulator.fwd();
-            simulator.both();
-            simulator.fwd();
-            simulator.both();
+            while (panelOf(session).value !== "HY 1") session.event("fwd");
+            session.event("both");
+            session.event("fwd");
+            session.event("both");
         };
         const steps = [
             [
                 "create",
-                () => simulator.create(50),
+                () => session.create(50),
                 "12.00",
                 [hysteresis("on", true), hysteresis("off", false)],
             ],
             [
                 "into the band",
-                () => simulator.slider(19),
+                () => session.event("slider", 19),
                 " 7.04",
                 [hysteresis("keeps", true), hysteresis("off", false)],
             ],
             [
                 "below the band",
-                () => simulator.slider(18),
+                () => session.event("slider", 18),
                 " 6.88",
                 [hysteresis("off", false), hysteresis("off", false)],
             ],
             [
                 "top",
-                () => simulator.slider(100),
+                () => session.event("slider", 100),
                 "20.00",
                 [hysteresis("on", true), hysteresis("on", true)],
             ],
@@ -874,33 +896,33 @@ test("the switch diagram: range, value and each output's rule, verdict and LED",
             ],
             [
                 "bottom",
-                () => simulator.slider(0),
+                () => session.event("slider", 0),
                 " 4.00",
                 [comparison(true), hysteresis("off", false)],
             ],
         ];
         for (const [step, run, valueText, outputs] of steps) {
             run();
-            const diagram = simulator.outputs();
+            const { diagram } = session.view().diagrams;
             assert.deepEqual(diagram.from, { value: 400, text: " 4.00", reading: "4.00" }, step);
             assert.deepEqual(diagram.to, { value: 2000, text: "20.00", reading: "20.00" }, step);
             assert.equal(diagram.falling, false, step);
             assert.equal(diagram.value.text, valueText, step);
-            assert.equal(diagram.slider, simulator.panel().sliderPosition, step);
+            const { leds, sliderPosition } = panelOf(session);
+            assert.equal(diagram.slider, sliderPosition, step);
             outputs.forEach((expected, index) => {
                 const output = diagram.outputs[index];
                 assert.equal(output.number, index + 1, step);
                 for (const [key, value] of Object.entries(expected))
                     assert.equal(output[key], value, `${step}: output ${index + 1} ${key}`);
             });
-            const { led1, led2 } = simulator.panel();
             assert.deepEqual(
                 diagram.outputs.map((output) => output.lit),
-                [led1, led2],
+                leds,
                 step,
             );
         }
-        const [first, second] = simulator.outputs().outputs;
+        const [first, second] = session.view().diagrams.diagram.outputs;
         assert.deepEqual(first.setpoint, { value: 800, text: " 8.00", reading: "8.00" });
         assert.equal(first.reach, "never");
         assert.deepEqual(
@@ -911,17 +933,17 @@ test("the switch diagram: range, value and each output's rule, verdict and LED",
 });
 
 test("the switch diagram follows each setting at once: thresholds out of reach, a falling range", () => {
-    withSimulator((simulator) => {
-        simulator.create(50);
+    withSession((session) => {
+        session.create(50);
         // Steps back from a setting's start value by `presses` at the menu page `label`.
         const lower = (label, presses) => {
-            while (simulator.panel().value !== label) simulator.fwd();
-            simulator.both();
-            for (let press = 0; press < presses; ++press) simulator.back();
-            simulator.both();
+            while (panelOf(session).value !== label) session.event("fwd");
+            session.event("both");
+            press(session, "back", presses);
+            session.event("both");
         };
         const firstOutput = () => {
-            const { rule, reach, lit, resetpoint } = simulator.outputs().outputs[0];
+            const { rule, reach, lit, resetpoint } = session.view().diagrams.diagram.outputs[0];
             return { rule, reach, lit, resetpoint };
         };
         // 3.99 lies below the range 4.00 to 20.00.
@@ -930,7 +952,7 @@ test("the switch diagram follows each setting at once: thresholds out of reach, 
         assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOff", lit: true, resetpoint });
         // Now the range runs down from 4.00 to 3.99: 3.99 switches off, and 8.00 is never reached.
         lower("EP  ", 1601);
-        const diagram = simulator.outputs();
+        const { diagram } = session.view().diagrams;
         assert.deepEqual(
             [diagram.from, diagram.to, diagram.falling, diagram.course],
             [{ value: 400, text: " 4.00", reading: "4.00" }, resetpoint, true, "falling"],
@@ -939,14 +961,14 @@ test("the switch diagram follows each setting at once: thresholds out of reach, 
     });
 });
 
-// Runs the same events on a simulator in German and on one switched to English at the start.
+// Runs the same events in a session in German and in one switched to English at the start.
 function inBothLanguages(events, check) {
-    withSimulator((german) =>
-        withSimulator((english) => {
+    withSession((german) =>
+        withSession((english) => {
             english.setLanguage("en");
             for (const [event, argument] of events) {
-                german[event](argument);
-                english[event](argument);
+                german.event(event, argument);
+                english.event(event, argument);
                 check(german, english, event);
             }
         }),
@@ -957,30 +979,35 @@ test("the language: descriptions and hints in English on request, German otherwi
     assert.deepEqual(talmun.languages(), ["de", "en"]);
     const events = [["create", 50], ["slider", 75], ["fwd"], ["both"], ["fwd"], ["both"], ["back"]];
     inBothLanguages(events, (german, english, event) => {
-        const [inGerman, inEnglish] = [german.panel(), english.panel()];
-        // Only the description differs, and only in its words: title, separator, body.
-        assert.deepEqual(
-            { ...inEnglish, description: "" },
-            { ...inGerman, description: "" },
-            event,
-        );
+        const [inGerman, inEnglish] = [panelOf(german), panelOf(english)];
+        // The device shows the same: only the words around it differ, the description in its
+        // words only: title, separator, body.
+        const device = ({ cells, value, reading, leds, unitCaption, sliderPosition }) => ({
+            cells,
+            value,
+            reading,
+            leds,
+            unitCaption,
+            sliderPosition,
+        });
+        assert.deepEqual(device(inEnglish), device(inGerman), event);
         const [title, body, ...rest] = inEnglish.description.split("\r\n\r\n");
         assert.ok(title && body && rest.length === 0, inEnglish.description);
         assert.notEqual(inEnglish.description, inGerman.description, event);
         assert.doesNotMatch(inEnglish.description, /[äöüß]/);
-        // Back to German: exactly what the German simulator shows, at once, with no event.
+        // Back to German: exactly what the German session shows, at once, with no event.
         english.setLanguage("de");
-        assert.deepEqual(english.panel(), inGerman);
+        assert.deepEqual(english.view(), german.view());
         english.setLanguage("en");
     });
-    withSimulator((simulator) => {
-        simulator.setLanguage("en");
-        simulator.create(50);
-        assert.match(simulator.panel().description, /^Simulating the measured value\r\n\r\n/);
-        simulator.fwd();
-        assert.match(simulator.panel().description, /^Password protection - unlocked\r\n/);
-        simulator.setLanguage("de");
-        assert.match(simulator.panel().description, /^Passwortsicherung - entsicherter Zustand/);
+    withSession((session) => {
+        session.setLanguage("en");
+        session.create(50);
+        assert.match(panelOf(session).description, /^Simulating the measured value\r\n\r\n/);
+        session.event("fwd");
+        assert.match(panelOf(session).description, /^Password protection - unlocked\r\n/);
+        session.setLanguage("de");
+        assert.match(panelOf(session).description, /^Passwortsicherung - entsicherter Zustand/);
     });
 
     const hints = (language) =>
@@ -998,42 +1025,41 @@ test("the language: descriptions and hints in English on request, German otherwi
 });
 
 test("a language that is none of the module's throws a RangeError naming it, and changes nothing", () => {
-    withSimulator((simulator) => {
-        simulator.create(50);
-        const before = simulator.panel();
+    withSession((session) => {
+        session.create(50);
+        const before = session.view();
         for (const tag of ["fr", "", "EN", undefined, 1]) {
             const message = new RegExp(`language "${String(tag)}" is not one of "de", "en"`);
-            assert.throws(() => simulator.setLanguage(tag), { name: "RangeError", message });
+            assert.throws(() => session.setLanguage(tag), { name: "RangeError", message });
             if (tag !== undefined) {
                 assert.throws(() => talmun.controls(tag), { name: "RangeError", message });
                 assert.throws(() => talmun.faceTexts(tag), { name: "RangeError", message });
             }
         }
-        assert.deepEqual(simulator.panel(), before);
+        assert.deepEqual(session.view(), before);
     });
 });
 
 test("the menu's values as a person reads them off the display", () => {
-    withSimulator((simulator) => {
-        simulator.create(50);
-        const press = (event, times) => {
-            for (let count = 0; count < times; ++count) simulator[event]();
-        };
+    withSession((session) => {
+        session.create(50);
         // The zero point from 4.00 down to -10.01, where the display shows the minus joined to
         // a one; then the minimum cleared.
-        press("fwd", 3);
-        simulator.both();
-        press("back", 1401);
-        const setting = simulator.menu();
+        press(session, "fwd", 3);
+        session.event("both");
+        press(session, "back", 1401);
+        const view = session.view();
+        const setting = currentRow(view);
         assert.deepEqual(
             [setting.label, setting.value, setting.reading],
             ["ZP  ", "X0.01", "-10.01"],
         );
-        simulator.both();
-        press("fwd", 14);
-        simulator.both();
-        simulator.both();
-        const { positions } = simulator.menu();
+        assert.deepEqual([view.panel.value, view.panel.reading], ["X0.01", "-10.01"]);
+        session.event("both");
+        press(session, "fwd", 14);
+        session.event("both");
+        session.event("both");
+        const positions = session.view().menuMap.rows;
         const cases = [
             // The measured value at 50 %: -10.01 + 50 * 30 counts.
             [0, " 4.99", "4.99"],
@@ -1053,71 +1079,72 @@ test("the menu's values as a person reads them off the display", () => {
 });
 
 test("the menu: mode, position, label, title and the value being set, after each event", () => {
-    withSimulator((simulator) => {
-        assert.throws(() => simulator.menu(), { name: "Error", message: /must be create/ });
-        const fwd = (times) => () => {
-            for (let press = 0; press < times; ++press) simulator.fwd();
-        };
+    withSession((session) => {
+        const fwd = (times) => () => press(session, "fwd", times);
+        const both = () => session.event("both");
+        const measured = talmun.faceTexts()["map.measured"];
         const steps = [
             [
                 "create",
-                () => simulator.create(50),
+                () => session.create(50),
                 {
                     mode: "menu",
                     position: 0,
-                    label: "",
+                    label: measured,
                     title: "Simulation des Messwertes",
-                    value: "",
+                    value: "12.00",
                 },
             ],
-            ["to S1on", fwd(7), { mode: "menu", position: 7, label: "S1on", value: "" }],
-            [
-                "setting",
-                () => simulator.both(),
-                { mode: "setting", position: 7, label: "S1on", value: " 8.00" },
-            ],
+            ["to S1on", fwd(7), { mode: "menu", position: 7, label: "S1on", value: " 8.00" }],
+            ["setting", both, { mode: "setting", position: 7, label: "S1on", value: " 8.00" }],
             ["one up", fwd(1), { mode: "setting", value: " 8.01" }],
             [
                 "in English",
-                () => simulator.setLanguage("en"),
+                () => session.setLanguage("en"),
                 { title: "Setting switch point 1 (ON)", value: " 8.01" },
             ],
-            ["back to the menu", () => simulator.both(), { mode: "menu", position: 7, value: "" }],
+            ["back to the menu", both, { mode: "menu", position: 7, value: " 8.01" }],
             ["to HY 1", fwd(4), { position: 11, label: "HY 1" }],
             [
                 "comparison mode",
                 () => {
-                    simulator.both();
-                    simulator.fwd();
+                    both();
+                    session.event("fwd");
                 },
                 { mode: "setting", label: "CP 1", value: "OFF" },
             ],
-            ["back", () => simulator.both(), { mode: "menu", label: "CP 1", value: "" }],
+            ["back", both, { mode: "menu", label: "CP 1", value: "OFF" }],
             ["minimum", fwd(6), { position: 17, label: "LoPr" }],
-            ["shown", () => simulator.both(), { mode: "setting", value: "12.00" }],
-            ["cleared", () => simulator.both(), { mode: "menu", value: "" }],
-            ["slider", () => simulator.slider(100), { mode: "menu", position: 0, label: "" }],
+            ["shown", both, { mode: "setting", value: "12.00" }],
+            ["cleared", both, { mode: "menu" }],
+            [
+                "slider",
+                () => session.event("slider", 100),
+                { mode: "menu", position: 0, label: "(measured value)" },
+            ],
         ];
         for (const [step, event, expected] of steps) {
             event();
-            const panel = simulator.panel();
-            const menu = simulator.menu();
+            const view = session.view();
+            const row = currentRow(view);
+            const menu = { mode: view.mode, position: view.position, ...row };
             for (const [key, value] of Object.entries(expected))
                 assert.equal(menu[key], value, `${step}: ${key}`);
-            assert.equal(menu.positions.length, 19);
-            assert.deepEqual(menu.positions[menu.position].position, menu.position);
-            for (const key of ["label", "title"])
-                assert.equal(menu[key], menu.positions[menu.position][key], `${step}: ${key}`);
-            if (menu.mode === "setting")
-                assert.deepEqual([menu.value, menu.reading], [panel.value, panel.reading], step);
-            // Reading the menu moves nothing.
-            assert.deepEqual(simulator.panel(), panel, step);
+            assert.equal(view.menuMap.rows.length, 19);
+            assert.equal(row.position, view.position, step);
+            // The value being set is the one the display shows.
+            if (view.mode === "setting")
+                assert.deepEqual(
+                    [row.value, row.reading],
+                    [view.panel.value, view.panel.reading],
+                    step,
+                );
         }
         const values = Object.fromEntries(
-            simulator.menu().positions.map((p) => [p.label, p.value]),
+            session.view().menuMap.rows.map((p) => [p.label, p.value]),
         );
         assert.deepEqual(values, {
-            "": "20.00",
+            "(measured value)": "20.00",
             PAOf: "",
             "dP  ": "--.--",
             "ZP  ": " 4.00",

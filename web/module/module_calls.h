@@ -1,8 +1,7 @@
 #pragma once
 
 // The page module's calls, each once: its name, its parameters, what it returns and its doc
-// comment. From these tables come the declaration's interfaces Simulator, Session and
-// TalmunModule,
+// comment. From these tables come the declaration's interfaces Session and TalmunModule,
 // and the list of calls that talmun_module_api.js binds (module_declaration.h); the binding
 // writes each reply through its call (web_module.cpp), so a reply of another type than the
 // call declares does not compile. Each call is the C function talmun_ + its name in
@@ -125,82 +124,6 @@ constexpr CallOf<int> numberCall(std::string_view name, std::string_view doc,
                                  Parameters... parameters) {
     return {{name, doc, Returns::number, &typeOf<int>, {parameters...}}};
 }
-
-// The simulated device behind one window.
-namespace simulator_calls {
-
-inline constexpr auto kCreate = eventCall(
-    "create", "The window's creation (FormCreate) with the slider standing at `sliderPosition`.",
-    number("sliderPosition"));
-inline constexpr auto kRestore = eventCall(
-    "restore",
-    "The window's creation in the state of a session code (`session()`), in place of\n"
-    "`create`: the panel shows what it showed when the code was taken, the slider included.\n"
-    "Throws an Error with the decoder's message (\"session code: ...\") for a code that is\n"
-    "damaged, foreign or too long, and then creates nothing: `create` or `restore` may\n"
-    "follow. Throws an Error after `create` or `restore`.",
-    text("code"));
-inline constexpr auto kSession = replyCall<std::string>(
-    "session",
-    "The device as it stands as a session code: a short text of the characters A-Z a-z 0-9\n"
-    "- _, safe in an address and in a script (`session CODE`). Throws an Error before\n"
-    "`create`.");
-inline constexpr auto kCheck = replyCall<CheckResult>(
-    "check",
-    "Which goals of the exercise text the device meets now, by the same C++ as\n"
-    "talmun-replay --check. Throws an Error with the exercise's message for a bad exercise\n"
-    "and before `create`.",
-    textOrBytes("exercise"));
-inline constexpr auto kSlider = eventCall(
-    "slider", "The slider moved to `position` or its movement ended there (TrackBar1Change).",
-    number("position"));
-inline constexpr auto kBack =
-    eventCall("back", "The backward key, down arrow (SpeedButton1Click).");
-inline constexpr auto kFwd = eventCall("fwd", "The forward key, up arrow (SpeedButton2Click).");
-inline constexpr auto kBoth = eventCall("both",
-                                        "A click on the display: both keys at once "
-                                        "(LCD991Click).");
-inline constexpr auto kUnit =
-    eventCall("unit", "A click on the unit label: the next unit text (Label2Click).");
-inline constexpr auto kSetLanguage = eventCall(
-    "setLanguage",
-    "The language of the description and of the menu's titles from now on, German until\n"
-    "then; throws a RangeError naming a tag that is none of `TalmunModule.languages()`. The\n"
-    "device itself moves not at all.",
-    tag("language"));
-inline constexpr auto kMenu = replyCall<MenuMap>(
-    "menu",
-    "The menu's mode, the current position and every position with its value. Throws an\n"
-    "Error before `create`.");
-inline constexpr auto kPanel = replyCall<PanelState>("panel", "What the front panel shows now.");
-inline constexpr auto kOutputs = replyCall<SwitchDiagram>(
-    "outputs",
-    "What each switch output does over the measuring range, and where the value and the\n"
-    "outputs stand now. Throws an Error before `create`.");
-
-}  // namespace simulator_calls
-
-inline constexpr std::string_view kSimulatorDoc =
-    "The simulated device behind one window. Each event runs to completion and the panel then\n"
-    "holds what the window shows. Events throw an Error when they come out of order (anything\n"
-    "before `create`, or `create` twice) and a RangeError for a slider position out of range.\n"
-    "Call `delete()` when the page drops it; any call after that throws an Error.";
-
-inline constexpr auto kSimulatorCalls = std::to_array<const Call*>({
-    &simulator_calls::kCreate,
-    &simulator_calls::kRestore,
-    &simulator_calls::kSession,
-    &simulator_calls::kCheck,
-    &simulator_calls::kSlider,
-    &simulator_calls::kBack,
-    &simulator_calls::kFwd,
-    &simulator_calls::kBoth,
-    &simulator_calls::kUnit,
-    &simulator_calls::kSetLanguage,
-    &simulator_calls::kMenu,
-    &simulator_calls::kPanel,
-    &simulator_calls::kOutputs,
-});
 
 // A training session behind one page: the device, the recording, playback and the open
 // exercise, with the view every face shows. Each is the C function talmun_session_ and its
@@ -339,7 +262,7 @@ inline constexpr auto kSessionCalls = std::to_array<const Call*>({
     &session_calls::kExercise,
 });
 
-// The module's calls beside the simulator.
+// The module's calls beside the session.
 namespace module_calls {
 
 inline constexpr auto kReadScript = replyCall<ScriptReading>(

@@ -12,17 +12,15 @@ namespace talmun {
 namespace {
 
 constexpr std::string_view kHeader =
-    "// The simulator for a web page: the device core, the display's rules and geometry, the\n"
-    "// window's control table and texts, compiled from the same C++ as the desktop program.\n"
+    "// The module for a web page: the training session over the device core, the display's\n"
+    "// rules and geometry, the window's control table and texts, compiled from the same C++\n"
+    "// as the desktop program.\n"
     "// The page only draws what this module reports and forwards the user's events to it.\n"
     "// Printed by talmun-module-declaration from web/module/module_replies.h and\n"
     "// module_calls.h; not to be edited.\n"
     "//\n"
     "//   import createTalmunModule from \"./talmun-module.mjs\";\n"
     "//   const talmun = await createTalmunModule();\n"
-    "//   const simulator = new talmun.Simulator();\n"
-    "//   simulator.create(talmun.sliderSettings().start);\n"
-    "//   draw(simulator.panel());\n"
     "//   const session = new talmun.Session();\n"
     "//   session.create();\n"
     "//   draw(session.view());\n";
@@ -113,16 +111,11 @@ std::string cFunctionOf(std::string_view callName, std::string_view prefix) {
 
 std::string moduleDeclaration() {
     Declarations declarations;
-    std::vector<Declarations::Member> simulator = members(kSimulatorCalls, declarations);
-    simulator.push_back({"delete()", "void", ""});
-    declarations.add(Declarations::interface("Simulator", kSimulatorDoc, simulator));
-
     std::vector<Declarations::Member> session = members(kSessionCalls, declarations);
     session.push_back({"delete()", "void", ""});
     declarations.add(Declarations::interface("Session", kSessionDoc, session));
 
     std::vector<Declarations::Member> module = {
-        {"Simulator", "{ new (): Simulator }", ""},
         {"Session", "{ new (): Session }", ""},
         {"isRefusal(error: unknown)", "boolean",
          "Whether `error` is a refusal that a call of this module threw with its reason, which\n"
@@ -140,7 +133,6 @@ std::string moduleCallList() {
         "// talmun-module-declaration from web/module/module_calls.h; not to be edited. Each\n"
         "// is its name, its C function, how each argument is handed over and what the C\n"
         "// function's outcome stands for.\n";
-    writeCallList(text, "talmunSimulatorCalls", kSimulatorCalls);
     writeCallList(text, "talmunSessionCalls", kSessionCalls, session_calls::kCPrefix);
     writeCallList(text, "talmunModuleCalls", kModuleCalls);
     return text;

@@ -6,14 +6,14 @@
 namespace talmun {
 
 // The TypeScript declaration of the page module (talmun-module.d.ts): every reply type, the
-// interfaces Simulator, Session and TalmunModule, and the module's factory.
+// interfaces Session and TalmunModule, and the module's factory.
 std::string moduleDeclaration();
 
-// The calls that talmun_module_api.js binds, as a JavaScript script of three tables (for the
-// simulator, the session and the module), run beside the module's C functions.
+// The calls that talmun_module_api.js binds, as a JavaScript script of two tables (for the
+// session and the module), run beside the module's C functions.
 std::string moduleCallList();
 
-// The prefix of the C functions of the simulator's and the module's calls.
+// The prefix of the C functions of the module's calls.
 inline constexpr std::string_view kCallPrefix = "talmun_";
 
 // The C function of a call: its list's prefix and the call's name in snake_case.

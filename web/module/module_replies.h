@@ -35,19 +35,6 @@
 
 namespace talmun {
 
-// What the panel shows after an event.
-struct PanelState {
-    std::string value;
-    LcdCells cells;
-    bool led1 = false;
-    bool led2 = false;
-    std::string description;
-    std::string unitCaption;
-    int sliderPosition = 0;
-    std::string reading;
-    std::string measuredReading;
-};
-
 // The controller's two modes as a reply names them.
 enum class MenuMode { menu, setting, count };
 
@@ -56,11 +43,6 @@ inline constexpr EnumTable<MenuMode, std::string_view> kMenuModeNames = {{
     {MenuMode::setting, "setting"},
 }};
 static_assert(coversEachInOrder(kMenuModeNames));
-
-struct CheckResult {
-    bool met = false;
-    std::vector<std::string> unmet;
-};
 
 // One control of the window with its texts in a language.
 struct Control {
@@ -345,8 +327,8 @@ template <>
 struct Reply<Event> {
     static constexpr auto shape = enumeration(
         "ControlEvent",
-        "What a user does to the device, by its word in a script: the `Simulator` call of that "
-        "name. A\ncontrol that sends nothing sends \"none\".",
+        "What a user does to the device, by its word in a script and in `Session.event`. A\n"
+        "control that sends nothing sends \"none\".",
         kEventWords);
 };
 
@@ -407,49 +389,6 @@ struct Reply<LcdPart> {
         "bottom,\ne lower left, f upper left, g middle; the decimal point in front of the cell; "
         "the colon's\nupper and lower square.",
         kPartNames);
-};
-
-// The panel.
-
-template <>
-struct Reply<LcdCell> {
-    static constexpr auto shape = object<LcdCell>(
-        "Cell", "One of the display's four cells, left to right.",
-        field(
-            "character", [](const LcdCell& cell) { return std::string_view(&cell.character, 1); },
-            "The character shown (upper case), \" \" for a dark cell."),
-        field("pointBefore", &LcdCell::pointBefore,
-              "The decimal point in the gap on the cell's left (read after the cell before) is "
-              "lit."),
-        field(
-            "lit", [](const LcdCell& cell) { return litParts(cell); },
-            "Whether each part of the cell is lit, in the order of `DisplayGeometry.parts`."));
-};
-
-template <>
-struct Reply<PanelState> {
-    static constexpr auto shape = object<PanelState>(
-        "PanelState", "Everything the front panel shows after an event.",
-        field("value", &PanelState::value,
-              "The display's Value: the text the core wrote, after the display's rules."),
-        field("cells", &PanelState::cells, "The four cells of the value, left to right."),
-        field("led1", &PanelState::led1, "Switch point 1 (LED1) and switch point 2 (LED2) lit."),
-        field("led2", &PanelState::led2),
-        field("description", &PanelState::description,
-              "The description panel's text in the simulator's language "
-              "(`Simulator.setLanguage`);\n\"\\r\\n\" starts a new line."),
-        field("unitCaption", &PanelState::unitCaption,
-              "The unit label's caption (leading blanks included)."),
-        field("sliderPosition", &PanelState::sliderPosition,
-              "The slider position the core last read, 0..100."),
-        field("reading", &PanelState::reading,
-              "The display as a person reads it, for a screen reader: its characters with the "
-              "lit\npoints, an \"X\" read as the minus joined to a one it shows, the dark cells "
-              "at either end\nleft out (\"X9.99\" reads \"-19.99\", \"dP  \" reads \"DP\", "
-              "\"----\" stays \"----\")."),
-        field("measuredReading", &PanelState::measuredReading,
-              "The measured value at the slider's position, read the same way, as position 0 "
-              "shows\nit: what the slider stands for, whatever the display shows now."));
 };
 
 // The switch outputs.
@@ -513,62 +452,6 @@ struct Reply<SwitchDiagram> {
         field("outputs", &SwitchDiagram::outputs, "Output 1, then output 2."));
 };
 
-// The menu.
-
-template <>
-struct Reply<MenuEntry> {
-    static constexpr auto shape = object<MenuEntry>(
-        "MenuPosition", "One menu position as a face shows it beside the device.",
-        field("position", &MenuEntry::position, "0..18."),
-        field("label", &MenuEntry::label,
-              "The four characters the position shows on the display, as the device sends them "
-              "(the\ndisplay upper-cases them); at 11 and 12 the one of the output's mode (\"HY "
-              "1\" or\n\"CP 1\"); \"\" at 0, which shows the measured value."),
-        field("title", &MenuEntry::title,
-              "The title of its description, in the simulator's language."),
-        field(
-            "value", [](const MenuEntry& entry) { return acceptedValue(entry.value); },
-            "Its parameter's value as the display shows it in setting mode (the display's rules "
-            "as in\n`PanelState.value`: an \"X\" in front is a minus joined to a one, \"----\" "
-            "for an extreme\nnot recorded); at 0 the measured value that position 0 would show "
-            "now; \"\" at 1, which\nhas no value of its own."),
-        field(
-            "reading", [](const MenuEntry& entry) { return readingOfText(entry.value); },
-            "`value` as a person reads it off the display, by the rule of "
-            "`PanelState.reading`\n(\"X9.99\" reads \"-19.99\", \" 8.00\" reads \"8.00\", "
-            "\"----\" stays \"----\"); \"\" where `value`\nis \"\"."));
-};
-
-// The entry the menu stands at.
-inline const MenuEntry& currentEntry(const MenuMap& map) {
-    return map.entries[static_cast<std::size_t>(map.position)];
-}
-
-template <>
-struct Reply<MenuMap> {
-    static constexpr auto shape = object<MenuMap>(
-        "MenuState",
-        "Where the menu stands and what each position holds. Reading it changes "
-        "nothing.",
-        field(
-            "mode",
-            [](const MenuMap& map) { return map.menumode ? MenuMode::menu : MenuMode::setting; },
-            "\"menu\": the keys step through the positions; \"setting\": they set the "
-            "position's value."),
-        field("position", &MenuMap::position,
-              "The current position, its label and title, as in `positions`."),
-        field("label", [](const MenuMap& map) { return currentEntry(map).label; }),
-        field("title", [](const MenuMap& map) { return currentEntry(map).title; }),
-        field(
-            "value", [](const MenuMap& map) { return acceptedValue(map.setting); },
-            "In setting mode at positions 2 to 18 the value being set, as the display shows "
-            "it; \"\"\nin menu mode and at positions 0 and 1, where nothing is set."),
-        field(
-            "reading", [](const MenuMap& map) { return readingOfText(map.setting); },
-            "`value` as a person reads it off the display, as in `MenuPosition.reading`."),
-        field("positions", &MenuMap::entries, "The nineteen positions in order."));
-};
-
 // Scripts and exercises.
 
 template <>
@@ -581,7 +464,7 @@ struct Reply<ScriptEvent> {
         omittableField("argument", &scriptArgument,
                        "create and slider: the slider position, 0..100 (left out for a create "
                        "without one,\nwhich starts at 50); session: the session code, for "
-                       "`Simulator.restore`."),
+                       "`Session.restore`."),
         field(
             "line", [](const ScriptEvent& event) { return static_cast<int>(event.line); },
             "Its line in the script, from 1."));
@@ -634,16 +517,6 @@ struct Reply<Exercise> {
 };
 
 template <>
-struct Reply<CheckResult> {
-    static constexpr auto shape = object<CheckResult>(
-        "CheckResult", "Whether the device meets an exercise's goals.",
-        field("met", &CheckResult::met),
-        field("unmet", &CheckResult::unmet,
-              "Each goal not met, with what its field holds: \"setpoint1 == 1400 (is 1000)\"; "
-              "the lines\ntalmun-replay --check writes after \"unmet: \"."));
-};
-
-template <>
 struct Reply<BuiltinExercise> {
     static constexpr auto shape = object<BuiltinExercise>(
         "BuiltinExercise", "An exercise that comes with the simulator.",
@@ -651,7 +524,7 @@ struct Reply<BuiltinExercise> {
               "Its file name without \".txt\", e.g. \"01-decimal-point\"; stable, for "
               "remembering it."),
         field("text", &BuiltinExercise::text,
-              "The exercise's text, for `TalmunModule.exercise` and `Simulator.check`."),
+              "The exercise's text, for `TalmunModule.exercise` and `Session.openExercise`."),
         field(
             "title", [](const BuiltinExercise& builtin) { return builtinTitle(builtin); },
             "Its title in both languages, for the list to choose from."));
@@ -877,7 +750,10 @@ struct Reply<PanelView> {
         field("cells", &PanelView::cells),
         field("value", &PanelView::value, "The display's Value, after the display's rules."),
         field("reading", &PanelView::reading,
-              "The display as a person reads it (`PanelState.reading`); \"\" while it is dark."),
+              "The display as a person reads it, for a screen reader: its characters with the lit\n"
+              "points, an \"X\" read as the minus joined to a one it shows, the dark cells at "
+              "either end\nleft out (\"X9.99\" reads \"-19.99\", \"dP  \" reads \"DP\", "
+              "\"----\" stays \"----\"); \"\"\nwhile it is dark."),
         field("displayReading", &PanelView::displayReading,
               "The display's description for a screen reader: \"Anzeige: 12.00\", \"Anzeige "
               "dunkel\"."),

@@ -1,8 +1,8 @@
-// The simulator for a web page: the core behind a headless panel, plus the window's tables,
+// The module for a web page: the training session over the device, plus the window's tables,
 // texts and the display's geometry.
 //
-// The boundary to JavaScript is a plain C interface: a handle per simulator, one call per
-// event, and each table or panel state handed over as one JSON text that JavaScript parses
+// The boundary to JavaScript is a plain C interface: a handle per session, one call per
+// request, and each table or panel state handed over as one JSON text that JavaScript parses
 // into plain objects and arrays. A binding library such as embind would build those objects
 // itself, but it registers every type and generates a JavaScript function per binding while
 // the module starts, on the page's one thread before the first frame can be drawn, and its
@@ -48,18 +48,6 @@ EMSCRIPTEN_KEEPALIVE char* talmun_input(int size) {
     return moduleInput().data();
 }
 
-EMSCRIPTEN_KEEPALIVE int talmun_session(const WebSimulator* simulator) {
-    return outcome(simulator->session());
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_restore(WebSimulator* simulator) {
-    return outcome(simulator->restore(moduleInput()));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_check(const WebSimulator* simulator) {
-    return outcome(simulator->check(moduleInput()));
-}
-
 EMSCRIPTEN_KEEPALIVE int talmun_read_script() {
     return outcome(web_module::readScript(moduleInput()));
 }
@@ -70,54 +58,6 @@ EMSCRIPTEN_KEEPALIVE int talmun_exercise() {
 
 EMSCRIPTEN_KEEPALIVE int talmun_exercises() {
     return outcome(web_module::exercises());
-}
-
-EMSCRIPTEN_KEEPALIVE WebSimulator* talmun_simulator_new() {
-    return new WebSimulator;
-}
-
-EMSCRIPTEN_KEEPALIVE void talmun_simulator_delete(WebSimulator* simulator) {
-    delete simulator;
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_create(WebSimulator* simulator, double position) {
-    return outcome(simulator->run(Event::create, position));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_slider(WebSimulator* simulator, double position) {
-    return outcome(simulator->run(Event::slider, position));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_back(WebSimulator* simulator) {
-    return outcome(simulator->run(Event::back, 0));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_fwd(WebSimulator* simulator) {
-    return outcome(simulator->run(Event::fwd, 0));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_both(WebSimulator* simulator) {
-    return outcome(simulator->run(Event::both, 0));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_unit(WebSimulator* simulator) {
-    return outcome(simulator->run(Event::unit, 0));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_set_language(WebSimulator* simulator, const char* tag) {
-    return outcome(simulator->setLanguage(tag));
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_menu(const WebSimulator* simulator) {
-    return outcome(simulator->menu());
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_panel(const WebSimulator* simulator) {
-    return outcome(simulator->panel());
-}
-
-EMSCRIPTEN_KEEPALIVE int talmun_outputs(const WebSimulator* simulator) {
-    return outcome(simulator->outputs());
 }
 
 // The session's calls (session_calls in module_calls.h), each talmun_session_ and its name.

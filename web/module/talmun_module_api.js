@@ -1,6 +1,6 @@
-// The page's interface to the simulator (talmun-module.d.ts), over the plain calls of
+// The page's interface to the module (talmun-module.d.ts), over the plain calls of
 // talmun_module.cpp. This runs inside the module's factory, beside the calls, UTF8ToString and
-// the lists of calls talmunSimulatorCalls, talmunSessionCalls and talmunModuleCalls that
+// the lists of calls talmunSessionCalls and talmunModuleCalls that
 // talmun-module-declaration prints from module_calls.h before this script. A call returns its outcome; its reply (a
 // JSON text, or a failure's message) then waits in the module's memory until the next call.
 (function () {
@@ -63,7 +63,7 @@
     };
 
     // The function for one entry of the generated lists of calls: `leading` gives the
-    // arguments that come first (a simulator's handle).
+    // arguments that come first (a session's handle).
     function bind([name, call, passing, result], leading) {
         const finish = results[result];
         return {
@@ -106,14 +106,7 @@
         return Class;
     }
 
-    // The simulated device behind one window, and a training session over it.
-    Module["Simulator"] = handled(
-        "Simulator",
-        "simulator",
-        _talmun_simulator_new,
-        _talmun_simulator_delete,
-        talmunSimulatorCalls,
-    );
+    // A training session over the device, behind one page.
     Module["Session"] = handled(
         "Session",
         "session",

@@ -62,8 +62,6 @@ std::string languageMessage(const char* tag) {
     return message;
 }
 
-constexpr std::string_view kNotCreated = "the first event must be create";
-
 struct DisplaySize {
     std::string_view name;
     double size;
@@ -190,89 +188,6 @@ const std::string& moduleReply() {
 std::string& moduleInput() {
     static std::string text;
     return text;
-}
-
-CallOutcome WebSimulator::setLanguage(const char* tag) {
-    const std::optional<Language> language = languageOf(tag);
-    if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
-    language_ = *language;
-    return CallOutcome::ok;
-}
-
-CallOutcome WebSimulator::menu() const {
-    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
-    return answer(simulator_calls::kMenu, menuMap(simulator_.state(), panel_.slider, language_));
-}
-
-CallOutcome WebSimulator::session() const {
-    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
-    return answer(simulator_calls::kSession, encodeSession(snapshotOf(simulator_, panel_)));
-}
-
-CallOutcome WebSimulator::restore(std::string_view code) {
-    if (created_) return fail(CallOutcome::error, "the simulator is created only once");
-    const DecodedSession decoded = decodeSession(code);
-    if (!decoded.snapshot) return fail(CallOutcome::error, decoded.error);
-    panel_.slider = decoded.snapshot->slider;
-    simulator_.FormRestore(*decoded.snapshot);
-    created_ = true;
-    return CallOutcome::ok;
-}
-
-CallOutcome WebSimulator::check(std::string_view text) const {
-    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
-    const ExerciseReading reading = readExercise(text);
-    if (!reading.exercise) return fail(CallOutcome::error, reading.fault);
-    const std::vector<std::string> unmet = unmetGoals(*reading.exercise, device_);
-    return answer(simulator_calls::kCheck, CheckResult{unmet.empty(), unmet});
-}
-
-CallOutcome WebSimulator::run(Event event, double position) {
-    if (event == Event::create && created_) {
-        return fail(CallOutcome::error, "the simulator is created only once");
-    }
-    if (event != Event::create && !created_) {
-        return fail(CallOutcome::error, std::string(kNotCreated));
-    }
-    if (movesSlider(event)) {
-        if (!isSliderPosition(position)) {
-            return fail(CallOutcome::rangeError, sliderRangeMessage(position));
-        }
-        panel_.slider = static_cast<int>(position);
-    }
-    created_ = true;
-    apply(simulator_, event);
-    return CallOutcome::ok;
-}
-
-CallOutcome WebSimulator::panel() const {
-    return answer(simulator_calls::kPanel, PanelState{
-                                               .value = panel_.display.Value(),
-                                               .cells = panel_.display.cells(),
-                                               .led1 = panel_.led1,
-                                               .led2 = panel_.led2,
-                                               .description = description(),
-                                               .unitCaption = panel_.label,
-                                               .sliderPosition = panel_.slider,
-                                               .reading = spokenReading(panel_.display.cells()),
-                                               .measuredReading = measuredReading(),
-                                           });
-}
-
-CallOutcome WebSimulator::outputs() const {
-    if (!created_) return fail(CallOutcome::error, std::string(kNotCreated));
-    return answer(simulator_calls::kOutputs,
-                  switchdiagram(simulator_.state(), panel_.slider, {panel_.led1, panel_.led2}));
-}
-
-// Before the start the display's own text.
-std::string WebSimulator::measuredReading() const {
-    if (!created_) return spokenReading(panel_.display.cells());
-    return measuredReadingOf(device_);
-}
-
-std::string WebSimulator::description() const {
-    return descriptionIn(device_, language_);
 }
 
 CallOutcome WebSession::done(const Outcome& outcome) {

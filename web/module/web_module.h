@@ -10,10 +10,8 @@
 
 #include "announcements.h"
 #include "device_event.h"
-#include "front_panel.h"
 #include "script.h"
 #include "session.h"
-#include "simulator.h"
 #include "texts.h"
 #include "view_model.h"
 
@@ -30,39 +28,6 @@ const std::string& moduleReply();
 // A text that JavaScript hands over for the next call, which may be long (a whole script) and
 // may hold any character: written here rather than on the stack.
 std::string& moduleInput();
-
-// The simulated device behind one page, with the panel that the page draws from.
-class WebSimulator {
-  public:
-    // The language of the description and of the menu's titles; the device goes on in German.
-    CallOutcome setLanguage(const char* tag);
-    // Where the menu stands and every position with its value, read without moving anything;
-    // only once the device has started, since before that it has no settings.
-    CallOutcome menu() const;
-    // The session code of the device as it stands.
-    CallOutcome session() const;
-    // The window's creation in the state of a session code, in place of create. A bad code
-    // creates nothing.
-    CallOutcome restore(std::string_view code);
-    // Which goals of the exercise `text` the device meets now.
-    CallOutcome check(std::string_view text) const;
-    // Runs `event`; create and slider first move the slider to `position`.
-    CallOutcome run(Event event, double position);
-    CallOutcome panel() const;
-    // What each switch output does over the measuring range; only once the device has
-    // started, since before that it has no settings.
-    CallOutcome outputs() const;
-
-  private:
-    std::string measuredReading() const;
-    std::string description() const;
-
-    Device device_;
-    FrontPanel& panel_ = device_.panel;
-    Simulator& simulator_ = device_.simulator;
-    bool created_ = false;
-    Language language_ = Language::german;
-};
 
 // A training session behind one page (session.h), with the view it shows and what a screen
 // reader was last told of it. A request the session refuses throws its fault.
@@ -109,7 +74,7 @@ class WebSession {
     Cause cause_ = Cause::create;
 };
 
-// The module's calls beside the simulator. A language tag is a null pointer for the default.
+// The module's calls beside the session. A language tag is a null pointer for the default.
 namespace web_module {
 
 // The script `text` read as the replay driver reads it, without running it.

@@ -1,11 +1,12 @@
 // @ts-check
 // The page around the device: the status line, the menu map, the help, the language and the
 // reset, in a real browser (TALMUN_BROWSER). What each should say comes from the module: the
-// same events on a simulator of its own, and its texts.
+// same events in a session of its own, and its texts.
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import {
     codeAfter,
+    currentRow,
     deviceAfter,
     loadTalmun,
     menuMapRows,
@@ -40,19 +41,24 @@ describe(`around the device in ${browserName}`, () => {
     const textsIn = (language) => talmun.faceTexts(language);
 
     /**
-     * The status line names the mode, the position, its label and title and, in setting mode,
-     * the value, as the module has them after the same events.
+     * The status line is the trainer's, naming the mode, the position, its label and title and,
+     * in setting mode, the value, after the same events.
      * @param {PageSession} session @param {DeviceEvent[]} events @param {Language} language
      */
     function statusAfter(session, events, language) {
-        const { menu } = deviceAfter(talmun, events, language);
+        const view = deviceAfter(talmun, events, language);
+        const row = currentRow(view);
         const texts = textsIn(language);
-        const mode = texts[menu.mode === "menu" ? "status.mode.menu" : "status.mode.setting"];
+        const mode = texts[view.mode === "menu" ? "status.mode.menu" : "status.mode.setting"];
         assert.ok(mode, "the module has the mode's text");
-        const parts = [mode, `${menu.position}`, menu.title, menu.label, menu.reading].filter(
-            (part) => part !== "",
+        const parts = [view.status, mode, `${view.position}`, row.title];
+        if (view.position !== 0) parts.push(row.label);
+        if (view.mode === "setting") parts.push(view.panel.reading);
+        return statusShows(
+            session,
+            parts.filter((part) => part !== ""),
+            `after ${events.join(", ") || "the start"}`,
         );
-        return statusShows(session, parts, `after ${events.join(", ") || "the start"}`);
     }
 
     it(
@@ -185,9 +191,9 @@ describe(`around the device in ${browserName}`, () => {
                     done = events;
                     await statusAfter(session, events, "de");
                 }
-                const setting = deviceAfter(talmun, ["fwd", "fwd", "both"]).menu;
+                const setting = deviceAfter(talmun, ["fwd", "fwd", "both"]);
                 assert.equal(setting.mode, "setting", "the cases reach setting mode");
-                assert.notEqual(setting.value, "", "and set a value");
+                assert.notEqual(setting.panel.value, "", "and set a value");
             }),
     );
 
@@ -196,18 +202,12 @@ describe(`around the device in ${browserName}`, () => {
         { timeout: TEST_TIMEOUT_MS },
         () =>
             suite.onPage(async (session) => {
-                const texts = textsIn("de");
                 /** @param {DeviceEvent[]} events */
                 const expected = (events) => {
-                    const { menu } = deviceAfter(talmun, events);
-                    return menu.positions.map((entry) => ({
-                        cells: [
-                            `${entry.position}`,
-                            entry.label === "" ? texts["map.measured"] : entry.label,
-                            entry.title,
-                            entry.reading,
-                        ],
-                        current: entry.position === menu.position ? "step" : null,
+                    const { menuMap, position } = deviceAfter(talmun, events);
+                    return menuMap.rows.map((entry) => ({
+                        cells: [`${entry.position}`, entry.label, entry.title, entry.reading],
+                        current: entry.position === position ? "step" : null,
                     }));
                 };
                 /** @param {DeviceEvent[]} events */
@@ -258,7 +258,8 @@ describe(`around the device in ${browserName}`, () => {
                     ...setting,
                     .../** @type {DeviceEvent[]} */ (Array(presses).fill("back")),
                 ];
-                const { menu } = deviceAfter(talmun, set);
+                const view = deviceAfter(talmun, set);
+                const menu = { label: currentRow(view).label, ...view.panel };
                 assert.deepEqual(
                     [menu.label, menu.value[0], menu.reading[0]],
                     ["ZP  ", "X", "-"],
@@ -273,7 +274,7 @@ describe(`around the device in ${browserName}`, () => {
                 assert.ok(!status.includes(menu.value), `${status} has no ${menu.value}`);
 
                 await work(session, ["both"]);
-                const { positions } = deviceAfter(talmun, [...set, "both"]).menu;
+                const positions = deviceAfter(talmun, [...set, "both"]).menuMap.rows;
                 const zero = positions.findIndex((entry) => entry.label === menu.label);
                 const want = positions[zero]?.reading;
                 assert.equal(want, menu.reading, "the map's value is the one that was set");

@@ -9,7 +9,13 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { fileURLToPath } from "node:url";
-import { CONTROL_OF, deviceAfter, loadTalmun, pressElement } from "./harness/around.mjs";
+import {
+    CONTROL_OF,
+    currentRow,
+    deviceAfter,
+    loadTalmun,
+    pressElement,
+} from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { PAGE_FILE } from "./harness/paths.mjs";
 import { serveFolder } from "./harness/server.mjs";
@@ -115,7 +121,9 @@ describe(`the page under a content security policy in ${browserName}`, () => {
                     const reading = (/** @type {string} */ shown) =>
                         (texts["control.display.reading"] ?? "").replace("{reading}", shown);
                     const before = deviceAfter(talmun, []).panel.reading;
-                    const { panel, menu } = deviceAfter(talmun, ["fwd"]);
+                    const after = deviceAfter(talmun, ["fwd"]);
+                    const { panel } = after;
+                    const menu = { position: after.position, title: currentRow(after).title };
                     assert.notEqual(panel.reading, before, "the key changes the display");
                     await pressElement(session, CONTROL_OF.fwd);
                     await session.waitFor(`the display reads "${panel.reading}"`, () =>

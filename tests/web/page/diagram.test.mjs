@@ -1,8 +1,8 @@
 // @ts-check
 // The switching diagrams beside the device: the page driven with real clicks and keys into each
 // case that the module tells apart, and each output's SVG read back (its texts, its attributes,
-// where its marks stand on the axis and what it says to assistive technology) against a copy of
-// the simulator in the module that gets the same events.
+// where its marks stand on the axis and what it says to assistive technology) against a session
+// in the module that gets the same events.
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
@@ -13,7 +13,7 @@ import { PageSession, POINTER_PARK } from "./harness/session.mjs";
 import { pageSuite } from "./harness/suite.mjs";
 
 /** @typedef {import("../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
-/** @typedef {import("../../../web/module/talmun-module.js").Simulator} Simulator */
+/** @typedef {import("../../../web/module/talmun-module.js").Session} Session */
 /** @typedef {import("../../../web/module/talmun-module.js").SwitchDiagram} SwitchDiagram */
 /** @typedef {import("./harness/panel.mjs").Panel} Panel */
 /** @typedef {"back" | "fwd" | "both"} KeyEvent */
@@ -140,8 +140,8 @@ function contrast(a, b) {
 }
 
 /**
- * The page and a simulator in the module that gets the same events: what the page shows is
- * read against what that simulator reports.
+ * The page and a session in the module that gets the same events: what the page shows is
+ * read against what that session's view reports.
  */
 class Drive {
     /** @param {PageSession} session @param {TalmunModule} talmun @param {Panel} panel */
@@ -149,9 +149,9 @@ class Drive {
         this.session = session;
         this.talmun = talmun;
         this.panel = panel;
-        /** @type {Simulator} */
-        this.mirror = new talmun.Simulator();
-        this.mirror.create(talmun.sliderSettings().start);
+        /** @type {Session} */
+        this.mirror = new talmun.Session();
+        this.mirror.create();
     }
 
     /** `times` real clicks on the control of `event`. @param {KeyEvent} event */
@@ -160,18 +160,19 @@ class Drive {
         await this.session.move(at);
         for (let press = 0; press < times; press++) {
             await this.session.clickInPlace(at);
-            this.mirror[event]();
+            this.mirror.event(event);
         }
         await this.session.move(POINTER_PARK);
     }
 
     /** The copy's forward key in menu mode up to the page labelled `label`, its steps counted. @param {string} label */
     #copyStepsTo(label) {
-        const pages = this.mirror.menu().positions.length;
+        const labelNow = () => this.mirror.view().menuMap.rows.find((row) => row.current)?.label;
+        const pages = this.mirror.view().menuMap.rows.length;
         let steps = 0;
-        for (; this.mirror.menu().label !== label; steps++) {
+        for (; labelNow() !== label; steps++) {
             assert.ok(steps < pages, `no menu page ${label}`);
-            this.mirror.fwd();
+            this.mirror.event("fwd");
         }
         return steps;
     }
@@ -202,10 +203,10 @@ class Drive {
      */
     async setFar(label, event, presses) {
         this.#copyStepsTo(label);
-        this.mirror.both();
-        for (let press = 1; press < presses; press++) this.mirror[event]();
+        this.mirror.event("both");
+        for (let press = 1; press < presses; press++) this.mirror.event(event);
         const file = this.session.url.split("#")[0];
-        await this.session.reopen(`${file}#s=${this.mirror.session()}`);
+        await this.session.reopen(`${file}#s=${this.mirror.sessionCode()}`);
         await this.click(event);
         await this.click("both");
     }
@@ -219,9 +220,9 @@ class Drive {
         const step = this.talmun.sliderKeys().keys.find((entry) => entry.key === key)?.step;
         assert.ok(step !== undefined, `the slider takes no key ${key}`);
         const { minimum, maximum } = this.talmun.sliderSettings();
-        const from = this.mirror.panel().sliderPosition;
+        const from = this.mirror.view().panel.sliderPosition;
         await this.session.page.keyboard.press(key);
-        this.mirror.slider(Math.min(maximum, Math.max(minimum, from + step)));
+        this.mirror.event("slider", Math.min(maximum, Math.max(minimum, from + step)));
     }
 
     /**
@@ -230,7 +231,7 @@ class Drive {
      * @returns {Promise<{ expected: SwitchDiagram, shown: ShownDiagram[] }>}
      */
     async shows(what) {
-        const expected = this.mirror.outputs();
+        const expected = this.mirror.view().diagrams.diagram;
         /** @type {unknown} */
         let last;
         const shown = await this.session.waitFor(
@@ -267,8 +268,7 @@ class Drive {
 
     /** The LEDs of the copy's front panel. */
     leds() {
-        const { led1, led2 } = this.mirror.panel();
-        return [led1, led2];
+        return [...this.mirror.view().panel.leds];
     }
 }
 

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import {
     boxOfElement,
+    currentRow,
     deviceAfter,
     loadTalmun,
     pressElement,
@@ -144,7 +145,7 @@ describe(`the page on every screen in ${browserName}`, () => {
     async function tapsWork(session) {
         const texts = talmun.faceTexts("de");
         await pressElement(session, "#SpeedButton2", { touch: true });
-        const first = deviceAfter(talmun, ["fwd"]).menu;
+        const first = currentRow(deviceAfter(talmun, ["fwd"]));
         await statusShows(session, [first.label, first.title], "a tap on the forward key");
         await pressElement(session, "#LCD991", { touch: true });
         await statusShows(

@@ -258,7 +258,7 @@ describe(`the session in ${browserName}`, () => {
                 const { page } = session;
                 const base = session.url.split("#")[0];
                 for (const code of codes) {
-                    const restored = new talmun.Simulator();
+                    const restored = new talmun.Session();
                     /** @type {string} */
                     let reason;
                     try {

@@ -2,7 +2,7 @@
 // the module reports; the module also decides which of them each cell lights.
 
 import type {
-    Cell,
+    CellView,
     DisplayGeometry,
     DisplaySettings,
     Point,
@@ -15,7 +15,7 @@ export function cssColor(colour: Rgb): string {
 }
 
 export class DisplayView {
-    private cells: readonly Cell[] = [];
+    private cells: readonly CellView[] = [];
     private readonly colour: string;
     private readonly on: string;
     private readonly off: string;
@@ -40,7 +40,7 @@ export class DisplayView {
         this.drawnUnlit = geometry.parts.map((part) => part.drawnUnlit);
     }
 
-    show(cells: readonly Cell[]): void {
+    show(cells: readonly CellView[]): void {
         this.cells = cells;
         this.draw();
     }

@@ -8,6 +8,8 @@ import { POINTER_PARK } from "./session.mjs";
 /** @typedef {import("./session.mjs").PageSession} PageSession */
 /** @typedef {import("../../../../web/module/talmun-module.js").TalmunModule} TalmunModule */
 /** @typedef {import("../../../../web/module/talmun-module.js").Language} Language */
+/** @typedef {import("../../../../web/module/talmun-module.js").Session} Session */
+/** @typedef {import("../../../../web/module/talmun-module.js").View} View */
 /** @typedef {"fwd" | "back" | "both" | "unit"} DeviceEvent */
 
 /** @returns {Promise<TalmunModule>} */
@@ -16,19 +18,13 @@ export function loadTalmun() {
 }
 
 /**
- * The menu and the panel of a device switched on at the slider's start, after `events`.
- * @param {TalmunModule} talmun @param {DeviceEvent[]} events @param {Language} [language]
+ * What the trainer shows of a session switched on at the slider's start, after `events` (a
+ * number is a move of the slider to it).
+ * @param {TalmunModule} talmun @param {(DeviceEvent | number)[]} events @param {Language} [language]
+ * @returns {View}
  */
 export function deviceAfter(talmun, events, language = "de") {
-    const simulator = new talmun.Simulator();
-    try {
-        simulator.setLanguage(language);
-        simulator.create(talmun.sliderSettings().start);
-        for (const event of events) simulator[event]();
-        return { menu: simulator.menu(), panel: simulator.panel() };
-    } finally {
-        simulator.delete();
-    }
+    return withSessionAfter(talmun, events, language, (session) => session.view());
 }
 
 /**
@@ -37,16 +33,38 @@ export function deviceAfter(talmun, events, language = "de") {
  * @param {TalmunModule} talmun @param {(DeviceEvent | number)[]} events
  */
 export function codeAfter(talmun, events) {
-    const simulator = new talmun.Simulator();
+    return withSessionAfter(talmun, events, "de", (session) => session.sessionCode());
+}
+
+/**
+ * `read` of a session switched on at the slider's start after `events`, deleted after it.
+ * @template T
+ * @param {TalmunModule} talmun @param {(DeviceEvent | number)[]} events @param {Language} language
+ * @param {(session: Session) => T} read
+ * @returns {T}
+ */
+function withSessionAfter(talmun, events, language, read) {
+    const session = new talmun.Session();
     try {
-        simulator.create(talmun.sliderSettings().start);
+        session.setLanguage(language);
+        session.create();
         for (const event of events)
-            if (typeof event === "number") simulator.slider(event);
-            else simulator[event]();
-        return simulator.session();
+            if (typeof event === "number") session.event("slider", event);
+            else session.event(event);
+        return read(session);
     } finally {
-        simulator.delete();
+        session.delete();
     }
+}
+
+/**
+ * The menu map's row of the position the menu stands at.
+ * @param {View} view
+ */
+export function currentRow(view) {
+    const row = view.menuMap.rows.find((entry) => entry.current);
+    if (row === undefined) throw new Error("the menu map marks no row");
+    return row;
 }
 
 /** The status line's text once the area around the form is built. @param {PageSession} session */

@@ -70,14 +70,14 @@ export async function loadPanel() {
         ledSheet: talmun.ledSheet(),
         ledColors: talmun.ledColors(),
         descriptionAfter: (events, language) => {
-            const simulator = new talmun.Simulator();
+            const session = new talmun.Session();
             try {
-                if (language !== undefined) simulator.setLanguage(language);
-                simulator.create(talmun.sliderSettings().start);
-                for (const event of events) simulator[event]();
-                return simulator.panel().description.replace(/\r\n/g, "\n");
+                if (language !== undefined) session.setLanguage(language);
+                session.create();
+                for (const event of events) session.event(event);
+                return session.view().panel.description.replace(/\r\n/g, "\n");
             } finally {
-                simulator.delete();
+                session.delete();
             }
         },
         client: { width: window.clientWidth, height: window.clientHeight },
