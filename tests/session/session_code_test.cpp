@@ -131,6 +131,24 @@ TEST(SessionCode, BadCodesAreRefusedWithTheirReason) {
     }
 }
 
+// Whatever an address may carry, of the alphabet of codes and beyond it: refused with the
+// decoder's reason, or (by chance) a state the device can be in.
+TEST(SessionCode, AnyTextIsRefusedWithAReasonOrIsAState) {
+    const std::string alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_%&=#<>\"' \xc3\xa4";
+    std::mt19937 random(17);
+    for (int i = 0; i < 20'000; ++i) {
+        std::string code(random() % 300, ' ');
+        for (char& character : code) character = alphabet[random() % alphabet.size()];
+        const DecodedSession decoded = decodeSession(code);
+        if (decoded.snapshot) {
+            EXPECT_FALSE(impossibleBecause(*decoded.snapshot)) << code;
+        } else {
+            EXPECT_TRUE(decoded.error.starts_with("session code: ")) << decoded.error;
+        }
+    }
+}
+
 TEST(SessionCode, AStateTheDeviceCannotBeInIsRefused) {
     struct Row {
         const char* what;

@@ -33,7 +33,9 @@ import { pageSuite } from "./harness/suite.mjs";
 
 const TEST_TIMEOUT_MS = 180_000;
 const NATIVE_REPLAY = path.join(BUILD_DIR, "bin", "talmun-replay");
-const RANDOM_CODES = 100;
+// The page's side of a refused code, with a few random ones; the decoder's answer to any text is
+// the session tests' (tests/session).
+const RANDOM_CODES = 6;
 const RANDOM_CODE_LENGTH = 300;
 const RANDOM_SCRIPTS = 12;
 const DIFFERENTIAL_SEED = 5;
