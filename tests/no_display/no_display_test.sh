@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the simulator where no display can be opened and checks what the user gets: exactly
 # one line on standard error that says so and how to start it, nothing on standard output,
-# exit status 1, and no trace of Qt's own abort.
+# exit status 1, and no trace of Qt's own abort. Then asks it, there, for its usage and its
+# version, which need no display, and gives it an unknown option, which opens nothing.
 #
 #   no_display_test.sh <talmun-simulator binary>
 set -uo pipefail
@@ -57,6 +58,34 @@ for entry in "${cases[@]}"; do
         fail "$what" "unclear message: $(cat "$work/err")"
     else
         echo "ok: $what: $(cat "$work/err")"
+    fi
+done
+# Whether the file is empty (pattern "") or, its lines joined by blanks, matches the pattern.
+matches() {
+    if [[ -z $2 ]]; then [[ ! -s $1 ]]; else tr '\n' ' ' <"$1" | grep -Eq "$2"; fi
+}
+
+# What is asked, the expected exit status, the pattern of standard output and the pattern
+# of standard error ("" for empty), each output read as a whole.
+answers=(
+    "--help|0|^Usage: talmun-simulator .*--version|"
+    "--version|0|^talmun-simulator [0-9]+\\.[0-9]+\\.[0-9]+ \$|"
+    "--no-such-option|2||^talmun-simulator: unknown option \"--no-such-option\""
+)
+for entry in "${answers[@]}"; do
+    IFS='|' read -r argument wanted_status wanted_out wanted_err <<<"$entry"
+    what="$argument without a display"
+    (cd "$work" && ulimit -c 0 && timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY \
+        QT_QPA_PLATFORM=xcb "$BIN" "$argument" >"$work/out" 2>"$work/err")
+    status=$?
+    if ((status != wanted_status)); then
+        fail "$what" "exit status $status, expected $wanted_status: $(head -c 400 "$work/err")"
+    elif ! matches "$work/out" "$wanted_out"; then
+        fail "$what" "standard output: $(head -c 400 "$work/out")"
+    elif ! matches "$work/err" "$wanted_err" || (($(wc -l <"$work/err") > 1)); then
+        fail "$what" "standard error: $(head -c 400 "$work/err")"
+    else
+        echo "ok: $what: $(cat "$work/out" "$work/err" | head -n 1)"
     fi
 done
 exit $((failures > 0))
