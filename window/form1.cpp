@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "click_label.h"
 #include "control_layout.h"
@@ -150,6 +151,18 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+// Placed again when first shown: only now does the window exist on the window system, with the
+// frame it draws round it, and only the frame's real size tells whether it fits. Before, the
+// outer size is the inner one, and a window that fits exactly would reach below the screen by
+// its title bar's height.
+void TForm1::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !placedWithFrame_) {
+        placedWithFrame_ = true;
+        placeOnScreen();
+    }
+    QWidget::showEvent(event);
+}
 
 // At its designed place, unless that would put part of it off the screen (a small screen, or a
 // large scale factor): then moved just far enough to lie in the screen's available area.

@@ -51,9 +51,11 @@ class TForm1 : public QWidget, private Panel {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void placeOnScreen();
+    bool placedWithFrame_ = false;  // placed again once its frame was known
     void createControls();
     QWidget* createControl(const struct ControlLayout& layout);
     void bindControls();

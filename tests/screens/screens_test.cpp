@@ -17,10 +17,11 @@ namespace {
 
 struct ScreenCase {
     const char* what;
-    int width, height;  // in the screen's own pixels
-    int dpi;            // 96 is 100 %
-    qreal ratio;        // the scale factor the window gets
-    QPoint position;    // where the window starts, in the desktop's scaled pixels
+    int width, height;    // in the screen's own pixels
+    int dpi;              // 96 is 100 %
+    qreal ratio;          // the scale factor the window gets
+    QPoint position;      // where the window starts, in the desktop's scaled pixels
+    bool framed = false;  // whether the platform draws a frame round the window
 };
 
 const ScreenCase kScreens[] = {
@@ -30,17 +31,22 @@ const ScreenCase kScreens[] = {
     {"1920 x 1080 at 150 %, lifted", 1920, 1080, 144, 2.0, {232, 60}},
     {"1280 x 1024 at 200 %, moved left and up", 1280, 1024, 192, 2.0, {0, 32}},
     {"800 x 600 at 100 %, moved left", 800, 600, 96, 1.0, {160, 95}},
+    // The frame (a pixel each side on this platform) is known once the window is shown.
+    {"1024 x 768 at 100 %, framed", 1024, 768, 96, 1.0, {232, 95}, true},
+    {"1300 x 1024 at 200 %, framed, moved left and up", 1300, 1024, 192, 2.0, {8, 30}, true},
+    {"1920 x 1080 at 150 %, framed, lifted", 1920, 1080, 144, 2.0, {232, 58}, true},
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-// The off-screen platform with one screen as the case describes it and no window frames,
-// written into `folder`.
+// The off-screen platform with one screen as the case describes it, with window frames or
+// without, written into `folder`.
 std::string screenConfiguration(const ScreenCase& c, const QTemporaryDir& folder) {
     const std::string path = folder.filePath("screen.json").toStdString();
-    std::ofstream(path) << R"({"windowFrameMargins": false, "screens": [{"name": "screen", )"
+    std::ofstream(path) << R"({"windowFrameMargins": )" << (c.framed ? "true" : "false")
+                        << R"(, "screens": [{"name": "screen", )"
                         << R"("x": 0, "y": 0, "width": )" << c.width << R"(, "height": )"
                         << c.height << R"(, "logicalDpi": )" << c.dpi
                         << R"(, "logicalBaseDpi": 96}]})";
