@@ -36,6 +36,66 @@ inline constexpr int kKeyPressedShift = 1;
 // grey-text colour, well readable.
 inline constexpr Rgb kDescriptionText{109, 109, 109};
 
+// A colour of the desktop's standard controls as they show it enabled and disabled.
+struct ControlColour {
+    Rgb enabled;
+    Rgb disabled;
+};
+
+// The colours the window's standard controls (its texts, the slider, the description panel)
+// are drawn in, each named by what it colours: the light desktop's, fixed, so that a dark or
+// any other desktop theme leaves the window as it is. The description panel, the one disabled
+// control, keeps the window's white ground and shows its text in the grey above.
+struct ControlColours {
+    ControlColour window;         // the window's ground
+    ControlColour windowText;     // the texts on it
+    ControlColour base;           // the ground of a text box
+    ControlColour alternateBase;  // every other row of a list
+    ControlColour text;           // the text in a text box
+    ControlColour button;         // the face of a button and of the slider's thumb
+    ControlColour buttonText;     // the text on a button
+    ControlColour brightText;     // text that must stand out from a dark ground
+    ControlColour light;          // bevels, lightest to darkest
+    ControlColour midlight;
+    ControlColour mid;
+    ControlColour dark;
+    ControlColour shadow;
+    ControlColour highlight;        // a selection, the slider's channel left of its thumb
+    ControlColour highlightedText;  // text on it
+    ControlColour link;
+    ControlColour linkVisited;
+    ControlColour toolTipBase;
+    ControlColour toolTipText;
+};
+
+inline constexpr Rgb kControlText{0, 0, 0};
+inline constexpr Rgb kDisabledControlText{190, 190, 190};
+inline constexpr Rgb kControlFace{239, 239, 239};
+inline constexpr Rgb kControlLight{255, 255, 255};
+inline constexpr Rgb kHighlight{48, 140, 198};
+
+inline constexpr ControlColours kControlColours{
+    .window = {kWindowColour, kWindowColour},
+    .windowText = {kControlText, kDisabledControlText},
+    .base = {kWindowColour, kWindowColour},
+    .alternateBase = {{247, 247, 247}, {247, 247, 247}},
+    .text = {kControlText, kDescriptionText},
+    .button = {kControlFace, kControlFace},
+    .buttonText = {kControlText, kDisabledControlText},
+    .brightText = {kControlLight, kControlLight},
+    .light = {kControlLight, kControlLight},
+    .midlight = {{202, 202, 202}, {202, 202, 202}},
+    .mid = {{184, 184, 184}, {184, 184, 184}},
+    .dark = {{159, 159, 159}, {190, 190, 190}},
+    .shadow = {{118, 118, 118}, {177, 177, 177}},
+    .highlight = {kHighlight, {145, 145, 145}},
+    .highlightedText = {kControlLight, kControlLight},
+    .link = {{0, 0, 255}, {0, 0, 255}},
+    .linkVisited = {{255, 0, 255}, {255, 0, 255}},
+    .toolTipBase = {{255, 255, 220}, {255, 255, 220}},
+    .toolTipText = {kControlText, kControlText},
+};
+
 // A desktop edit control leaves about a pixel between its border and its text, where Qt's
 // text area leaves four; with Qt's, the longer titles would wrap and leave a lone digit
 // behind.

@@ -1,8 +1,10 @@
 #include "form1.h"
 
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -50,6 +52,46 @@ QFont arial(int pixels, bool bold) {
 
 QColor qcolor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Every colour role that Qt's standard controls draw with, and the control colour it takes. No
+// control shows a placeholder text.
+struct RoleColour {
+    QPalette::ColorRole role;
+    ControlColour colour;
+};
+
+constexpr RoleColour kRoleColours[] = {
+    {QPalette::Window, kControlColours.window},
+    {QPalette::WindowText, kControlColours.windowText},
+    {QPalette::Base, kControlColours.base},
+    {QPalette::AlternateBase, kControlColours.alternateBase},
+    {QPalette::Text, kControlColours.text},
+    {QPalette::Button, kControlColours.button},
+    {QPalette::ButtonText, kControlColours.buttonText},
+    {QPalette::BrightText, kControlColours.brightText},
+    {QPalette::Light, kControlColours.light},
+    {QPalette::Midlight, kControlColours.midlight},
+    {QPalette::Mid, kControlColours.mid},
+    {QPalette::Dark, kControlColours.dark},
+    {QPalette::Shadow, kControlColours.shadow},
+    {QPalette::Highlight, kControlColours.highlight},
+    {QPalette::HighlightedText, kControlColours.highlightedText},
+    {QPalette::Link, kControlColours.link},
+    {QPalette::LinkVisited, kControlColours.linkVisited},
+    {QPalette::ToolTipBase, kControlColours.toolTipBase},
+    {QPalette::ToolTipText, kControlColours.toolTipText},
+};
+
+// The window's colours in every role and state, so that the desktop's theme changes none.
+QPalette controlPalette() {
+    QPalette palette;
+    for (const RoleColour& entry : kRoleColours) {
+        palette.setColor(QPalette::Active, entry.role, qcolor(entry.colour.enabled));
+        palette.setColor(QPalette::Inactive, entry.role, qcolor(entry.colour.enabled));
+        palette.setColor(QPalette::Disabled, entry.role, qcolor(entry.colour.disabled));
+    }
+    return palette;
 }
 
 TLEDColor ledColor(LedColor color) {
@@ -103,10 +145,6 @@ QFont controlFont(const ControlLayout& layout) {
 
 QPlainTextEdit* createMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
-    QPalette colours = memo->palette();
-    colours.setColor(QPalette::Disabled, QPalette::Base, qcolor(kWindowColour));
-    colours.setColor(QPalette::Disabled, QPalette::Text, qcolor(kDescriptionText));
-    memo->setPalette(colours);
     memo->document()->setDocumentMargin(kDescriptionMargin);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
@@ -138,9 +176,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(qtext(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
     placeOnScreen();
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, qcolor(kWindowColour));
-    setPalette(ground);
+    setPalette(controlPalette());
     setAutoFillBackground(true);
 
     createControls();
@@ -190,6 +226,10 @@ void TForm1::createControls() {
         }
         if (layout.fontPixels > 0) control->setFont(controlFont(layout));
         control->setCursor(cursorShape(layout.cursor));
+        // A text box's text area sets a cursor of its own; over it, the control's shows too.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+            area->viewport()->setCursor(control->cursor());
+        }
         const ControlText& text = controlText(layout.name);
         if (!text.hint.german().empty()) control->setToolTip(qtext(text.hint.german()));
         if (doubleClickCountsOnce(layout.kind)) control->installEventFilter(this);

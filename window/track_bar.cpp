@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -94,6 +97,30 @@ void TTrackBar::wheelEvent(QWheelEvent* event) {
         setValue(movedSliderPosition(settings_, notch, value()));
     }
     event->accept();
+}
+
+// A desktop track bar takes a click anywhere in its height; Qt's slider only on its thumb and in
+// its narrow channel. A press beside the thumb is therefore taken as one in the channel at the
+// same distance along it, where it pages toward the press as usual.
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QPoint at = event->position().toPoint();
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const QRect channel =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    if (thumb.contains(at) || channel.isEmpty()) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    const QPoint inChannel(std::clamp(at.x(), channel.left(), channel.right()),
+                           channel.center().y());
+    QMouseEvent moved(event->type(), QPointF(inChannel), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    QSlider::mousePressEvent(&moved);
+    event->setAccepted(moved.isAccepted());
 }
 
 void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {

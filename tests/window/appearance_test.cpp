@@ -136,6 +136,20 @@ TEST_F(WindowCursors, ShowWhatCanBeOperated) {
         EXPECT_EQ(control(c.name)->cursor().shape(), c.shape) << c.name;
 }
 
+// A widget inside a control (the description panel's text area) that sets a cursor of its own
+// shows the control's, over the text as over the frame, also after the text has changed.
+TEST_F(WindowCursors, PartsOfAControlShowItsCursor) {
+    click(form.SpeedButton2);
+    for (const CursorCase& c : kCursors) {
+        for (const QWidget* part : control(c.name)->findChildren<QWidget*>()) {
+            if (!part->testAttribute(Qt::WA_SetCursor)) continue;
+            EXPECT_EQ(part->cursor().shape(), c.shape)
+                << c.name << " " << part->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(form.Memo1->viewport()->cursor().shape(), Qt::ForbiddenCursor);
+}
+
 struct FontCase {
     const char* name;
     int pixels;

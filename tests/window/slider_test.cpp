@@ -271,5 +271,21 @@ TEST_F(WindowSlider, ClickInTheChannelMovesByOne) {
     EXPECT_EQ(display(), QString("12.00"));
 }
 
+// The whole height of the slider takes a click, as a desktop track bar does: a click at its top,
+// middle or bottom row, at either end, moves the thumb one step toward it.
+TEST_F(WindowSlider, ClickAnywhereInItsHeightMovesByOne) {
+    const QRect area = form.TrackBar1->rect();
+    const int rows[] = {area.top(), area.center().y(), area.bottom()};
+    for (const int row : rows) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          inWindow(form.TrackBar1, QPoint(area.right(), row)));
+        EXPECT_EQ(form.TrackBar1->value(), 51) << "row " << row;
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          inWindow(form.TrackBar1, QPoint(area.left(), row)));
+        EXPECT_EQ(form.TrackBar1->value(), 50) << "row " << row;
+    }
+    EXPECT_EQ(display(), QString("12.00"));
+}
+
 }  // namespace
 }  // namespace talmun
