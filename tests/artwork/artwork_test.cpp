@@ -94,9 +94,9 @@ TEST(Resources, EveryPictureAndFontIsEmbedded) {
     for (const char* path :
          {":/images/frontplate.png", ":/images/frontplate@2x.png", ":/images/logo.png",
           ":/images/logo@2x.png", ":/images/key_down.png", ":/images/key_down@2x.png",
-          ":/images/key_up.png", ":/images/key_up@2x.png", ":/LED_PICS", ":/icons/icon-32.png",
-          ":/icons/icon-48.png", ":/icons/icon-64.png", ":/icons/icon-128.png",
-          ":/icons/icon-256.png", ":/fonts/LiberationSans-Regular.ttf",
+          ":/images/key_up.png", ":/images/key_up@2x.png", ":/LED_PICS", ":/LED_PICS@2x",
+          ":/icons/icon-32.png", ":/icons/icon-48.png", ":/icons/icon-64.png",
+          ":/icons/icon-128.png", ":/icons/icon-256.png", ":/fonts/LiberationSans-Regular.ttf",
           ":/fonts/LiberationSans-Bold.ttf"}) {
         SCOPED_TRACE(path);
         QFile file(QString::fromLatin1(path));
@@ -119,6 +119,7 @@ TEST(Resources, PicturesHaveTheirSizes) {
         {":/images/key_up.png", {39, 40}},
         {":/images/key_up@2x.png", {78, 80}},
         {":/LED_PICS", {24, 52}},
+        {":/LED_PICS@2x", {48, 104}},
         {":/icons/icon-32.png", {32, 32}},
         {":/icons/icon-48.png", {48, 48}},
         {":/icons/icon-64.png", {64, 64}},
@@ -284,18 +285,26 @@ QRgb cellColour(char code, const LedLook& look) {
     }
 }
 
-TEST(LedPics, IsA4BitBitmapWithTheStandardPalette) {
-    QFile file(QStringLiteral(":/LED_PICS"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    ASSERT_GE(bytes.size(), 54);
-    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u);  // BITMAPINFOHEADER
-    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 4u);   // bits per pixel
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u);   // uncompressed
+// The LED sheet's resource at each scale it is drawn at.
+QString ledPics(int scale) {
+    return scale == 1 ? QStringLiteral(":/LED_PICS") : QStringLiteral(":/LED_PICS@%1x").arg(scale);
+}
 
-    const QImage sheet(QStringLiteral(":/LED_PICS"));
-    EXPECT_EQ(sheet.colorTable(), kVgaColours);
+TEST(LedPics, IsA4BitBitmapWithTheStandardPalette) {
+    for (const int scale : artwork::kPictureScales) {
+        SCOPED_TRACE(scale);
+        QFile file(ledPics(scale));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_GE(bytes.size(), 54);
+        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u);  // BITMAPINFOHEADER
+        EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 4u);   // bits per pixel
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u);   // uncompressed
+
+        const QImage sheet(ledPics(scale));
+        EXPECT_EQ(sheet.colorTable(), kVgaColours);
+    }
 }
 
 TEST(LedPics, EveryCellFollowsTheLedShape) {
@@ -312,6 +321,35 @@ TEST(LedPics, EveryCellFollowsTheLedShape) {
                 }
     // The key colour is taken from the bottom-left pixel.
     EXPECT_EQ(sheet.pixel(0, sheet.height() - 1), kTeal);
+}
+
+// Each cell at twice the size is the same LED with a finer outline: the same colours, the key
+// colour in its corners and bottom-left pixel, most of its pixels those of the 1x pixel they lie
+// on, and no enlargement of the 1x cell.
+TEST(LedPics, TwiceSizeCellsAreTheSameLedDrawnFiner) {
+    constexpr int kCellWidth = 12, kCellHeight = 13;
+    constexpr int kMostPerCent = 80;
+    const QImage small = load(ledPics(1));
+    const QImage large = load(ledPics(2));
+    ASSERT_EQ(large.size(), small.size() * 2);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 2; ++column) {
+            SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
+            const QRect smallCell(column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight);
+            const QRect largeCell = scaled(smallCell, 2);
+            EXPECT_EQ(coloursIn(large, largeCell), coloursIn(small, smallCell));
+            for (const QPoint corner : {largeCell.topLeft(), largeCell.topRight(),
+                                        largeCell.bottomLeft(), largeCell.bottomRight()})
+                EXPECT_EQ(large.pixel(corner), kTeal);
+            int same = 0;
+            for (int y = largeCell.top(); y <= largeCell.bottom(); ++y)
+                for (int x = largeCell.left(); x <= largeCell.right(); ++x)
+                    same += large.pixel(x, y) == small.pixel(x / 2, y / 2);
+            EXPECT_GE(same * 100, largeCell.width() * largeCell.height() * kMostPerCent);
+            const QImage enlarged = small.copy(smallCell).scaled(largeCell.size());
+            EXPECT_NE(large.copy(largeCell), enlarged);
+        }
+    EXPECT_EQ(large.pixel(0, large.height() - 1), kTeal);
 }
 
 TEST(Logo, IsBlackAndWhiteOnly) {
@@ -411,9 +449,10 @@ TEST(Artwork, CommittedPicturesMatchTheGenerator) {
         const char* file;
     };
     std::vector<Case> cases = {
-        {":/LED_PICS", "led_pics.bmp"},           {":/icons/icon-32.png", "icon-32.png"},
-        {":/icons/icon-48.png", "icon-48.png"},   {":/icons/icon-64.png", "icon-64.png"},
-        {":/icons/icon-128.png", "icon-128.png"}, {":/icons/icon-256.png", "icon-256.png"},
+        {":/LED_PICS", "led_pics.bmp"},           {":/LED_PICS@2x", "led_pics@2x.bmp"},
+        {":/icons/icon-32.png", "icon-32.png"},   {":/icons/icon-48.png", "icon-48.png"},
+        {":/icons/icon-64.png", "icon-64.png"},   {":/icons/icon-128.png", "icon-128.png"},
+        {":/icons/icon-256.png", "icon-256.png"},
     };
     for (const ScaledPicture& picture : kScaledPictures)
         cases.push_back({picture.resource, picture.file});
@@ -458,12 +497,15 @@ TEST(Artwork, PagePicturesAreTheWindowsKeyedAsTheWindowKeysThem) {
 TEST(Artwork, LedPicsFileIsWrittenByteForByte) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("led_pics.bmp"));
-    ASSERT_TRUE(artwork::writeBmp4(artwork::makeLedPics(), path));
-    QFile fresh(path), embedded(QStringLiteral(":/LED_PICS"));
-    ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
-    EXPECT_EQ(fresh.readAll(), embedded.readAll());
+    for (const int scale : artwork::kPictureScales) {
+        SCOPED_TRACE(scale);
+        const QString path = dir.filePath(QStringLiteral("led_pics-%1.bmp").arg(scale));
+        ASSERT_TRUE(artwork::writeBmp4(artwork::makeLedPics(scale), path));
+        QFile fresh(path), embedded(ledPics(scale));
+        ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fresh.readAll(), embedded.readAll());
+    }
 }
 
 }  // namespace

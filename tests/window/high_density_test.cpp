@@ -1,12 +1,15 @@
-// On a screen of device pixel ratio 2 the window shows the pictures drawn at twice the size,
-// pixel for pixel, where the 1x pictures lie on a screen of ratio 1.
+// On a screen of device pixel ratio 2 the window and its LEDs show the pictures drawn at twice
+// the size, pixel for pixel, where the 1x pictures lie on a screen of ratio 1.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPalette>
 #include <QTest>
 #include <string_view>
 
 #include "form1.h"
+#include "led.h"
+#include "panel_settings.h"
 #include "speed_button.h"
 
 namespace talmun {
@@ -82,6 +85,49 @@ TEST_F(HighDensityWindow, KeysShowTheTwiceSizeGlyphsOnTheirFace) {
                 mismatches += key.pixel(offset + QPoint(x, y)) != expected;
             }
         EXPECT_EQ(mismatches, 0) << "glyph at " << offset.x() << "," << offset.y();
+    }
+}
+
+// Each look of the LED is its cell of the sheet drawn at twice the size, pixel for pixel, with
+// the key colour showing the parent's background, in the LED's same 12 x 13.
+TEST(HighDensityLED, ShowsTheTwiceSizeSheetsCellOfEachLook) {
+    const struct {
+        bool enabled;
+        bool lit;
+        TLEDColor color;
+    } cases[] = {
+        {true, false, lcRed},  {true, true, lcRed},     {true, false, lcGreen},
+        {true, true, lcGreen}, {true, false, lcYellow}, {true, true, lcYellow},
+        {false, false, lcRed}, {false, true, lcGreen},  {false, true, lcYellow},
+    };
+    const QImage sheet = picture(":/LED_PICS@2x");
+    ASSERT_FALSE(sheet.isNull());
+    const QRgb key = sheet.pixel(0, sheet.height() - 1);
+    const QSize cell = QSize(kLedSheet.cellWidth, kLedSheet.cellHeight) * kRatio;
+    QWidget parent;
+    QPalette palette = parent.palette();
+    palette.setColor(parent.backgroundRole(), QColor(kPlate));
+    parent.setPalette(palette);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "enabled " << c.enabled << ", lit " << c.lit << ", colour " << c.color);
+        TLED led(&parent);
+        led.setLit(c.lit);
+        led.setColor(c.color);
+        led.setEnabled(c.enabled);
+        EXPECT_EQ(led.size(), QSize(kLedSheet.cellWidth, kLedSheet.cellHeight));
+        const QImage shown = led.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), cell);
+        const int column = c.enabled && c.lit ? kLedSheet.litColumn : kLedSheet.unlitColumn;
+        const int row = c.enabled ? static_cast<int>(c.color) : kLedSheet.disabledRow;
+        const QPoint origin(column * cell.width(), row * cell.height());
+        int mismatches = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QRgb drawn = sheet.pixel(origin + QPoint(x, y));
+                mismatches += shown.pixel(x, y) != (drawn == key ? kPlate : drawn);
+            }
+        EXPECT_EQ(mismatches, 0);
     }
 }
 

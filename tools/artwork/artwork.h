@@ -6,8 +6,9 @@
 // The pictures of the simulator window, drawn by code so that they can be rebuilt at any time
 // and compared with the copies that are compiled into the program.
 //
-// The front plate, the logo and the key glyphs also come at twice the size, for screens with
-// two device pixels to the pixel: drawn from the same shapes at scale 2, not enlarged.
+// The front plate, the logo, the key glyphs and the LED sheet also come at twice the size, for
+// screens with two device pixels to the pixel: drawn from the same shapes at scale 2 (the LED,
+// pixel art, from its own map of twice the pixels), not enlarged.
 namespace artwork {
 
 // The scales the window's pictures are drawn at; scale 2 goes into name@2x.png, the file
@@ -28,8 +29,9 @@ inline constexpr QRgb kPlateColour = qRgb(223, 216, 223);
 QImage makeKeyDown(int scale = 1);  // 40 x 40 times the scale
 QImage makeKeyUp(int scale = 1);    // 39 x 40 times the scale
 
-// The LED sprite sheet: 24 x 52, 16-colour indexed, 2 x 4 cells of 12 x 13.
-QImage makeLedPics();
+// The LED sprite sheet: 24 x 52 times the scale, 16-colour indexed, 2 x 4 cells of 12 x 13
+// times the scale.
+QImage makeLedPics(int scale = 1);
 // Its key colour, around each LED and the disabled LED's body, which the LEDs show in their
 // parent's colour, taking it from the sheet's bottom-left pixel.
 QRgb ledKeyColour();

@@ -20,10 +20,11 @@ const Picture kPictures[] = {
     {"key_up", makeKeyUp, kPlateColour},
 };
 
-QString pictureFileName(const char* baseName, int scale) {
+QString pictureFileName(const char* baseName, int scale, const char* extension = "png") {
     const QString name = QString::fromLatin1(baseName);
-    return scale == 1 ? name + QStringLiteral(".png")
-                      : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
+    return scale == 1
+               ? QStringLiteral("%1.%2").arg(name, QLatin1StringView(extension))
+               : QStringLiteral("%1@%2x.%3").arg(name).arg(scale).arg(QLatin1StringView(extension));
 }
 
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
@@ -52,7 +53,12 @@ bool writeArtwork(const QString& directory) {
                  ok;
     for (const int size : kIconSizes)
         ok = makeIcon(size).save(dir.filePath(QStringLiteral("icon-%1.png").arg(size))) && ok;
-    return writeBmp4(makeLedPics(), dir.filePath(QStringLiteral("led_pics.bmp"))) && ok;
+    // The LED sheets stay 16-colour bitmaps at every scale, which Qt loads as they are.
+    for (const int scale : kPictureScales)
+        ok = writeBmp4(makeLedPics(scale),
+                       dir.filePath(pictureFileName("led_pics", scale, "bmp"))) &&
+             ok;
+    return ok;
 }
 
 bool writePageArtwork(const QString& directory) {

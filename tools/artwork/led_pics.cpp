@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "artwork.h"
@@ -31,6 +32,43 @@ constexpr std::array<std::string_view, kCellHeight> kCellShape = {
     "KKKKWWWWKKKK",  //
 };
 
+// The same LED drawn with twice the pixels: the round outline and the highlight's arc follow
+// the circle at the finer grid, the rings keep their width of one 1x pixel.
+constexpr std::array<std::string_view, kCellHeight* 2> kCellShape2x = {
+    "KKKKKKKGGGGGGGGGGKKKKKKK",  //
+    "KKKKKGGGGGGGGGGGGGGKKKKK",  //
+    "KKKKGGGGBBBBBBBBGGGGKKKK",  //
+    "KKKGGGBBBBBBBBBBBBGGGKKK",  //
+    "KKGGGBBBBbbbbbbBBBBGGWKK",  //
+    "KKGGBBBbbbbbbbbbbBBGWWKK",  //
+    "KGGBBBbbbbbbbbbbbbBGGWWK",  //
+    "KGGBBbbbbhhhbbbbbbbGGWWK",  //
+    "GGBBBbbhhhhhbbbbbbbGGGWW",  //
+    "GGBBbbbhhbbbbbbbbbbbGGWW",  //
+    "GGBBbbhhbbbbbbbbbbbbGGWW",  //
+    "GGBBbbhhbbbbbbbbbbbbGGWW",  //
+    "GGBBbbbbbbbbbbbbbbbbGGWW",  //
+    "GGBBbbbbbbbbbbbbbbbbGGWW",  //
+    "GGBBbbbbbbbbbbbbbbbbGGWW",  //
+    "GGBBbbbbbbbbbbbbbbbbGGWW",  //
+    "GGBBbbbbbbbbbbbbbbbbGGWW",  //
+    "GGBBBbbbbbbbbbbbbbbGGGWW",  //
+    "KGGBBbbbbbbbbbbbbbbGGWWK",  //
+    "KGGBBBbbbbbbbbbbbbGGGWWK",  //
+    "KKGGGGGbbbbbbbbbbGGGWWKK",  //
+    "KKGWWGGGGbbbbbbGGGGWWWKK",  //
+    "KKKWWWGGGGGGGGGGGGWWWKKK",  //
+    "KKKKWWWWGGGGGGGGWWWWKKKK",  //
+    "KKKKKWWWWWWWWWWWWWWKKKKK",  //
+    "KKKKKKKWWWWWWWWWWKKKKKKK",  //
+};
+
+// The cell's shape at each scale the pictures are drawn at.
+std::span<const std::string_view> cellShape(int scale) {
+    if (scale == 1) return kCellShape;
+    return kCellShape2x;
+}
+
 struct CellColours {
     Vga body;
     Vga highlight;
@@ -61,12 +99,14 @@ Vga shapeColour(char code, const CellColours& cell) {
     }
 }
 
-void drawCell(QImage& sheet, int column, int row) {
+void drawCell(QImage& sheet, int scale, int column, int row) {
     const CellColours& colours = kCellColours[row][column];
-    for (int y = 0; y < kCellHeight; ++y)
-        for (int x = 0; x < kCellWidth; ++x)
-            sheet.setPixel(column * kCellWidth + x, row * kCellHeight + y,
-                           static_cast<uint>(shapeColour(kCellShape[y][x], colours)));
+    const std::span<const std::string_view> shape = cellShape(scale);
+    const int width = kCellWidth * scale;
+    for (int y = 0; y < kCellHeight * scale; ++y)
+        for (int x = 0; x < width; ++x)
+            sheet.setPixel(column * width + x, row * kCellHeight * scale + y,
+                           static_cast<uint>(shapeColour(shape[y][x], colours)));
 }
 
 }  // namespace
@@ -75,11 +115,12 @@ QRgb ledKeyColour() {
     return vgaRgb(kKeyColour);
 }
 
-QImage makeLedPics() {
-    QImage sheet(kColumns * kCellWidth, kRows * kCellHeight, QImage::Format_Indexed8);
+QImage makeLedPics(int scale) {
+    QImage sheet(kColumns * kCellWidth * scale, kRows * kCellHeight * scale,
+                 QImage::Format_Indexed8);
     sheet.setColorTable(vgaColourTable());
     for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) drawCell(sheet, column, row);
+        for (int column = 0; column < kColumns; ++column) drawCell(sheet, scale, column, row);
     return sheet;
 }
 

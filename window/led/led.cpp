@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "look.h"
+
 namespace talmun {
 
 TLEDBitmap* LEDBitmap = nullptr;
@@ -28,14 +30,21 @@ void unregisterLED(TLED* led) {
     }
 }
 
+// The sheets are 16-colour indexed; as plain RGB every pixel compares directly with the key.
+QImage loadSheet(const char* resource) {
+    return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
-TLEDBitmap::TLEDBitmap() {
-    // The sheet is 16-colour indexed; as plain RGB every pixel compares directly with the key.
-    Bitmap = QImage(QStringLiteral(":/LED_PICS")).convertToFormat(QImage::Format_RGB32);
+TLEDBitmap::TLEDBitmap() : Bitmap(loadSheet(":/LED_PICS")), Bitmap2x(loadSheet(":/LED_PICS@2x")) {
     if (!Bitmap.isNull()) {
         TransparentColor = Bitmap.pixel(0, Bitmap.height() - 1);
     }
+}
+
+const QImage& TLEDBitmap::sheet(int scale) const {
+    return scale == 1 ? Bitmap : Bitmap2x;
 }
 
 TLED::TLED(QWidget* parent) : QWidget(parent) {
@@ -104,7 +113,9 @@ void TLED::DrawLED(QPainter& painter) {
 QImage TLED::currentCell() const {
     const int column = isEnabled() && lit_ ? kLedSheet.litColumn : kLedSheet.unlitColumn;
     const int row = isEnabled() ? static_cast<int>(color_) : kLedSheet.disabledRow;
-    QImage cell = LEDBitmap->Bitmap.copy(column * kWidth, row * kHeight, kWidth, kHeight);
+    const int scale = pictureScale(devicePixelRatioF());
+    QImage cell = LEDBitmap->sheet(scale).copy(column * kWidth * scale, row * kHeight * scale,
+                                               kWidth * scale, kHeight * scale);
     const QRgb background = parentBackground().rgb();
     for (int y = 0; y < cell.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));

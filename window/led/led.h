@@ -20,7 +20,11 @@ class TLEDBitmap {
   public:
     TLEDBitmap();
 
+    // The sheet drawn at the scale (1 or 2), its cells that many times 12 x 13 pixels.
+    const QImage& sheet(int scale) const;
+
     QImage Bitmap;            // 2 columns (unlit, lit) x 4 rows (red, green, yellow, disabled)
+    QImage Bitmap2x;          // the same sheet drawn at twice the size, for denser screens
     QList<TLED*> LEDList;     // every LED that exists, not owned
     QRgb TransparentColor{};  // the key colour, replaced by the parent's background when drawn
 };
@@ -29,8 +33,10 @@ class TLEDBitmap {
 extern TLEDBitmap* LEDBitmap;
 
 // A round indicator LED of fixed size 12 x 13: lit or unlit, red, green or yellow, and only
-// its empty bezel while disabled. It paints as if on its parent's surface: around the round
-// LED the parent's background colour shows, not whatever lies beneath the LED.
+// its empty bezel while disabled. On a screen that shows the pictures drawn at twice the size,
+// it shows the sheet drawn at that size, in the same 12 x 13. It paints as if on its parent's
+// surface: around the round LED the parent's background colour shows, not whatever lies
+// beneath the LED.
 class TLED : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Lit READ Lit WRITE setLit)
