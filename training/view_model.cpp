@@ -52,21 +52,29 @@ std::string unitName(std::string_view caption, Language language) {
     return faceTextIn("control.unit", language, {{"unit", unit}});
 }
 
-}  // namespace
-
-std::string descriptionIn(const Device& device, Language language) {
-    const std::string& written = device.panel.memo;
+std::string descriptionOf(const Simulator& simulator, const FrontPanel& panel, Language language) {
+    const std::string& written = panel.memo;
     if (language == Language::german || written.empty()) return written;
     // The core writes the description in German, and after every event it is the page at the
     // menu position, which comes in each language.
-    const DeviceState& state = device.simulator.state();
+    const DeviceState& state = simulator.state();
     return description(pageat(state, state.menuposition), language);
 }
 
-std::string measuredReadingOf(const Device& device) {
-    const DeviceState& state = device.simulator.state();
-    const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, device.panel.slider);
+std::string measuredReadingOf(const Simulator& simulator, const FrontPanel& panel) {
+    const DeviceState& state = simulator.state();
+    const std::int32_t value = measuredvalue(state.zeropoint, state.endpoint, panel.slider);
     return readingOfText(displaytext(decimaltext(value), value, state.decimalpoint));
+}
+
+}  // namespace
+
+std::string descriptionIn(const Device& device, Language language) {
+    return descriptionOf(device.simulator, device.panel, language);
+}
+
+std::string measuredReadingOf(const Device& device) {
+    return measuredReadingOf(device.simulator, device.panel);
 }
 
 std::string readingOrDark(std::string_view reading, Language language) {
@@ -75,7 +83,10 @@ std::string readingOrDark(std::string_view reading, Language language) {
 }
 
 PanelView panelViewOf(const Device& device, Language language) {
-    const FrontPanel& panel = device.panel;
+    return panelViewOf(device.simulator, device.panel, language);
+}
+
+PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Language language) {
     PanelView view;
     const LcdCells& cells = panel.display.cells();
     for (std::size_t i = 0; i < cells.size(); ++i) view.cells[i] = {cells[i], litParts(cells[i])};
@@ -89,10 +100,10 @@ PanelView panelViewOf(const Device& device, Language language) {
         view.ledStates[i] = ledState(static_cast<int>(i) + 1, view.leds[i], language);
     }
     view.unitCaption = panel.label;
-    view.description = descriptionIn(device, language);
+    view.description = descriptionOf(simulator, panel, language);
     view.descriptionName = faceTextOf("control.description", language);
     view.sliderPosition = panel.slider;
-    view.measuredReading = measuredReadingOf(device);
+    view.measuredReading = measuredReadingOf(simulator, panel);
     view.sliderValueText = faceTextIn("control.slider.value", language,
                                       {{"position", std::to_string(panel.slider)},
                                        {"reading", readingOrDark(view.measuredReading, language)}});

@@ -92,6 +92,9 @@ View viewOf(const Device& device, Language language);
 
 // The parts of the view, each on its own, for a face that needs only one.
 PanelView panelViewOf(const Device& device, Language language);
+// The same of a core and the panel it writes to, for a face that holds the core itself: the
+// panel is what the face's controls were given.
+PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Language language);
 std::string statusTextOf(const MenuMap& map, Language language);
 MenuMapView menuMapViewOf(const MenuMap& map, Language language);
 std::vector<ControlView> controlViewsOf(std::string_view unitCaption, Language language);

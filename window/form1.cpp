@@ -8,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 
+#include "accessibility.h"
 #include "click_label.h"
 #include "control_layout.h"
 #include "factory_state.h"
@@ -20,11 +22,15 @@
 #include "speed_button.h"
 #include "texts.h"
 #include "track_bar.h"
+#include "view_model.h"
 #include "window_placement.h"
 
 namespace talmun {
 
 namespace {
+
+// The window speaks German, as its form does.
+constexpr Language kWindowLanguage = Language::german;
 
 QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -179,6 +185,8 @@ TForm1::TForm1(QWidget* parent)
     setPalette(controlPalette());
     setAutoFillBackground(true);
 
+    // Before any control exists: a control's first change makes its accessible interface.
+    installAccessibleControls();
     createControls();
     bindControls();
     connectHandlers();
@@ -351,32 +359,41 @@ TForm1::Handler TForm1::handlerOf(Event event) {
 
 void TForm1::FormCreate() {
     simulator_->FormCreate();
+    showAccessibleTexts();
 }
 void TForm1::TrackBar1Change() {
     simulator_->TrackBar1Change();
+    showAccessibleTexts();
 }
 void TForm1::SpeedButton1Click() {
     simulator_->SpeedButton1Click();
+    showAccessibleTexts();
 }
 void TForm1::SpeedButton2Click() {
     simulator_->SpeedButton2Click();
+    showAccessibleTexts();
 }
 void TForm1::LCD991Click() {
     simulator_->LCD991Click();
+    showAccessibleTexts();
 }
 void TForm1::Label2Click() {
     simulator_->Label2Click();
+    showAccessibleTexts();
 }
 
 void TForm1::setLCD991Value(const std::string& text) {
+    shown_.setLCD991Value(text);
     LCD991->setValue(QString::fromStdString(text));
 }
 
 void TForm1::setLED1Lit(bool lit) {
+    shown_.setLED1Lit(lit);
     LED1->setLit(lit);
 }
 
 void TForm1::setLED2Lit(bool lit) {
+    shown_.setLED2Lit(lit);
     LED2->setLit(lit);
 }
 
@@ -384,6 +401,7 @@ void TForm1::setLED2Lit(bool lit) {
 // no frame is drawn in between; skipping it spares a text layout and a repaint on every move
 // of the slider.
 void TForm1::setMemo1Text(const std::string& text) {
+    shown_.setMemo1Text(text);
     const QString lines = QString::fromStdString(text).replace("\r\n", "\n");
     if (lines == Memo1->toPlainText()) return;
     Memo1->clear();
@@ -391,12 +409,31 @@ void TForm1::setMemo1Text(const std::string& text) {
 }
 
 void TForm1::setLabel2Caption(const std::string& text) {
+    shown_.setLabel2Caption(text);
     Label2->setText(QString::fromStdString(text));
     Label2->adjustSize();  // the left edge stays
 }
 
 int TForm1::TrackBar1Position() const {
     return TrackBar1->value();
+}
+
+void TForm1::showAccessibleTexts() {
+    shown_.slider = TrackBar1->value();
+    const PanelView panel = panelViewOf(*simulator_, shown_, kWindowLanguage);
+    for (const ControlView& view : controlViewsOf(panel.unitCaption, kWindowLanguage)) {
+        QWidget* control = child<QWidget>(*this, view.control);
+        QStringList lines;
+        // The display's description starts with what it shows, as the page's does.
+        if (control == LCD991) lines << qtext(panel.displayReading);
+        for (const std::string& line : view.description) lines << qtext(line);
+        setAccessibleTexts(control, qtext(view.name), lines.join('\n'));
+    }
+    setAccessibleValueText(LCD991, qtext(panel.reading));
+    setAccessibleValueText(TrackBar1, qtext(panel.sliderValueText));
+    setAccessibleTexts(LED1, qtext(panel.ledStates[0]), {});
+    setAccessibleTexts(LED2, qtext(panel.ledStates[1]), {});
+    setAccessibleTexts(Memo1, qtext(panel.descriptionName), {});
 }
 
 }  // namespace talmun

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "front_panel.h"
 #include "panel.h"
 #include "simulator.h"
 
@@ -70,6 +71,11 @@ class TForm1 : public QWidget, private Panel {
     void setMemo1Text(const std::string& text) override;
     void setLabel2Caption(const std::string& text) override;
     int TrackBar1Position() const override;
+
+    // The names, descriptions and values a screen reader gets, from the trainer's view of the
+    // core and of what the controls were given.
+    void showAccessibleTexts();
+    FrontPanel shown_;
 
     std::unique_ptr<Simulator> simulator_;
 };
