@@ -239,6 +239,22 @@ TEST_F(WindowKeyboard, FocusRingShowsOnlyWhileTheKeyboardMovedTheFocus) {
     EXPECT_EQ(shown(form), shown(twin));
 }
 
+// The unit label sizes itself to each unit; the ring stays round it.
+TEST_F(WindowKeyboard, FocusRingFollowsTheUnitLabelsSize) {
+    type(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QString("Label2"));
+    const QWidget* ring = form.findChild<QWidget*>("FocusRing");
+    ASSERT_NE(ring, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const QSize before = form.Label2->size();
+        type(Qt::Key_Space);
+        EXPECT_NE(form.Label2->size(), before);
+        EXPECT_TRUE(ring->isVisible());
+        EXPECT_TRUE(ring->geometry().contains(form.Label2->geometry())) << i;
+        EXPECT_EQ(ring->geometry().center(), form.Label2->geometry().center()) << i;
+    }
+}
+
 TEST_F(WindowKeyboard, CtrlQClosesTheWindow) {
     type(Qt::Key_Tab);
     type(Qt::Key_Q, Qt::ControlModifier);
