@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -101,5 +102,30 @@ inline constexpr std::array<ControlLayout, 24> kControlLayout = {{
     {"StaticText14", ControlKind::staticText, 16, 228, 250, 20, 13, true, Cursor::arrow, "",
      std::nullopt, std::nullopt},
 }};
+
+// The keyboard reaches every control that sends an event.
+inline constexpr bool reachedByKeyboard(const ControlLayout& control) {
+    return control.event.has_value();
+}
+
+inline constexpr std::size_t kKeyboardControlCount = static_cast<std::size_t>(
+    std::count_if(kControlLayout.begin(), kControlLayout.end(), reachedByKeyboard));
+
+// The controls the keyboard reaches, in the order Tab reaches them: by their places on the
+// front plate, top to bottom and then left to right, so that the order follows what a sighted
+// user reads and a screen reader meets the display before the keys that change it.
+inline constexpr std::array<std::string_view, kKeyboardControlCount> kTabOrder = [] {
+    std::array<const ControlLayout*, kKeyboardControlCount> reached{};
+    std::size_t next = 0;
+    for (const ControlLayout& control : kControlLayout) {
+        if (reachedByKeyboard(control)) reached[next++] = &control;
+    }
+    std::sort(reached.begin(), reached.end(), [](const ControlLayout* a, const ControlLayout* b) {
+        return a->y != b->y ? a->y < b->y : a->x < b->x;
+    });
+    std::array<std::string_view, kKeyboardControlCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = reached[i]->name;
+    return names;
+}();
 
 }  // namespace talmun

@@ -28,6 +28,9 @@ inline constexpr KeyBevel kKeyBevel{
 // a dark blue that stands out from the window's white and from the front plate's light grey
 // by well over 3:1.
 inline constexpr Rgb kFocusRing{0, 90, 180};
+// The ring's width, and its distance from the control's edge, in pixels of the window.
+inline constexpr int kFocusRingWidth = 2;
+inline constexpr int kFocusRingOffset = 1;
 
 // A pressed key's glyph moves this many pixels right and down.
 inline constexpr int kKeyPressedShift = 1;

@@ -28,6 +28,21 @@ inline constexpr std::array<ControlShortcut, 4> kControlShortcuts = {{
     {"/", Event::unit},
 }};
 
+// The keys that press the control with the focus, as a native button takes them, by their
+// names as a browser's keyboard event gives them: Enter clicks at its press, Space at its
+// release; while either is held the control shows itself pressed.
+enum class ClickAt { press, release };
+
+struct ButtonKey {
+    std::string_view key;
+    ClickAt clickAt;
+};
+
+inline constexpr std::array<ButtonKey, 2> kButtonKeys = {{
+    {"Enter", ClickAt::press},
+    {" ", ClickAt::release},
+}};
+
 namespace shortcut_rules {
 
 // One printable character, neither blank nor letter nor digit: no key that a browser or the

@@ -15,4 +15,12 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit OnClick();
 }
 
+void TClickLabel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+}
+
+void TClickLabel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+}
+
 }  // namespace talmun

@@ -17,6 +17,10 @@ class TClickLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A label with the focus would lay its text out for selecting and draw it another way, a
+    // pixel off; this one keeps drawing it as without the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     bool pressed_ = false;

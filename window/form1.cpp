@@ -14,6 +14,7 @@
 #include "click_label.h"
 #include "control_layout.h"
 #include "factory_state.h"
+#include "keyboard_controls.h"
 #include "lcd99.h"
 #include "led.h"
 #include "look.h"
@@ -190,6 +191,8 @@ TForm1::TForm1(QWidget* parent)
     createControls();
     bindControls();
     connectHandlers();
+    // A child of the window: the keyboard presses a control through the handler its click uses.
+    new TKeyboardControls(*this, [this](Event event) { (this->*handlerOf(event))(); });
     FormCreate();
     TrackBar1->setFocus();
 }

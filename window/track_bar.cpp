@@ -6,9 +6,9 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "key_names.h"
 #include "panel_settings.h"
 #include "slider_keys.h"
 
@@ -16,28 +16,9 @@ namespace talmun {
 
 namespace {
 
-// Qt's keys by the names that the slider's key table uses.
-struct QtKeyName {
-    int key;
-    std::string_view name;
-};
-
-constexpr std::array<QtKeyName, 8> kQtKeyNames = {{
-    {Qt::Key_Left, "ArrowLeft"},
-    {Qt::Key_Up, "ArrowUp"},
-    {Qt::Key_Right, "ArrowRight"},
-    {Qt::Key_Down, "ArrowDown"},
-    {Qt::Key_PageUp, "PageUp"},
-    {Qt::Key_PageDown, "PageDown"},
-    {Qt::Key_Home, "Home"},
-    {Qt::Key_End, "End"},
-}};
-
 const SliderKey* sliderKeyOf(int key) {
-    for (const QtKeyName& named : kQtKeyNames) {
-        if (named.key == key) return sliderKey(named.name);
-    }
-    return nullptr;
+    const std::string_view name = keyName(key);
+    return name.empty() ? nullptr : sliderKey(name);
 }
 
 }  // namespace

@@ -179,25 +179,5 @@ TEST_F(WindowStartup, SliderHasTheKeyboardFocusWhenTheWindowIsActive) {
     }
 }
 
-// The keys, the display and the unit label answer the mouse only; the window has no default
-// or cancel button and no accelerators.
-TEST_F(WindowStartup, KeyboardReachesOnlyTheSlider) {
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
-                        Qt::Key_Escape, Qt::Key_Plus, Qt::Key_Minus}) {
-        QTest::keyClick(form.windowHandle(), key);
-        EXPECT_EQ(QApplication::focusWidget(), form.TrackBar1) << key;
-        EXPECT_EQ(form.TrackBar1->value(), 50) << key;
-        EXPECT_TRUE(form.isVisible()) << key;
-    }
-    EXPECT_EQ(display(), QString("12.00"));
-    EXPECT_TRUE(state().menumode);
-    EXPECT_EQ(form.Label2->text(), QString("Einheit"));
-
-    QTest::keyClick(form.windowHandle(), Qt::Key_Right);  // the slider does hear the keyboard
-    EXPECT_EQ(form.TrackBar1->value(), 51);
-}
-
 }  // namespace
 }  // namespace talmun
