@@ -31,7 +31,7 @@ inline constexpr std::array<ControlShortcut, 4> kControlShortcuts = {{
 // The keys that press the control with the focus, as a native button takes them, by their
 // names as a browser's keyboard event gives them: Enter clicks at its press, Space at its
 // release; while either is held the control shows itself pressed.
-enum class ClickAt { press, release };
+enum class ClickAt { press, release, count };
 
 struct ButtonKey {
     std::string_view key;

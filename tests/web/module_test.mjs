@@ -186,8 +186,14 @@ test("the display geometry has a polygon per part of each cell", () => {
     assert.deepEqual(settings.offColor, settings.color);
     const { parts, cells } = talmun.displayGeometry(201, 56);
     assert.deepEqual(parts, [
-        ...["a", "b", "c", "d", "e", "f", "g", "point"].map((name) => ({ name, drawnUnlit: true })),
-        ...["colonUpper", "colonLower"].map((name) => ({ name, drawnUnlit: false })),
+        ...["a", "b", "c", "d", "e", "f", "g", "point"].map((name) => ({
+            name,
+            drawnUnlit: true,
+        })),
+        ...["colonUpper", "colonLower"].map((name) => ({
+            name,
+            drawnUnlit: false,
+        })),
     ]);
     assert.equal(cells.length, settings.digitNum);
     const corners = {
@@ -223,7 +229,10 @@ test("a display size that is not a positive finite number throws a RangeError na
         [201, Infinity, /height must be a finite number/],
     ];
     for (const [width, height, message] of cases) {
-        assert.throws(() => talmun.displayGeometry(width, height), { name: "RangeError", message });
+        assert.throws(() => talmun.displayGeometry(width, height), {
+            name: "RangeError",
+            message,
+        });
     }
 });
 
@@ -320,11 +329,13 @@ test("each reply has exactly its keys, nested ones too", () => {
             "window",
             () => talmun.window(),
             {
+                buttonKeys: [{ clickAt: string, key: string }],
                 caption: string,
                 clientHeight: number,
                 clientWidth: number,
                 defaultFontPixels: number,
                 fontFamily: string,
+                tabOrder: [string],
             },
         ],
         [
@@ -376,6 +387,8 @@ test("each reply has exactly its keys, nested ones too", () => {
                     clientHeight: number,
                     clientWidth: number,
                     descriptionMargin: number,
+                    focusRingOffset: number,
+                    focusRingWidth: number,
                     keyPressedShift: number,
                     windowFontSize: number,
                 },
@@ -435,7 +448,15 @@ test("each reply has exactly its keys, nested ones too", () => {
             "exercise",
             () => talmun.exercise(EXERCISE),
             {
-                goals: [{ field: string, line: number, op: string, text: string, value: number }],
+                goals: [
+                    {
+                        field: string,
+                        line: number,
+                        op: string,
+                        text: string,
+                        value: number,
+                    },
+                ],
                 hint: { de: string, en: string },
                 start: SCRIPT.events,
                 task: { de: string, en: string },
@@ -854,8 +875,18 @@ test("a double click counts once on the display and the unit label, each press o
 
 test("the switch diagram: range, value and each output's rule, verdict and LED", () => {
     withSession((session) => {
-        const hysteresis = (verdict, lit) => ({ mode: "hysteresis", rule: "band", verdict, lit });
-        const comparison = (lit) => ({ mode: "comparison", rule: "none", verdict: "keeps", lit });
+        const hysteresis = (verdict, lit) => ({
+            mode: "hysteresis",
+            rule: "band",
+            verdict,
+            lit,
+        });
+        const comparison = (lit) => ({
+            mode: "comparison",
+            rule: "none",
+            verdict: "keeps",
+            lit,
+        });
         // Output 1's thresholds 8.00 and 7.00, output 2's 14.00 and 13.00 from the start.
         const toComparison1 = () => {
             while (panelOf(session).value !== "HY 1") session.event("fwd");
@@ -923,7 +954,11 @@ test("the switch diagram: range, value and each output's rule, verdict and LED",
             );
         }
         const [first, second] = session.view().diagrams.diagram.outputs;
-        assert.deepEqual(first.setpoint, { value: 800, text: " 8.00", reading: "8.00" });
+        assert.deepEqual(first.setpoint, {
+            value: 800,
+            text: " 8.00",
+            reading: "8.00",
+        });
         assert.equal(first.reach, "never");
         assert.deepEqual(
             [second.resetpoint, second.onFrom, second.offUpTo, second.reach],
@@ -949,7 +984,12 @@ test("the switch diagram follows each setting at once: thresholds out of reach, 
         // 3.99 lies below the range 4.00 to 20.00.
         lower("S1OF", 301);
         const resetpoint = { value: 399, text: " 3.99", reading: "3.99" };
-        assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOff", lit: true, resetpoint });
+        assert.deepEqual(firstOutput(), {
+            rule: "band",
+            reach: "neverOff",
+            lit: true,
+            resetpoint,
+        });
         // Now the range runs down from 4.00 to 3.99: 3.99 switches off, and 8.00 is never reached.
         lower("EP  ", 1601);
         const { diagram } = session.view().diagrams;
@@ -957,7 +997,12 @@ test("the switch diagram follows each setting at once: thresholds out of reach, 
             [diagram.from, diagram.to, diagram.falling, diagram.course],
             [{ value: 400, text: " 4.00", reading: "4.00" }, resetpoint, true, "falling"],
         );
-        assert.deepEqual(firstOutput(), { rule: "band", reach: "neverOn", lit: true, resetpoint });
+        assert.deepEqual(firstOutput(), {
+            rule: "band",
+            reach: "neverOn",
+            lit: true,
+            resetpoint,
+        });
     });
 });
 
@@ -1030,10 +1075,19 @@ test("a language that is none of the module's throws a RangeError naming it, and
         const before = session.view();
         for (const tag of ["fr", "", "EN", undefined, 1]) {
             const message = new RegExp(`language "${String(tag)}" is not one of "de", "en"`);
-            assert.throws(() => session.setLanguage(tag), { name: "RangeError", message });
+            assert.throws(() => session.setLanguage(tag), {
+                name: "RangeError",
+                message,
+            });
             if (tag !== undefined) {
-                assert.throws(() => talmun.controls(tag), { name: "RangeError", message });
-                assert.throws(() => talmun.faceTexts(tag), { name: "RangeError", message });
+                assert.throws(() => talmun.controls(tag), {
+                    name: "RangeError",
+                    message,
+                });
+                assert.throws(() => talmun.faceTexts(tag), {
+                    name: "RangeError",
+                    message,
+                });
             }
         }
         assert.deepEqual(session.view(), before);

@@ -169,6 +169,12 @@ constexpr EnumTable<Cursor, std::string_view> kCursorNames = {{
 }};
 static_assert(coversEachInOrder(kCursorNames));
 
+constexpr EnumTable<ClickAt, std::string_view> kClickAtNames = {{
+    {ClickAt::press, "press"},
+    {ClickAt::release, "release"},
+}};
+static_assert(coversEachInOrder(kClickAtNames));
+
 constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
     {LedColor::red, "red"},
     {LedColor::green, "green"},
@@ -321,6 +327,11 @@ struct Reply<ControlKind> {
 template <>
 struct Reply<Cursor> {
     static constexpr auto shape = enumeration("Cursor", "", kCursorNames);
+};
+
+template <>
+struct Reply<ClickAt> {
+    static constexpr auto shape = enumeration("ClickAt", "", kClickAtNames);
 };
 
 template <>
@@ -574,6 +585,16 @@ struct Reply<Control> {
 };
 
 template <>
+struct Reply<ButtonKey> {
+    static constexpr auto shape = object<ButtonKey>(
+        "ButtonKey",
+        "A key that presses the control with the focus, as a native button takes it, by its\n"
+        "KeyboardEvent.key name, and whether it clicks at its press or at its release; while it "
+        "is\nheld the control shows itself pressed.",
+        field("key", &ButtonKey::key), field("clickAt", &ButtonKey::clickAt));
+};
+
+template <>
 struct Reply<WindowSettings> {
     static constexpr auto shape = object<WindowSettings>(
         "WindowSettings", "The window itself.",
@@ -584,7 +605,13 @@ struct Reply<WindowSettings> {
             "fontFamily", [](const WindowSettings&) { return kPageFontFamily; },
             "The family of the page's embedded font, which stands in for Arial and the default "
             "dialog\nfont: Liberation Sans cut down to the page's characters and renamed."),
-        field("defaultFontPixels", [](const WindowSettings&) { return kDefaultFontPixels; }));
+        field("defaultFontPixels", [](const WindowSettings&) { return kDefaultFontPixels; }),
+        field(
+            "tabOrder", [](const WindowSettings&) -> const auto& { return kTabOrder; },
+            "The names of the controls the keyboard reaches, in the order Tab reaches them: by "
+            "their\nplaces on the front plate, top to bottom and then left to right."),
+        field(
+            "buttonKeys", [](const WindowSettings&) -> const auto& { return kButtonKeys; }));
 };
 
 template <>

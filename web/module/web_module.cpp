@@ -163,6 +163,8 @@ Record<std::string_view, int> lookPixels() {
         {"keyPressedShift", kKeyPressedShift},
         {"descriptionMargin", kDescriptionMargin},
         {"windowFontSize", kDefaultFontPixels},
+        {"focusRingWidth", kFocusRingWidth},
+        {"focusRingOffset", kFocusRingOffset},
     }};
 }
 

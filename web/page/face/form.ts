@@ -6,10 +6,8 @@
 //
 // The controls that take input are buttons and a slider for the keyboard and for assistive
 // technology, named by the view, and invisible as such until a user asks:
-// the focus ring shows only for the keyboard's focus. Tab reaches them in the order of their
-// places on the front plate, top to bottom and left to right: the unit label, the display,
-// the backward and the forward key, the slider; so the order follows what a sighted user
-// reads, and a screen reader meets the display before the keys that change it.
+// the focus ring shows only for the keyboard's focus. Tab reaches them in the module's tab
+// order, which follows their places on the front plate.
 
 import type {
     Announcement,
@@ -29,7 +27,7 @@ import { KeyView, type Glyph } from "./key.js";
 import { KeyboardFocus } from "./keyboard_focus.js";
 import { LedView } from "./led.js";
 import { onPixelRatioChange, pictureRatio } from "./pixel_ratio.js";
-import { hasCommandModifier, KeyboardPress } from "./press.js";
+import { buttonKeysOf, hasCommandModifier, KeyboardPress, type ButtonKeys } from "./press.js";
 import { SliderView } from "./slider.js";
 import type { StartSource } from "../start/start_data.js";
 import type { FaceTexts } from "../start/texts.js";
@@ -363,12 +361,15 @@ class FormBuilder {
     readonly hinted = new Map<string, HTMLElement>();
     readonly displayReading = document.createElement("div");
     private readonly presses = new Map<string, KeyboardPress>();
+    private readonly buttonKeys: ButtonKeys;
 
     constructor(
         private readonly talmun: StartSource,
         private readonly events: FormEvents,
         private readonly hints: Hints,
-    ) {}
+    ) {
+        this.buttonKeys = buttonKeysOf(talmun.window().buttonKeys);
+    }
 
     build(
         root: HTMLElement,
@@ -385,12 +386,16 @@ class FormBuilder {
             this.placedControl(control, shown[index]),
         );
         // The controls the keyboard reaches take each other's places in the document in the
-        // order of their places on the device; the rest keep theirs.
-        const slots = controls.flatMap((control, index) => (reaches(control) ? [index] : []));
-        const byPlace = [...slots].sort(
-            (a, b) =>
-                at(controls, a).y - at(controls, b).y || at(controls, a).x - at(controls, b).x,
+        // module's tab order; the rest keep theirs.
+        const reached = new Set(settings.tabOrder);
+        const slots = controls.flatMap((control, index) =>
+            reached.has(control.name) ? [index] : [],
         );
+        const byPlace = settings.tabOrder.map((name) => {
+            const index = controls.findIndex((control) => control.name === name);
+            if (index < 0) throw new Error(`the tab order names ${name}, which the form lacks`);
+            return index;
+        });
         const ordered = [...elements];
         slots.forEach((slot, order) => (ordered[slot] = at(elements, at(byPlace, order))));
         const descriptions = document.createElement("div");
@@ -506,7 +511,7 @@ class FormBuilder {
         label.addEventListener("click", (event) => {
             if (countsAsClick(event, control)) click();
         });
-        this.presses.set(control.name, new KeyboardPress(label, click));
+        this.presses.set(control.name, new KeyboardPress(label, this.buttonKeys, click));
         this.views.label = label;
         return label;
     }
@@ -522,7 +527,7 @@ class FormBuilder {
         const view = new KeyView(element, control.width, control.height, glyph, click);
         this.presses.set(
             control.name,
-            new KeyboardPress(element, click, (down) => view.hold(down)),
+            new KeyboardPress(element, this.buttonKeys, click, (down) => view.hold(down)),
         );
         this.keys.push({ view, picture });
         return element;
@@ -544,7 +549,7 @@ class FormBuilder {
         element.addEventListener("click", (event) => {
             if (countsAsClick(event, control)) click();
         });
-        this.presses.set(control.name, new KeyboardPress(element, click));
+        this.presses.set(control.name, new KeyboardPress(element, this.buttonKeys, click));
         return element;
     }
 
@@ -574,11 +579,6 @@ class FormBuilder {
         this.views.memo = memo;
         return memo;
     }
-}
-
-// Whether the keyboard reaches the control: it takes input.
-function reaches(control: Control): boolean {
-    return control.event !== "none";
 }
 
 function at<T>(items: readonly T[], index: number): T {

@@ -1,17 +1,18 @@
-// A control of the device pressed from the keyboard, as a native button is: Enter clicks at
-// the press, Space at the release, and a shortcut (the module's table) at its press; while the
-// key is held the control shows it is pressed, and the key's auto-repeat clicks nothing more.
-// The browser's own click for Enter and Space is held back, so that each press counts once.
-// A click that no press of a pointer stands behind (assistive technology's, detail 0) clicks
-// as well.
+// A control of the device pressed from the keyboard, as a native button is: the module's button
+// keys say which keys press it and whether each clicks at its press or at its release, and a
+// shortcut (the module's table) clicks at its press; while the key is held the control shows
+// it is pressed, and the key's auto-repeat clicks nothing more. The browser's own click for
+// those keys is held back, so that each press counts once. A click that no press of a pointer
+// stands behind (assistive technology's, detail 0) clicks as well.
 
-// How a key clicks the control: at its press or at its release.
-type ClickAt = "press" | "release";
+import type { ButtonKey, ClickAt } from "../../module/talmun-module.js";
 
-const kButtonKeys: ReadonlyMap<string, ClickAt> = new Map([
-    ["Enter", "press"],
-    [" ", "release"],
-]);
+// The module's button keys by their KeyboardEvent.key names.
+export type ButtonKeys = ReadonlyMap<string, ClickAt>;
+
+export function buttonKeysOf(keys: readonly ButtonKey[]): ButtonKeys {
+    return new Map(keys.map(({ key, clickAt }) => [key, clickAt]));
+}
 
 export class KeyboardPress {
     // The key that holds the control down, and when it clicks.
@@ -19,11 +20,12 @@ export class KeyboardPress {
 
     constructor(
         element: HTMLElement,
+        buttonKeys: ButtonKeys,
         private readonly click: () => void,
         private readonly showDown: (down: boolean) => void = () => undefined,
     ) {
         element.addEventListener("keydown", (event) => {
-            const clickAt = kButtonKeys.get(event.key);
+            const clickAt = buttonKeys.get(event.key);
             if (clickAt === undefined || hasCommandModifier(event)) return;
             event.preventDefault();
             // Handled here, not also as a shortcut of the device.
@@ -31,7 +33,7 @@ export class KeyboardPress {
             if (!event.repeat) this.press(event.key, clickAt);
         });
         element.addEventListener("keyup", (event) => {
-            if (!kButtonKeys.has(event.key)) return;
+            if (!buttonKeys.has(event.key)) return;
             event.preventDefault();
             this.release(event.key);
         });
