@@ -38,10 +38,8 @@ bool isCount(std::string_view field) {
 }
 
 Bilingual faceBilingual(std::string_view id) {
-    const FaceText* face = faceText(id);
-    if (face == nullptr) return {std::string(id), std::string(id)};
-    return {std::string(face->text.in(Language::german)),
-            std::string(face->text.in(Language::english))};
+    return {std::string(faceTextOf(id, Language::german)),
+            std::string(faceTextOf(id, Language::english))};
 }
 
 Bilingual same(std::string text) {

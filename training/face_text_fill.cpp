@@ -7,10 +7,14 @@
 
 namespace talmun {
 
-std::string faceTextIn(std::string_view id, Language language, FillValues values) {
+std::string_view faceTextOf(std::string_view id, Language language) {
     const FaceText* face = faceText(id);
     if (face == nullptr) throw std::logic_error("no face text \"" + std::string(id) + "\"");
-    const std::string_view text = face->text.in(language);
+    return face->text.in(language);
+}
+
+std::string faceTextIn(std::string_view id, Language language, FillValues values) {
+    const std::string_view text = faceTextOf(id, language);
     std::string filled;
     filled.reserve(text.size() + 16);
     std::size_t at = 0;

@@ -15,4 +15,8 @@ namespace talmun {
 using FillValues = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 std::string faceTextIn(std::string_view id, Language language, FillValues values = {});
 
+// A face text without placeholders in `language`, as it stands in the table; a missing id throws
+// as above.
+std::string_view faceTextOf(std::string_view id, Language language);
+
 }  // namespace talmun

@@ -28,11 +28,6 @@ static_assert(coversEachInOrder(kControlNames));
 constexpr std::array<std::string_view, 4> kMapHeadings = {"map.number", "map.label", "map.title",
                                                           "map.value"};
 
-std::string_view faceTextOf(std::string_view id, Language language) {
-    const FaceText* face = faceText(id);
-    return face == nullptr ? std::string_view{} : face->text.in(language);
-}
-
 std::string ledState(int number, bool lit, Language language) {
     return faceTextIn(lit ? "control.led.on" : "control.led.off", language,
                       {{"number", std::to_string(number)}});
