@@ -18,16 +18,12 @@ interface AddressState {
     written: string | undefined;
 }
 
-declare global {
-    interface Window {
-        // One for the page: the form's script and the trainer's (trainer_parts.ts) both hold
-        // this file's code.
-        talmunAddress?: AddressState;
-    }
-}
+// Read when first asked for. Only the page's own script holds this file: the trainer's script
+// reaches the address through the actions the page hands it.
+let address: AddressState | undefined;
 
 function state(): AddressState {
-    return (window.talmunAddress ??= {
+    return (address ??= {
         opened: new URLSearchParams(window.location.hash.replace(/^#/, "")),
         kept: new Map(),
         written: undefined,

@@ -355,6 +355,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             played,
             refusal,
             report,
+            addressParameter,
+            setAddressParameter,
         });
         trainerArea.session.add(exercises);
         exercises.fromAddress(startCode === undefined);

@@ -4,7 +4,6 @@
 // browser's storage; a built-in one goes into the address, so that a link hands it on.
 
 import type { BuiltinExercise, ExerciseState, Session } from "../../module/talmun-module.js";
-import { addressParameter, setAddressParameter } from "../start/address.js";
 import { button, filePicker, type Message } from "./session.js";
 import type { FaceTexts } from "../start/texts.js";
 
@@ -17,6 +16,9 @@ export interface ExerciseActions {
     // The session's reason for a refusal; anything else is thrown on, a failure.
     refusal(error: unknown): string;
     report(kind: "problem" | "confirmation", message: Message): void;
+    // The page's address, which the page's own script keeps (start/address.ts).
+    addressParameter(name: string): string | undefined;
+    setAddressParameter(name: string, value: string | undefined): void;
 }
 
 export class ExerciseControls {
@@ -93,10 +95,11 @@ export class ExerciseControls {
     // The built-in exercise the address names, if any; `fresh` plays its start, otherwise the
     // device the address brought stays.
     fromAddress(fresh: boolean): void {
-        const id = addressParameter(kExerciseParameter);
+        const id = this.actions.addressParameter(kExerciseParameter);
         if (id === undefined) return;
         const found = this.builtins.find((builtin) => builtin.id === id);
-        if (found === undefined) return setAddressParameter(kExerciseParameter, undefined);
+        if (found === undefined)
+            return this.actions.setAddressParameter(kExerciseParameter, undefined);
         this.choice.value = id;
         this.take(id, undefined, !fresh);
     }
@@ -144,7 +147,7 @@ export class ExerciseControls {
             }
             this.hint.hidden = true;
             this.hintButton.setAttribute("aria-expanded", "false");
-            setAddressParameter(kExerciseParameter, id);
+            this.actions.setAddressParameter(kExerciseParameter, id);
             this.goal.textContent = "";
         });
     }
