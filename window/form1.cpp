@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include "accessibility.h"
@@ -175,14 +176,31 @@ Control* child(const QWidget& form, std::string_view name) {
 
 }  // namespace
 
+// A form of its own is a window: a title bar with a close button, its size fixed.
+Qt::WindowFlags formFlags(FormPlace place) {
+    if (place == FormPlace::embedded) return {};
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      simulator_(std::make_unique<Simulator>(static_cast<Panel&>(*this))) {
+    : TForm1(std::make_unique<Session>(), nullptr, FormPlace::window, parent) {}
+
+TForm1::TForm1(Session& session, FormPlace place, QWidget* parent)
+    : TForm1(nullptr, &session, place, parent) {}
+
+TForm1::TForm1(std::unique_ptr<Session> own, Session* shared, FormPlace place, QWidget* parent)
+    : QWidget(parent, formFlags(place)),
+      ownSession_(std::move(own)),
+      session_(shared != nullptr ? *shared : *ownSession_),
+      place_(place),
+      language_(session_.language()) {
     setObjectName("Form1");
-    setWindowTitle(qtext(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
-    placeOnScreen();
+    if (place_ == FormPlace::window) {
+        setWindowTitle(qtext(kWindowCaption));
+        placeOnScreen();
+    }
     setPalette(controlPalette());
     setAutoFillBackground(true);
 
@@ -193,6 +211,7 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     // A child of the window: the keyboard presses a control through the handler its click uses.
     new TKeyboardControls(*this, [this](Event event) { (this->*handlerOf(event))(); });
+    if (language_ != Language::german) showTexts();
     FormCreate();
     TrackBar1->setFocus();
 }
@@ -204,7 +223,7 @@ TForm1::~TForm1() = default;
 // outer size is the inner one, and a window that fits exactly would reach below the screen by
 // its title bar's height.
 void TForm1::showEvent(QShowEvent* event) {
-    if (!event->spontaneous() && !placedWithFrame_) {
+    if (!event->spontaneous() && !placedWithFrame_ && place_ == FormPlace::window) {
         placedWithFrame_ = true;
         placeOnScreen();
     }
@@ -360,51 +379,73 @@ TForm1::Handler TForm1::handlerOf(Event event) {
     return nullptr;
 }
 
+// Starts the session's device unless it was started before the form was made.
 void TForm1::FormCreate() {
-    simulator_->FormCreate();
-    showAccessibleTexts();
+    if (!session_.started()) session_.create(TrackBar1->value());
+    showSession();
 }
 void TForm1::TrackBar1Change() {
-    simulator_->TrackBar1Change();
-    showAccessibleTexts();
+    apply(Event::slider);
 }
 void TForm1::SpeedButton1Click() {
-    simulator_->SpeedButton1Click();
-    showAccessibleTexts();
+    apply(Event::back);
 }
 void TForm1::SpeedButton2Click() {
-    simulator_->SpeedButton2Click();
-    showAccessibleTexts();
+    apply(Event::fwd);
 }
 void TForm1::LCD991Click() {
-    simulator_->LCD991Click();
-    showAccessibleTexts();
+    apply(Event::both);
 }
 void TForm1::Label2Click() {
-    simulator_->Label2Click();
-    showAccessibleTexts();
+    apply(Event::unit);
 }
 
-void TForm1::setLCD991Value(const std::string& text) {
-    shown_.setLCD991Value(text);
-    LCD991->setValue(QString::fromStdString(text));
+void TForm1::apply(Event event) {
+    const std::optional<int> slider =
+        event == Event::slider ? std::optional(TrackBar1->value()) : std::nullopt;
+    const Outcome outcome = session_.apply(event, slider);
+    showSession();
+    if (outcome) emit OnDeviceEvent(event, outcome.changes);
 }
 
-void TForm1::setLED1Lit(bool lit) {
-    shown_.setLED1Lit(lit);
-    LED1->setLit(lit);
+void TForm1::showSession() {
+    if (!session_.started()) return;
+    const PanelView panel = panelViewOf(session_.device(), language_);
+    // The text as the core wrote it: the display applies its own rules to it.
+    LCD991->setValue(QString::fromStdString(session_.panel().written));
+    LED1->setLit(panel.leds[0]);
+    LED2->setLit(panel.leds[1]);
+    setMemo1Text(panel.description);
+    setLabel2Caption(panel.unitCaption);
+    if (TrackBar1->value() != panel.sliderPosition) {
+        // Moved by the trainer, a script or a restore: no event of the user's.
+        const QSignalBlocker quiet(TrackBar1);
+        TrackBar1->setValue(panel.sliderPosition);
+    }
+    showAccessibleTexts(panel);
 }
 
-void TForm1::setLED2Lit(bool lit) {
-    shown_.setLED2Lit(lit);
-    LED2->setLit(lit);
+void TForm1::setLanguage(Language language) {
+    if (language == language_) return;
+    language_ = language;
+    showTexts();
+    showSession();
+}
+
+// The controls' hints in the form's language. Its captions are the window's own, in German
+// in every language, as the page shows them.
+void TForm1::showTexts() {
+    for (const ControlLayout& layout : kControlLayout) {
+        const ControlText& text = controlText(layout.name);
+        if (text.hint.german().empty()) continue;
+        child<QWidget>(*this, layout.name)->setToolTip(qtext(text.hint.in(language_)));
+    }
 }
 
 // Clearing and refilling the panel with the text it already shows would look the same, since
 // no frame is drawn in between; skipping it spares a text layout and a repaint on every move
 // of the slider.
 void TForm1::setMemo1Text(const std::string& text) {
-    shown_.setMemo1Text(text);
     const QString lines = QString::fromStdString(text).replace("\r\n", "\n");
     if (lines == Memo1->toPlainText()) return;
     Memo1->clear();
@@ -412,19 +453,14 @@ void TForm1::setMemo1Text(const std::string& text) {
 }
 
 void TForm1::setLabel2Caption(const std::string& text) {
-    shown_.setLabel2Caption(text);
-    Label2->setText(QString::fromStdString(text));
+    const QString caption = QString::fromStdString(text);
+    if (caption == Label2->text()) return;
+    Label2->setText(caption);
     Label2->adjustSize();  // the left edge stays
 }
 
-int TForm1::TrackBar1Position() const {
-    return TrackBar1->value();
-}
-
-void TForm1::showAccessibleTexts() {
-    shown_.slider = TrackBar1->value();
-    const PanelView panel = panelViewOf(*simulator_, shown_, kWindowLanguage);
-    for (const ControlView& view : controlViewsOf(panel.unitCaption, kWindowLanguage)) {
+void TForm1::showAccessibleTexts(const PanelView& panel) {
+    for (const ControlView& view : controlViewsOf(panel.unitCaption, language_)) {
         QWidget* control = child<QWidget>(*this, view.control);
         QStringList lines;
         // The display's description starts with what it shows, as the page's does.

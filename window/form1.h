@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "front_panel.h"
-#include "panel.h"
+#include "session.h"
 #include "simulator.h"
+#include "texts.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,18 +19,33 @@ class TClickLabel;
 class TTrackBar;
 enum class Event;
 
-// The simulator's one window: the front plate with its display, LEDs, unit label and keys,
-// the slider, the introduction and the description panel. It holds no device logic: its
-// handlers pass the events to the simulator core, and it shows what the core writes to it
-// through the Panel.
-class TForm1 : public QWidget, private Panel {
+// Where the form stands: as a window of its own, the device alone, or inside the trainer's
+// window with the trainer round it.
+enum class FormPlace { window, embedded };
+
+// The simulator's form: the front plate with its display, LEDs, unit label and keys, the
+// slider, the introduction and the description panel. It holds no device logic: its handlers
+// pass the events to the training session, and it shows the device as the session holds it.
+class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
+    // A window of its own, with a session of its own, started at once.
     explicit TForm1(QWidget* parent = nullptr);
+    // The form of `session`, which outlives it; a session not started yet is started as the
+    // form is made, one that was is shown as it stands.
+    TForm1(Session& session, FormPlace place, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const Simulator& simulator() const { return *simulator_; }
+    const Simulator& simulator() const { return session_.device().simulator; }
+    Session& session() { return session_; }
+
+    // The form's texts, hints and description in `language`.
+    void setLanguage(Language language);
+    Language language() const { return language_; }
+    // Shows the device as the session holds it now: after a start, a restore or a script's
+    // steps played by the trainer round the form.
+    void showSession();
 
     // The controls, by their names.
     TLED* LED1 = nullptr;
@@ -41,6 +56,10 @@ class TForm1 : public QWidget, private Panel {
     TLCD99* LCD991 = nullptr;
     TTrackBar* TrackBar1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+
+  signals:
+    // An event of the user's was applied to the session, with what it changed.
+    void OnDeviceEvent(talmun::Event event, talmun::Changes changes);
 
   public slots:
     void FormCreate();
@@ -55,6 +74,9 @@ class TForm1 : public QWidget, private Panel {
     void showEvent(QShowEvent* event) override;
 
   private:
+    TForm1(std::unique_ptr<Session> own, Session* shared, FormPlace place, QWidget* parent);
+    void apply(Event event);
+    void showTexts();
     void placeOnScreen();
     bool placedWithFrame_ = false;  // placed again once its frame was known
     void createControls();
@@ -64,20 +86,15 @@ class TForm1 : public QWidget, private Panel {
     using Handler = void (TForm1::*)();
     static Handler handlerOf(Event event);
 
-    // Panel
-    void setLCD991Value(const std::string& text) override;
-    void setLED1Lit(bool lit) override;
-    void setLED2Lit(bool lit) override;
-    void setMemo1Text(const std::string& text) override;
-    void setLabel2Caption(const std::string& text) override;
-    int TrackBar1Position() const override;
+    void setMemo1Text(const std::string& text);
+    void setLabel2Caption(const std::string& text);
+    // The names, descriptions and values a screen reader gets, from the trainer's view.
+    void showAccessibleTexts(const struct PanelView& panel);
 
-    // The names, descriptions and values a screen reader gets, from the trainer's view of the
-    // core and of what the controls were given.
-    void showAccessibleTexts();
-    FrontPanel shown_;
-
-    std::unique_ptr<Simulator> simulator_;
+    std::unique_ptr<Session> ownSession_;  // a window of its own only
+    Session& session_;
+    FormPlace place_;
+    Language language_ = Language::german;
 };
 
 }  // namespace talmun

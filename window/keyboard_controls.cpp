@@ -95,6 +95,10 @@ TKeyboardControls::TKeyboardControls(QWidget& form, std::function<void(Event)> s
         }
         reached_.push_back({control, *layout.event});
     }
+    // The same order for the focus that comes into the form from a larger window round it.
+    for (std::size_t i = 1; i < reached_.size(); ++i) {
+        QWidget::setTabOrder(reached_[i - 1].control, reached_[i].control);
+    }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (held_ && held_->control == old) letGo(false);
         placeRing();
@@ -104,7 +108,7 @@ TKeyboardControls::TKeyboardControls(QWidget& form, std::function<void(Event)> s
 
 bool TKeyboardControls::inForm(QObject* object) const {
     auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr && widget->window() == &form_;
+    return widget != nullptr && (widget == &form_ || form_.isAncestorOf(widget));
 }
 
 bool TKeyboardControls::eventFilter(QObject* watched, QEvent* event) {
@@ -133,7 +137,7 @@ bool TKeyboardControls::eventFilter(QObject* watched, QEvent* event) {
 
 bool TKeyboardControls::keyPressed(QObject* watched, const QKeyEvent& event) {
     if (event.keyCombination() == kQuitKey) {
-        form_.close();
+        form_.window()->close();
         return true;
     }
     if (hasCommandModifier(event)) return false;
@@ -141,8 +145,8 @@ bool TKeyboardControls::keyPressed(QObject* watched, const QKeyEvent& event) {
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         const bool backward =
             event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
-        moveFocus(backward);
-        return true;
+        // A form inside a larger window hands the focus on past its last control.
+        return moveFocus(backward);
     }
     if (const ButtonKey* key = buttonKeyOf(event.key())) {
         const Reached* reached = reachedByControl(watched);
@@ -199,17 +203,20 @@ const TKeyboardControls::Reached* TKeyboardControls::reachedByEvent(Event event)
 
 // To the next control in the table's order, or the one before; round from the last to the
 // first, as the window has nothing else that Tab reaches.
-void TKeyboardControls::moveFocus(bool backward) {
+bool TKeyboardControls::moveFocus(bool backward) {
     const auto count = static_cast<std::ptrdiff_t>(reached_.size());
     const Reached* focused = reachedByControl(form_.focusWidget());
     std::ptrdiff_t next = backward ? count - 1 : 0;
     if (focused != nullptr) {
         const std::ptrdiff_t at = focused - reached_.data();
+        const bool pastEnd = backward ? at == 0 : at == count - 1;
+        if (pastEnd && !form_.isWindow()) return false;
         next = (at + (backward ? count - 1 : 1)) % count;
     }
     reached_[static_cast<std::size_t>(next)].control->setFocus(backward ? Qt::BacktabFocusReason
                                                                         : Qt::TabFocusReason);
     placeRing();
+    return true;
 }
 
 void TKeyboardControls::setKeyboard(bool keyboard) {

@@ -48,7 +48,8 @@ class TKeyboardControls : public QObject {
     void letGo(bool click);
     const Reached* reachedByControl(const QObject* control) const;
     const Reached* reachedByEvent(Event event) const;
-    void moveFocus(bool backward);
+    // Whether it moved: not past the last control of a form inside a larger window.
+    bool moveFocus(bool backward);
     void setKeyboard(bool keyboard);
     void placeRing();
 
