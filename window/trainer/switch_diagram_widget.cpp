@@ -240,17 +240,22 @@ class Drawing {
         segment(scale_.left(), kAxis, scale_.right(), kAxis);
         if (view_.course)
             text(*view_.course, kLabelText, scale_.middle(), kEndsRow, Anchor::middle);
-        // One value at both ends: its two labels side by side.
+        // One value at both ends: its two labels side by side, a gap between them.
         const bool same = from_.value == to_.value;
         const std::array ends{std::pair{&view_.zeroPoint, &from_},
                               std::pair{&view_.endPoint, &to_}};
         for (std::size_t index = 0; index < ends.size(); ++index) {
             const auto& [label, count] = ends[index];
             const qreal x = scale_.x(count->value);
-            const Anchor anchor = !same ? Anchor::middle : index == 0 ? Anchor::end : Anchor::start;
             pen(colourOf(kDiagramAxis), kStroke);
             segment(x, kAxis, x, kAxis + kTick);
-            text(*label, kLabelText, x, kEndsRow, anchor);
+            if (!same) {
+                text(*label, kLabelText, x, kEndsRow, Anchor::middle);
+            } else if (index == 0) {
+                text(*label, kLabelText, x - kLabelGap / 2.0, kEndsRow, Anchor::end);
+            } else {
+                text(*label, kLabelText, x + kLabelGap / 2.0, kEndsRow, Anchor::start);
+            }
         }
     }
 
