@@ -18,6 +18,7 @@ namespace talmun {
 struct CountText {
     std::int32_t value = 0;
     std::string text;
+    bool operator==(const CountText&) const = default;
 };
 
 enum class SwitchMode { hysteresis, comparison, count };
@@ -60,6 +61,7 @@ struct OutputDiagram {
     SwitchReach reach = SwitchReach::never;
     SwitchVerdict verdict = SwitchVerdict::keeps;  // at the current measured value
     bool lit = false;                              // as its LED shows it now
+    bool operator==(const OutputDiagram&) const = default;
 };
 
 struct SwitchDiagram {
@@ -70,6 +72,7 @@ struct SwitchDiagram {
     std::int32_t slider = 0;
     CountText value;  // the measured value at the slider, where the marker stands
     std::array<OutputDiagram, 2> outputs;
+    bool operator==(const SwitchDiagram&) const = default;
 };
 
 // The count `value` as the display shows it with the point after digit `decimalpoint` (1..4).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enum_table.h"
 #include "panel_settings.h"
 
 namespace talmun {
@@ -98,6 +99,34 @@ inline constexpr ControlColours kControlColours{
     .toolTipBase = {{255, 255, 220}, {255, 255, 220}},
     .toolTipText = {kControlText, kControlText},
 };
+
+// The switching diagrams of the two outputs, on a white ground of their own. Their texts stay
+// near black (far above 4.5:1 on white); each output's LED colour fills its band and what is
+// lit, and a dark shade of it draws the lines (above 3:1 on white).
+inline constexpr Rgb kDiagramGround{255, 255, 255};
+// The texts, and the marker, its line and the rings of the LED and the pending state.
+inline constexpr Rgb kDiagramInk{26, 26, 26};
+inline constexpr Rgb kDiagramGrid{225, 225, 225};  // the on and off levels
+inline constexpr Rgb kDiagramAxis{60, 60, 60};
+inline constexpr Rgb kDiagramGuide{110, 110, 110};  // the thresholds' dashed guides
+
+// The colours of the diagram of an output whose LED lights in that colour: `line` for the
+// characteristic, its arrows and the bar beside the diagram, `lit` for the LED and the marker
+// when lit.
+struct DiagramShade {
+    Rgb line;
+    Rgb lit;
+};
+inline constexpr EnumTable<LedColor, DiagramShade> kDiagramShades = {{
+    {LedColor::red, {{170, 0, 0}, {235, 0, 0}}},
+    {LedColor::green, {{0, 110, 0}, {0, 214, 0}}},
+    {LedColor::yellow, {{122, 92, 0}, {255, 221, 0}}},
+}};
+static_assert(coversEachInOrder(kDiagramShades));
+
+// The band between the thresholds is the line's colour at this opacity, light enough that
+// the guides and the marker stay clear on it.
+inline constexpr double kDiagramBandOpacity = 0.25;
 
 // A desktop edit control leaves about a pixel between its border and its text, where Qt's
 // text area leaves four; with Qt's, the longer titles would wrap and leave a lone digit

@@ -23,6 +23,7 @@ struct ThresholdView {
     std::int32_t value = 0;
     Beyond beyond = Beyond::within;
     std::string label;  // "S 8.00", "R 3.99", "S 25.00 →"
+    bool operator==(const ThresholdView&) const = default;
 };
 
 // One output's switching diagram with every text resolved; the core's facts for placing
@@ -50,6 +51,7 @@ struct OutputDiagramView {
     // A verdict the LED does not show yet: the state it will take (a hollow marker there).
     std::optional<bool> pending;
     std::vector<std::string> sentences;  // the figure's caption, a paragraph each
+    bool operator==(const OutputDiagramView&) const = default;
 };
 
 struct DiagramsView {

@@ -373,6 +373,17 @@ test("each reply has exactly its keys, nested ones too", () => {
             {
                 colours: {
                     descriptionText: RGB,
+                    diagramAxis: RGB,
+                    diagramGreenLine: RGB,
+                    diagramGreenLit: RGB,
+                    diagramGrid: RGB,
+                    diagramGround: RGB,
+                    diagramGuide: RGB,
+                    diagramInk: RGB,
+                    diagramRedLine: RGB,
+                    diagramRedLit: RGB,
+                    diagramYellowLine: RGB,
+                    diagramYellowLit: RGB,
                     focusRing: RGB,
                     keyBevelInnerDark: RGB,
                     keyBevelInnerLight: RGB,
@@ -382,7 +393,7 @@ test("each reply has exactly its keys, nested ones too", () => {
                     window: RGB,
                 },
                 fonts: { windowFont: string },
-                numbers: { descriptionLetterSpacing: number },
+                numbers: { descriptionLetterSpacing: number, diagramBandOpacity: number },
                 pixels: {
                     clientHeight: number,
                     clientWidth: number,

@@ -153,6 +153,17 @@ Record<std::string_view, Rgb> lookColours() {
         {"keyBevelOuterDark", kKeyBevel.outerDark},
         {"descriptionText", kDescriptionText},
         {"focusRing", kFocusRing},
+        {"diagramGround", kDiagramGround},
+        {"diagramInk", kDiagramInk},
+        {"diagramGrid", kDiagramGrid},
+        {"diagramAxis", kDiagramAxis},
+        {"diagramGuide", kDiagramGuide},
+        {"diagramRedLine", entryOf(kDiagramShades, LedColor::red).line},
+        {"diagramRedLit", entryOf(kDiagramShades, LedColor::red).lit},
+        {"diagramGreenLine", entryOf(kDiagramShades, LedColor::green).line},
+        {"diagramGreenLit", entryOf(kDiagramShades, LedColor::green).lit},
+        {"diagramYellowLine", entryOf(kDiagramShades, LedColor::yellow).line},
+        {"diagramYellowLit", entryOf(kDiagramShades, LedColor::yellow).lit},
     }};
 }
 
@@ -169,7 +180,10 @@ Record<std::string_view, int> lookPixels() {
 }
 
 Record<std::string_view, double> lookNumbers() {
-    return {{{"descriptionLetterSpacing", kDescriptionLetterSpacing / 100.0}}};
+    return {{
+        {"descriptionLetterSpacing", kDescriptionLetterSpacing / 100.0},
+        {"diagramBandOpacity", kDiagramBandOpacity},
+    }};
 }
 
 Record<std::string_view, std::string_view> lookFonts() {
