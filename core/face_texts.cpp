@@ -289,6 +289,72 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
       "{state}.",
       "The LED follows only when the measured value is shown again (menu position 0): then "
       "{state}."}},
+
+    // The desktop window round the device: its menus, dialogs and messages. An "&" marks the
+    // letter that opens a menu or takes its entry with Alt.
+    {"window.menu.file", {"&Datei", "&File"}},
+    {"window.menu.view", {"&Ansicht", "&View"}},
+    {"window.menu.help", {"&Hilfe", "&Help"}},
+    {"window.script.open", {"Skript ö&ffnen …", "&Open script…"}},
+    {"window.script.save", {"Skript &speichern …", "&Save script…"}},
+    {"window.exercises", {"Ü&bungen", "E&xercises"}},
+    {"window.exercise.open", {"Übungs&datei öffnen …", "Open an &exercise file…"}},
+    {"window.exercise.close", {"Übung sch&ließen", "C&lose the exercise"}},
+    {"window.session.copy", {"Sitzungscode &kopieren", "&Copy the session code"}},
+    {"window.session.open", {"Sitzungscode ei&ngeben …", "E&nter a session code…"}},
+    {"window.session.label", {"Sitzungscode:", "Session code:"}},
+    {"window.session.copied",
+     {"Der Sitzungscode ist in der Zwischenablage: {code}",
+      "The session code is on the clipboard: {code}"}},
+    {"window.session.bad",
+     {"Der Sitzungscode enthält keine gültige Sitzung ({reason}). Das Gerät bleibt, wie es war.",
+      "The session code holds no valid session ({reason}). The device stays as it was."}},
+    {"window.reset", {"Auf &Werkseinstellung zurücksetzen …", "&Reset to factory settings…"}},
+    {"window.quit", {"&Beenden", "&Quit"}},
+    {"window.size", {"&Größe", "Si&ze"}},
+    {"window.size.percent", {"{percent} %", "{percent} %"}},
+    {"window.size.restart",
+     {"Die neue Größe gilt nach einem Neustart des Simulators. Jetzt neu starten? Das Gerät und "
+      "die Übung bleiben, wie sie sind.",
+      "The new size takes effect when the simulator starts again. Restart now? The device and "
+      "the exercise stay as they are."}},
+    {"window.size.restartNow", {"Neu starten", "Restart"}},
+    {"window.size.later", {"Später", "Later"}},
+    {"window.panel", {"&Seitenleiste", "Side &panel"}},
+    {"window.help", {"&Hilfe und Tastenkürzel", "&Help and keyboard shortcuts"}},
+    {"window.help.commands", {"Befehle des Fensters:", "The window's commands:"}},
+    {"window.about", {"Ü&ber den Simulator", "&About the simulator"}},
+    {"window.about.text",
+     {"Korvex / Talmun Simulator, Version {version}\n\n"
+      "Simuliert das Anzeige- und Bedienmodul Talmun eines elektronischen Druckschalters von "
+      "Korvex.\n\n"
+      "© 2026 Korvex Messtechnik GmbH, unter der MIT-Lizenz.\n"
+      "Mit Qt {qt} (GNU LGPL 3) und der Schrift Liberation Sans (SIL Open Font License 1.1). Die "
+      "Lizenztexte liegen in {licences}.",
+      "Korvex / Talmun Simulator, version {version}\n\n"
+      "Simulates the display and operating module Talmun of a Korvex electronic pressure "
+      "switch.\n\n"
+      "© 2026 Korvex Messtechnik GmbH, under the MIT licence.\n"
+      "Built with Qt {qt} (GNU LGPL 3) and the Liberation Sans font (SIL Open Font License 1.1). "
+      "The licence texts are in {licences}."}},
+    {"window.exercise.none",
+     {"Keine Übung geöffnet: Datei › Übungen.", "No exercise open: File › Exercises."}},
+    {"window.exercise.opened", {"Übung: {title}", "Exercise: {title}"}},
+    {"window.exercise.keep",
+     {"Das Gerät weicht von der Werkseinstellung ab. Die Übung beginnt mit ihrem eigenen "
+      "Startzustand; die Einstellungen gehen verloren. Trotzdem beginnen?",
+      "The device differs from its factory settings. The exercise starts from its own state; "
+      "the settings are lost. Start anyway?"}},
+    {"window.file.unreadable",
+     {"Die Datei „{file}“ lässt sich nicht lesen: {reason}",
+      "The file \"{file}\" cannot be read: {reason}"}},
+    {"window.file.unwritable",
+     {"Die Datei „{file}“ lässt sich nicht schreiben: {reason}",
+      "The file \"{file}\" cannot be written: {reason}"}},
+    {"window.file.scripts",
+     {"Skripte (*.txt);;Alle Dateien (*)", "Scripts (*.txt);;All files (*)"}},
+    {"window.file.exercises",
+     {"Übungen (*.txt);;Alle Dateien (*)", "Exercises (*.txt);;All files (*)"}},
 });
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace talmun {
 // Every text of the simulator lives in texts.cpp: the menu pages with their descriptions, the
 // unit label's texts and the window's fixed captions and hints. The device speaks German; the
 // texts that a face may show in another language inside the window (the descriptions and the
-// hints) carry their English twin in the same row. The desktop window and the replay driver
-// show German only.
+// hints) carry their English twin in the same row. The window's own captions and the replay
+// driver's output stay German.
 
 enum class Language { german, english, count };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "input_limits.h"
 #include "replay.h"
 #include "stdio_input.h"
+#include "text_file.h"
 
 namespace talmun {
 
@@ -119,19 +119,6 @@ CommandLine parse(std::span<const char* const> arguments) {
         }
     }
     return line;
-}
-
-// Why `name` cannot be replayed, when that can be told before opening it.
-std::optional<std::string_view> unreadableBecause(const std::string& name) {
-    std::error_code error;
-    switch (std::filesystem::status(name, error).type()) {
-        case std::filesystem::file_type::not_found:
-            return "no such file";
-        case std::filesystem::file_type::directory:
-            return "it is a directory";
-        default:
-            return std::nullopt;
-    }
 }
 
 // Hands `file` as a stream to `use`; a read error that `use` took for the end is reported.

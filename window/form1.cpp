@@ -1,12 +1,10 @@
 #include "form1.h"
 
 #include <QAbstractScrollArea>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -21,11 +19,11 @@
 #include "look.h"
 #include "panel_settings.h"
 #include "pictures.h"
+#include "screen_place.h"
 #include "speed_button.h"
 #include "texts.h"
 #include "track_bar.h"
 #include "view_model.h"
-#include "window_placement.h"
 
 namespace talmun {
 
@@ -230,19 +228,14 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// At its designed place, unless that would put part of it off the screen (a small screen, or a
-// large scale factor): then moved just far enough to lie in the screen's available area.
+void TForm1::placeApart(int offset) {
+    offset_ = offset;
+    if (place_ == FormPlace::window) placeOnScreen();
+}
+
+// At its designed place, or as near to it as the screen allows.
 void TForm1::placeOnScreen() {
-    move(kWindowLeft, kWindowTop);
-    const QScreen* screen = QGuiApplication::screenAt(pos());
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    const ScreenPoint fitted =
-        fittedPosition({kWindowLeft, kWindowTop}, outer.width(), outer.height(),
-                       {area.x(), area.y(), area.width(), area.height()});
-    move(fitted.x, fitted.y);
+    talmun::placeOnScreen(*this, {kWindowLeft + offset_, kWindowTop + offset_});
 }
 
 void TForm1::createControls() {

@@ -43,6 +43,9 @@ class TForm1 : public QWidget {
     // The form's texts, hints and description in `language`.
     void setLanguage(Language language);
     Language language() const { return language_; }
+    // A window of its own opens this far right and down from its designed place, apart from
+    // another simulator's.
+    void placeApart(int offset);
     // Shows the device as the session holds it now: after a start, a restore or a script's
     // steps played by the trainer round the form.
     void showSession();
@@ -79,6 +82,7 @@ class TForm1 : public QWidget {
     void showTexts();
     void placeOnScreen();
     bool placedWithFrame_ = false;  // placed again once its frame was known
+    int offset_ = 0;
     void createControls();
     QWidget* createControl(const struct ControlLayout& layout);
     void bindControls();

@@ -148,7 +148,7 @@ start_simulator() {
     # The program as a user starts it, on the X server above whatever the caller's session is.
     env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RUNTIME_DIR" \
-        "$BIN" >"$SHOTS/simulator.log" 2>&1 &
+        "$BIN" --device-only >"$SHOTS/simulator.log" 2>&1 &
     SIM_PID=$!
     log "simulator pid $SIM_PID: $BIN"
 }

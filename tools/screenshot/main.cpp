@@ -1,17 +1,23 @@
 // Draws the simulator's window as a user first sees it, off screen, into a PNG file: the
-// picture of the README.
-//   talmun-screenshot FILE
+// pictures of the README. With --trainer, the trainer's window with an exercise open.
+//   talmun-screenshot [--trainer] FILE
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "application_setup.h"
 #include "form1.h"
+#include "session.h"
+#include "trainer_window.h"
 
 namespace {
 
 constexpr int kActivationLimitMs = 10000;
+// The exercise the trainer's picture shows, with a few steps taken towards it.
+constexpr std::string_view kShownExercise = "03-switch-points";
 
 // The slider shows its keyboard focus only once the window is active, as in the program.
 bool waitUntilActive(const QWidget& window) {
@@ -24,27 +30,47 @@ bool waitUntilActive(const QWidget& window) {
 
 }  // namespace
 
+// Shows `window`, waits until it is active and writes what it draws to `file`.
+int draw(QWidget& window, const char* file) {
+    window.show();
+    window.activateWindow();
+    if (!waitUntilActive(window)) {
+        std::fprintf(stderr, "talmun-screenshot: the window did not become active\n");
+        return 1;
+    }
+    if (!window.grab().toImage().save(QString::fromLocal8Bit(file), "PNG")) {
+        std::fprintf(stderr, "talmun-screenshot: cannot write %s\n", file);
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: talmun-screenshot FILE\n");
+    const bool trainer = argc == 3 && std::strcmp(argv[1], "--trainer") == 0;
+    if (argc != 2 && !trainer) {
+        std::fprintf(stderr, "usage: talmun-screenshot [--trainer] FILE\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The trainer keeps nothing of the picture's session in the user's settings.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     talmun::prepareApplication();
     QApplication app(argc, argv);
     talmun::setUpApplication();
 
-    talmun::TForm1 Form1;
-    Form1.show();
-    Form1.activateWindow();
-    if (!waitUntilActive(Form1)) {
-        std::fprintf(stderr, "talmun-screenshot: the window did not become active\n");
-        return 1;
+    if (!trainer) {
+        talmun::TForm1 Form1;
+        return draw(Form1, argv[1]);
     }
-    const QString file = QString::fromLocal8Bit(argv[1]);
-    if (!Form1.grab().toImage().save(file, "PNG")) {
-        std::fprintf(stderr, "talmun-screenshot: cannot write %s\n", argv[1]);
-        return 1;
+    talmun::Session session;
+    session.setLanguage(talmun::Language::german);
+    session.create();
+    session.openBuiltinExercise(kShownExercise);
+    for (const talmun::Event event : {talmun::Event::fwd, talmun::Event::fwd, talmun::Event::fwd,
+                                      talmun::Event::fwd, talmun::Event::fwd}) {
+        session.apply(event);
     }
-    return 0;
+    talmun::TTrainerWindow window(session, {});
+    return draw(window, argv[2]);
 }

@@ -1,0 +1,131 @@
+#include "trainer_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "form1.h"
+#include "session.h"
+#include "side_panel.h"
+#include "speed_button.h"
+#include "trainer_settings.h"
+
+namespace talmun {
+namespace {
+
+QString labelText(const QWidget& parent, const char* name) {
+    const auto* label = parent.findChild<QLabel*>(name);
+    return label == nullptr ? QString("(no %1)").arg(name) : label->text();
+}
+
+void click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+// A trainer window on a session of its own, shown off screen.
+class TrainerWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        session.setLanguage(Language::german);
+        session.create();
+        window = std::make_unique<TTrainerWindow>(session, TrainerSettings{});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    TForm1& form() { return window->form(); }
+    QWidget& panel() { return window->sidePanel(); }
+
+    Session session;
+    std::unique_ptr<TTrainerWindow> window;
+};
+
+// The device's form inside the trainer is the device's window, pixel for pixel.
+TEST_F(TrainerWindowTest, TheFormIsTheDevicesWindowPixelForPixel) {
+    // Each drawn in its active window, with the focus where the device's window starts it.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QImage inside = form().grab().toImage();
+    window->hide();
+    TForm1 alone;
+    alone.show();
+    alone.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&alone));
+    const QImage own = alone.grab().toImage();
+    ASSERT_EQ(inside.size(), QSize(640, 480));
+    EXPECT_TRUE(inside == own);
+}
+
+// A key pressed on the form moves the status line and the menu map with it.
+TEST_F(TrainerWindowTest, TheSidePanelFollowsTheDevice) {
+    EXPECT_TRUE(labelText(panel(), "Status")
+                    .startsWith(QString::fromUtf8("Menümodus – Position 0 (Messwert): ")))
+        << labelText(panel(), "Status").toStdString();
+    click(form().SpeedButton2);
+    EXPECT_TRUE(
+        labelText(panel(), "Status").startsWith(QString::fromUtf8("Menümodus – Position 1 „")))
+        << labelText(panel(), "Status").toStdString();
+    const auto* map = panel().findChild<QTableWidget*>("MenuMap");
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->item(1, 0)->font().bold());
+    EXPECT_FALSE(map->item(0, 0)->font().bold());
+}
+
+// English reaches the menus, the side panel and the description, and the form's own texts
+// stay as they were.
+TEST_F(TrainerWindowTest, EnglishReachesTheMenusThePanelAndTheDescription) {
+    const auto* heading = form().findChild<QLabel*>("StaticText3");
+    ASSERT_NE(heading, nullptr);
+    const QString caption = heading->text();
+    window->setLanguage(Language::english);
+    EXPECT_EQ(window->menuBar()->actions().at(0)->text(), "&File");
+    EXPECT_EQ(window->action("window.reset")->text(),
+              QString::fromUtf8("&Reset to factory settings…"));
+    EXPECT_TRUE(labelText(panel(), "Status").startsWith("Menu mode"))
+        << labelText(panel(), "Status").toStdString();
+    EXPECT_TRUE(form().Memo1->toPlainText().contains("measured value", Qt::CaseInsensitive))
+        << form().Memo1->toPlainText().toStdString();
+    EXPECT_EQ(heading->text(), caption);
+}
+
+// An exercise opened from the menu shows its task and goals, and is solved by the user's keys.
+TEST_F(TrainerWindowTest, AnExerciseShowsItsGoalsAndIsSolvedByTheKeys) {
+    QAction* first = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->data().toString() == "01-decimal-point") first = action;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    first->trigger();
+    ASSERT_NE(session.exercise(), nullptr);
+    EXPECT_FALSE(labelText(panel(), "Task").isEmpty());
+    EXPECT_TRUE(labelText(panel(), "Goals").startsWith(QString::fromUtf8("○")))
+        << labelText(panel(), "Goals").toStdString();
+    EXPECT_EQ(labelText(panel(), "Verdict"),
+              QString::fromUtf8("Das Ziel ist noch nicht erreicht."));
+}
+
+// What the window keeps is there at the next start: language, size, panel and the session.
+TEST_F(TrainerWindowTest, TheNextStartFindsWhatTheLastOneLeft) {
+    window->setLanguage(Language::english);
+    click(form().SpeedButton2);
+    const std::string code = session.sessionCode();
+    window->close();
+    const TrainerSettings kept = loadTrainerSettings();
+    EXPECT_EQ(kept.language, Language::english);
+    EXPECT_TRUE(kept.panelShown);
+    EXPECT_EQ(kept.sessionCode.toStdString(), code);
+    Session next;
+    EXPECT_TRUE(restoreLastSession(kept, next));
+    EXPECT_EQ(next.sessionCode(), code);
+}
+
+}  // namespace
+}  // namespace talmun

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QScrollArea>
+#include <vector>
+
+#include "exercise_run.h"
+#include "texts.h"
+#include "view_model.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace talmun {
+
+class TSwitchDiagram;
+
+// What the exercise part of the side panel shows: the open exercise's texts and goals, or
+// nothing open.
+struct ExerciseShown {
+    const Exercise* exercise = nullptr;
+    std::vector<GoalState> goals;
+    bool solved = false;
+};
+
+// The trainer beside the device: the device's state, the open exercise with its task, hint
+// and goals, the switching diagrams and the menu map, each drawn from the trainer's view.
+class TSidePanel : public QScrollArea {
+    Q_OBJECT
+
+  public:
+    explicit TSidePanel(QWidget* parent = nullptr);
+
+    void showView(const View& view);
+    void showExercise(const ExerciseShown& shown, Language language);
+
+  private:
+    QLabel* heading(QVBoxLayout* layout);
+    void showMenuMap(const MenuMapView& map);
+
+    QLabel* statusHeading_ = nullptr;
+    QLabel* status_ = nullptr;
+
+    QLabel* exerciseHeading_ = nullptr;
+    QLabel* exerciseTitle_ = nullptr;
+    QLabel* task_ = nullptr;
+    QPushButton* hintButton_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QLabel* goals_ = nullptr;
+    QLabel* verdict_ = nullptr;
+
+    QLabel* diagramsHeading_ = nullptr;
+    std::vector<TSwitchDiagram*> diagrams_;
+
+    QLabel* mapHeading_ = nullptr;
+    QLabel* mapCaption_ = nullptr;
+    QTableWidget* map_ = nullptr;
+};
+
+}  // namespace talmun
