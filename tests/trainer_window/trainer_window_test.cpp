@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -15,10 +16,13 @@
 #include "session.h"
 #include "side_panel.h"
 #include "speed_button.h"
+#include "track_bar.h"
 #include "trainer_settings.h"
 
 namespace talmun {
 namespace {
+
+constexpr int kWaitLimitMs = 5000;
 
 QString labelText(const QWidget& parent, const char* name) {
     const auto* label = parent.findChild<QLabel*>(name);
@@ -110,6 +114,38 @@ TEST_F(TrainerWindowTest, AnExerciseShowsItsGoalsAndIsSolvedByTheKeys) {
         << labelText(panel(), "Goals").toStdString();
     EXPECT_EQ(labelText(panel(), "Verdict"),
               QString::fromUtf8("Das Ziel ist noch nicht erreicht."));
+}
+
+// What changed is said as the trainer words it, without the focus moving: a switch output at
+// once (the second output switches on at the slider's end), the display's reading once the
+// slider has come to rest.
+TEST_F(TrainerWindowTest, AScreenReaderHearsWhatChanged) {
+    const QWidget* announcement = window->findChild<QWidget*>("Announcement");
+    ASSERT_NE(announcement, nullptr);
+    QWidget* focused = QApplication::focusWidget();
+    form().TrackBar1->setValue(100);
+    const auto heard = [announcement](const QString& text) {
+        return QTest::qWaitFor([&] { return announcement->accessibleName().contains(text); },
+                               kWaitLimitMs);
+    };
+    EXPECT_TRUE(heard(QString::fromUtf8("Schaltausgang 2 ein")))
+        << announcement->accessibleName().toStdString();
+    EXPECT_TRUE(heard("20.00")) << announcement->accessibleName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+// Tab runs through the device's controls in the front plate's order and then on into the
+// side panel, and Shift+Tab comes back.
+TEST_F(TrainerWindowTest, TabLeavesTheDeviceForTheSidePanelAndComesBack) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    form().TrackBar1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(form().isAncestorOf(next)) << next->objectName().toStdString();
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form().TrackBar1);
 }
 
 // What the window keeps is there at the next start: language, size, panel and the session.

@@ -92,7 +92,7 @@ class HintRequests : public QObject {
 TEST_F(WindowHints, ShowWhenTheMouseRests) {
     for (const char* name : {"Memo1", "LED1", "SpeedButton2", "StaticText5"}) {
         QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
         QWidget* target = control(name);
         HintRequests requests(target);
         QTest::mouseMove(form.windowHandle(), inWindow(target, QPoint(3, 3)));
@@ -101,10 +101,11 @@ TEST_F(WindowHints, ShowWhenTheMouseRests) {
             return std::string_view(hint.name) == name;
         });
         if (hinted == kHints.end()) {
-            QTRY_VERIFY_WITH_TIMEOUT(requests.count > 0, 5000);
+            // Qt's QTRY_ macros report to QTest alone: a wait of GoogleTest's own fails here.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return requests.count > 0; }, 5000)) << name;
             EXPECT_FALSE(QToolTip::isVisible()) << name << ": " << QToolTip::text().toStdString();
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << name;
             EXPECT_EQ(QToolTip::text(), QString(hinted->text)) << name;
         }
     }
