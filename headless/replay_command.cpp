@@ -18,14 +18,20 @@
 #include "replay.h"
 #include "stdio_input.h"
 
+#ifndef TALMUN_VERSION
+#error "TALMUN_VERSION (the project's version) must be defined by the build"
+#endif
+
 namespace talmun {
 
 namespace {
 
+constexpr std::string_view kProgramName = "talmun-replay";
 constexpr std::string_view kStandardInputArgument = "-";
 constexpr std::string_view kStandardInputName = "standard input";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kCheckOption = "--check";
+constexpr std::string_view kVersionOption = "--version";
 constexpr std::string_view kUnmet = "unmet: ";
 constexpr std::string_view kSeeHelp = " (see talmun-replay --help)";
 constexpr std::size_t kSynopsisWidth = 17;
@@ -65,6 +71,7 @@ constexpr std::string_view kUsageOptions =
     "\n"
     "Options:\n"
     "  -h, --help       show this text\n"
+    "      --version    show the version\n"
     "\n"
     "Exit status:\n";
 
@@ -81,8 +88,13 @@ void writeUsage(std::ostream& output) {
     }
 }
 
+void writeVersion(std::ostream& output) {
+    output << kProgramName << ' ' << TALMUN_VERSION << '\n';
+}
+
 struct CommandLine {
     bool help = false;
+    bool version = false;
     std::optional<std::string_view> exercise;
     std::optional<std::string_view> file;
     std::string fault;
@@ -101,6 +113,8 @@ CommandLine parse(std::span<const char* const> arguments) {
             options = false;
         } else if (options && isHelp(argument)) {
             line.help = true;
+        } else if (options && argument == kVersionOption) {
+            line.version = true;
         } else if (options && argument == kCheckOption) {
             if (i + 1 == arguments.size() || line.exercise) {
                 line.fault =
@@ -223,6 +237,10 @@ int runCommand(std::span<const char* const> arguments, std::FILE* standardInput,
     }
     if (line.help) {
         writeUsage(output);
+        return output.flush() ? kReplayDone : reportUnwritable(errors);
+    }
+    if (line.version) {
+        writeVersion(output);
         return output.flush() ? kReplayDone : reportUnwritable(errors);
     }
     if (line.exercise) return check(line, standardInput, output, errors);
