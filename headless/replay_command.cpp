@@ -55,7 +55,7 @@ constexpr std::array<StatusHelp, 6> kStatuses = {{
 
 constexpr std::string_view kUsageHead =
     "Usage: talmun-replay [FILE]\n"
-    "       talmun-replay --check EXERCISE [FILE]\n"
+    "  or:  talmun-replay --check EXERCISE [FILE]\n"
     "Replays the events in FILE (standard input when FILE is \"-\" or missing) through the\n"
     "simulator core, exactly as the window would, and after each event writes the visible\n"
     "state as one line of JSON. A fault is reported on standard error, a bad line with its\n"
@@ -65,7 +65,7 @@ constexpr std::string_view kUsageHead =
     "there (from its own start instead when its first event is create or session), and writes\n"
     "each goal of the exercise that is not met as a line \"unmet: GOAL (is VALUE)\".\n"
     "\n"
-    "Events, one a line (blank lines and lines starting with \"#\" are skipped):\n";
+    "Events, one a line (blank lines and lines starting with # are skipped):\n";
 
 constexpr std::string_view kUsageOptions =
     "\n"
