@@ -31,6 +31,7 @@ web: configure
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator
 
+# The Debian package in $(BUILD_DIR), with the web page, which it builds first as make web does.
 package: configure
 	JOBS=$(JOBS) scripts/package.sh $(BUILD_DIR)
 

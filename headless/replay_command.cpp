@@ -18,14 +18,20 @@
 #include "stdio_input.h"
 #include "text_file.h"
 
+#ifndef TALMUN_VERSION
+#error "TALMUN_VERSION (the project's version) must be defined by the build"
+#endif
+
 namespace talmun {
 
 namespace {
 
+constexpr std::string_view kProgramName = "talmun-replay";
 constexpr std::string_view kStandardInputArgument = "-";
 constexpr std::string_view kStandardInputName = "standard input";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kCheckOption = "--check";
+constexpr std::string_view kVersionOption = "--version";
 constexpr std::string_view kUnmet = "unmet: ";
 constexpr std::string_view kSeeHelp = " (see talmun-replay --help)";
 constexpr std::size_t kSynopsisWidth = 17;
@@ -49,7 +55,7 @@ constexpr std::array<StatusHelp, 6> kStatuses = {{
 
 constexpr std::string_view kUsageHead =
     "Usage: talmun-replay [FILE]\n"
-    "       talmun-replay --check EXERCISE [FILE]\n"
+    "  or:  talmun-replay --check EXERCISE [FILE]\n"
     "Replays the events in FILE (standard input when FILE is \"-\" or missing) through the\n"
     "simulator core, exactly as the window would, and after each event writes the visible\n"
     "state as one line of JSON. A fault is reported on standard error, a bad line with its\n"
@@ -59,12 +65,13 @@ constexpr std::string_view kUsageHead =
     "there (from its own start instead when its first event is create or session), and writes\n"
     "each goal of the exercise that is not met as a line \"unmet: GOAL (is VALUE)\".\n"
     "\n"
-    "Events, one a line (blank lines and lines starting with \"#\" are skipped):\n";
+    "Events, one a line (blank lines and lines starting with # are skipped):\n";
 
 constexpr std::string_view kUsageOptions =
     "\n"
     "Options:\n"
     "  -h, --help       show this text\n"
+    "      --version    show the version\n"
     "\n"
     "Exit status:\n";
 
@@ -81,8 +88,13 @@ void writeUsage(std::ostream& output) {
     }
 }
 
+void writeVersion(std::ostream& output) {
+    output << kProgramName << ' ' << TALMUN_VERSION << '\n';
+}
+
 struct CommandLine {
     bool help = false;
+    bool version = false;
     std::optional<std::string_view> exercise;
     std::optional<std::string_view> file;
     std::string fault;
@@ -101,6 +113,8 @@ CommandLine parse(std::span<const char* const> arguments) {
             options = false;
         } else if (options && isHelp(argument)) {
             line.help = true;
+        } else if (options && argument == kVersionOption) {
+            line.version = true;
         } else if (options && argument == kCheckOption) {
             if (i + 1 == arguments.size() || line.exercise) {
                 line.fault =
@@ -210,6 +224,10 @@ int runCommand(std::span<const char* const> arguments, std::FILE* standardInput,
     }
     if (line.help) {
         writeUsage(output);
+        return output.flush() ? kReplayDone : reportUnwritable(errors);
+    }
+    if (line.version) {
+        writeVersion(output);
         return output.flush() ? kReplayDone : reportUnwritable(errors);
     }
     if (line.exercise) return check(line, standardInput, output, errors);

@@ -8,7 +8,7 @@ namespace talmun {
 
 // The command line tool talmun-replay:
 //
-//   talmun-replay [-h | --help] [FILE]
+//   talmun-replay [-h | --help | --version] [FILE]
 //
 // replays FILE, or `standardInput` when FILE is "-" or missing, to `output`, and reports faults
 // on `errors`. `arguments` are those after the program's name. Returns the exit status

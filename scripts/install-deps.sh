@@ -12,7 +12,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool imagemagick x11-utils
     clang libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream help2man lintian xdg-utils
     fonttools python3-fonttools python3-brotli chromium firefox-esr
 )
 

@@ -360,6 +360,17 @@ TEST_F(ReplayTool, HelpNamesTheEventsAndTheExitStatuses) {
     }
 }
 
+TEST_F(ReplayTool, VersionNamesTheProgramAndReplaysNothing) {
+    for (const char* tail :
+         {"--version", "--version script.txt", "--version --check missing.txt"}) {
+        const Finished r = run(tail);
+        EXPECT_EQ(r.status, 0) << tail;
+        EXPECT_EQ(r.output, "talmun-replay " TALMUN_VERSION "\n") << tail;
+        EXPECT_EQ(r.errors, "") << tail;
+    }
+    EXPECT_TRUE(has(run("--help").output, "  --version ")) << "the usage names the option";
+}
+
 TEST_F(ReplayTool, FaultsOfTheCommandLineAndTheInputHaveTheirStatus) {
     struct Row {
         const char* tail;
@@ -385,7 +396,8 @@ TEST_F(ReplayTool, FaultsOfTheCommandLineAndTheInputHaveTheirStatus) {
 }
 
 TEST_F(ReplayTool, OutputThatCannotBeWrittenIsAnError) {
-    for (const char* tail : {"script.txt >/dev/full", "script.txt >&-", "--help >/dev/full"}) {
+    for (const char* tail :
+         {"script.txt >/dev/full", "script.txt >&-", "--help >/dev/full", "--version >/dev/full"}) {
         const Finished r = run(tail);
         EXPECT_EQ(r.status, 4) << tail;
         EXPECT_EQ(r.errors, "talmun-replay: cannot write the output\n") << tail;

@@ -118,6 +118,7 @@ export const cases = [
     { name: "two files", script: lines("create"), args: ["SCRIPT", "SCRIPT"] },
     { name: "standard input named", script: lines("create", "unit"), args: ["-"] },
     { name: "help", script: "", args: ["--help"] },
+    { name: "version", script: "", args: ["--version"] },
     { name: "unknown option", script: lines("create"), args: ["--frobnicate"] },
     {
         name: "output to a full device",
