@@ -219,8 +219,9 @@ class Desktop:
         stop(self.x_server)
 
     def keep_or_remove(self, failed):
-        """The folder with the logs stays after a failure, named on standard error."""
-        if failed:
+        """The folder with the logs stays after a failure, or when TALMUN_ATSPI_KEEP is set,
+        named on standard error."""
+        if failed or os.environ.get("TALMUN_ATSPI_KEEP"):
             print(f"logs: {self.work}", file=sys.stderr)
         else:
             shutil.rmtree(self.work, ignore_errors=True)

@@ -50,7 +50,15 @@ def expect(actual, wanted, what):
         raise AssertionError(f"{what}: {actual!r}, expected {wanted!r}")
 
 
-def front_panel_checks(root):
+def click_at_centre(desktop, accessible):
+    """A click of the mouse where AT-SPI says the object is on the screen, as a screen reader's
+    mouse routing does."""
+    extents = accessible.queryComponent().getExtents(desktop.pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    desktop.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def front_panel_checks(desktop, root):
     """The front panel under `root` (the application, a window or the part of one that holds
     the panel), from start-up on: read first, then worked."""
 
@@ -75,7 +83,9 @@ def front_panel_checks(root):
         expect(value.currentValue, SLIDER_START, "the slider's value")
 
     def unit_label():
-        find(root, "push button", UNIT_LABEL)
+        label = find(root, "push button", UNIT_LABEL)
+        click_at_centre(desktop, label)
+        find(root, "push button", "Einheit wechseln, jetzt bar")
 
     def forward_key_pressed():
         do_action(find(root, "push button", FORWARD_KEY), "Press")
@@ -95,7 +105,8 @@ def front_panel_checks(root):
         ("the display reads \"Anzeige: 12.00\" at start-up", display_at_start),
         ("the LEDs say output 1 on, output 2 off", leds_at_start),
         ("the slider stands at 50 of 0..100", slider_at_start),
-        ("the unit label is a push button named for no unit yet", unit_label),
+        ("the unit label, named for no unit yet, is where AT-SPI places it, and names the unit "
+         "it shows once clicked", unit_label),
         ("the forward key pressed through AT-SPI steps the display", forward_key_pressed),
         ("the slider moved to its end through AT-SPI switches output 2", slider_to_its_end),
     ]
@@ -107,7 +118,7 @@ def checks_of(desktop, checks):
     application = desktop.application(os.path.basename(program))
     # The window is a plain widget, which Qt hands to AT-SPI as a filler, not a frame.
     find(application, "filler", WINDOW_TITLE)
-    checks.run(front_panel_checks(application))
+    checks.run(front_panel_checks(desktop, application))
 
 
 if __name__ == "__main__":
