@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, testing and running the simulator need,
 # and only those that are missing. Non-interactive; safe to run again.
 #   scripts/install-deps.sh            everything (build, tests, benchmarks, end-to-end test,
-#                                      the web build and the browsers for its tests)
+#                                      the web build and the browsers for its tests, and the
+#                                      accessibility stack with Orca for the AT-SPI tests)
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream help2man lintian xdg-utils
     fonttools python3-fonttools python3-brotli chromium firefox-esr
+    dbus-daemon at-spi2-core python3-pyatspi orca
 )
 
 # Tools that may come from elsewhere than Debian, by the command they provide: a Node.js from

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "announcer.h"
 #include "click_label.h"
 #include "lcd99.h"
 #include "led.h"
@@ -65,6 +66,12 @@ QAccessibleInterface* accessibleControl(const QString& /*className*/, QObject* o
     }
     if (auto* led = qobject_cast<TLED*>(object))
         return new PaintedControl(led, QAccessible::Graphic);
+    if (auto* announcer = qobject_cast<TAnnouncer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+    }
+    if (auto* announcement = qobject_cast<TAnnouncement*>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    }
     return nullptr;
 }
 
