@@ -95,6 +95,10 @@ void setAccessibleTexts(QWidget* control, const QString& name, const QString& de
 void setAccessibleValueText(QWidget* control, const QString& text) {
     if (valueTextOf(control) == text) return;
     control->setProperty(kValueTextProperty, text);
+    // Only a control with a value to read hears of its change: for one without, Qt's bridge
+    // to AT-SPI finds nothing to send and logs a complaint at every change.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (accessible == nullptr || accessible->valueInterface() == nullptr) return;
     QAccessibleValueChangeEvent event(control, text);
     QAccessible::updateAccessibility(&event);
 }
