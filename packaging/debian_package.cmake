@@ -31,8 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
 # On a Wayland desktop the program runs natively with Qt's Wayland platform plugin; without it,
-# it falls back to X11 through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# it falls back to X11 through XWayland. Qt's own translations word its standard dialogs (open
+# a file, the buttons of a question) in the trainer's language; without them they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 # cpack refuses to pack without the web page (cpack_project.cmake), which it reads from here.
 set(CPACK_TALMUN_PAGE ${TALMUN_PAGE})

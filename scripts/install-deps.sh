@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make pkg-config git clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2
     xvfb xauth xdotool imagemagick x11-utils

@@ -36,6 +36,8 @@ fields=(
     "Depends" "(.*, )?libc6 \\(>= [^)]+\\)(, .*)?"
     # The native platform plugin of a Wayland desktop, which Debian ships on its own.
     "Recommends" "(.*, )?qt6-wayland(, .*)?"
+    # Qt's standard dialogs in German.
+    "Recommends" "(.*, )?qt6-translations-l10n(, .*)?"
 )
 for ((i = 0; i < ${#fields[@]}; i += 2)); do
     name=${fields[i]}

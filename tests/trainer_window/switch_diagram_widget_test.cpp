@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QImage>
 #include <QTest>
@@ -219,6 +220,10 @@ TEST(SwitchDiagramWidget, TellsAScreenReaderItsHeadingAndSummary) {
         widget.setView(view, diagrams.diagram);
         EXPECT_EQ(widget.accessibleName().toStdString(), view.heading);
         EXPECT_EQ(widget.accessibleDescription().toStdString(), view.summary);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), view.heading);
     }
 }
 

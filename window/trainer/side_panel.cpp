@@ -17,6 +17,7 @@ namespace {
 // The panel's width without its scroll bar: the diagrams are drawn for it.
 constexpr int kPanelContentWidth = 360;
 constexpr int kSectionSpacing = 14;
+constexpr int kNarrowestWidth = 160;
 // Headings this much larger than the panel's text.
 constexpr int kHeadingPixelGrowth = 4;
 constexpr qreal kHeadingPointScale = 1.25;
@@ -55,7 +56,8 @@ QString goalLines(const std::vector<GoalState>& goals, Language language) {
 TSidePanel::TSidePanel(QWidget* parent) : QScrollArea(parent) {
     setObjectName("SidePanel");
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On a screen too narrow for the device and the whole panel, the panel scrolls sideways too.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
@@ -116,7 +118,12 @@ TSidePanel::TSidePanel(QWidget* parent) : QScrollArea(parent) {
     content->setFixedWidth(kPanelContentWidth + layout->contentsMargins().left() +
                            layout->contentsMargins().right());
     setWidget(content);
-    setMinimumWidth(content->width() + verticalScrollBar()->sizeHint().width());
+    fullWidth_ = content->width() + verticalScrollBar()->sizeHint().width();
+    setMinimumWidth(kNarrowestWidth);
+}
+
+QSize TSidePanel::sizeHint() const {
+    return {fullWidth_, QScrollArea::sizeHint().height()};
 }
 
 QLabel* TSidePanel::heading(QVBoxLayout* layout) {

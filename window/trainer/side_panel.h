@@ -34,11 +34,14 @@ class TSidePanel : public QScrollArea {
 
     void showView(const View& view);
     void showExercise(const ExerciseShown& shown, Language language);
+    // As wide as the whole panel, which it may be narrower than on a small screen.
+    QSize sizeHint() const override;
 
   private:
     QLabel* heading(QVBoxLayout* layout);
     void showMenuMap(const MenuMapView& map);
 
+    int fullWidth_ = 0;
     QLabel* statusHeading_ = nullptr;
     QLabel* status_ = nullptr;
 

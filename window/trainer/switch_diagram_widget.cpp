@@ -1,5 +1,6 @@
 #include "switch_diagram_widget.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -403,7 +404,25 @@ class Drawing {
 
 }  // namespace
 
+namespace {
+
+// A screen reader meets the diagram as a picture, named by its heading and described by its
+// summary, rather than as a nameless filler.
+QAccessibleInterface* accessibleDiagram(const QString& /*className*/, QObject* object) {
+    if (auto* diagram = qobject_cast<TSwitchDiagram*>(object)) {
+        return new QAccessibleWidget(diagram, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TSwitchDiagram::TSwitchDiagram(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleDiagram);
+        return true;
+    }();
+    (void)installed;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

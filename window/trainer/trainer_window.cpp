@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "announcer.h"
 #include "builtin_exercises.h"
@@ -43,6 +45,9 @@ namespace {
 constexpr const char* kLicenceFolder = "/usr/share/doc/talmun-simulator";
 constexpr int kMessageMilliseconds = 8000;  // how long the status bar shows a message
 constexpr int kFirstHeight = 760;           // logical pixels, before the screen's limit
+// What a window manager's frame and title bar may take, in the screen's pixels, while it has
+// not said: some never tell Qt, and a window placed without them would reach below the screen.
+constexpr int kFrameAllowancePixels = 40;
 
 QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -126,10 +131,15 @@ QSize TTrainerWindow::firstSize() const {
     size.setHeight(std::max(size.height(), kFirstHeight));
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize frame = outerSize(*this, frameAllowance()) - this->size();
         size = size.boundedTo(area.size() - frame).expandedTo(minimumSizeHint());
     }
     return size;
+}
+
+// The frame's allowance in the window's own pixels, which a scale factor makes larger.
+int TTrainerWindow::frameAllowance() const {
+    return static_cast<int>(std::ceil(kFrameAllowancePixels / devicePixelRatioF()));
 }
 
 QString TTrainerWindow::text(std::string_view id) const {
@@ -243,6 +253,17 @@ void TTrainerWindow::retranslate() {
                                          {{"percent", std::to_string(action->data().toInt())}})));
     }
     QWidget::setLocale(QLocale(language == Language::german ? QLocale::German : QLocale::English));
+    translateQt(language);
+}
+
+// Qt's standard dialogs and buttons (a file to open, Close, Cancel) in the trainer's language,
+// from Qt's own translations where they are installed; English where they are not.
+void TTrainerWindow::translateQt(Language language) {
+    QCoreApplication::removeTranslator(&qtTexts_);
+    const QLocale locale(language == Language::german ? QLocale::German : QLocale::English);
+    if (qtTexts_.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexts_);
+    }
 }
 
 void TTrainerWindow::setLanguage(Language language) {
@@ -520,14 +541,28 @@ void TTrainerWindow::showAbout() {
 // At the designed place of the device's window, apart from another simulator's, and moved
 // just far enough to lie on the screen once the frame's size is known.
 void TTrainerWindow::placeOnScreen() {
-    talmun::placeOnScreen(*this, {kWindowLeft + offset_, kWindowTop + offset_});
+    talmun::placeOnScreen(*this, {kWindowLeft + offset_, kWindowTop + offset_}, frameAllowance());
 }
 
 void TTrainerWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
+    fitOnScreen();
+}
+
+// The first size and place leave room for the frame, which the window manager puts round the
+// window only after it is shown: fitted again once it is known.
+void TTrainerWindow::fitOnScreen() {
+    if (settings_.geometry.isEmpty()) resize(firstSize());
     if (offset_ != 0 || settings_.geometry.isEmpty()) placeOnScreen();
+}
+
+void TTrainerWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!placed_ || framed_ || frameGeometry().size() == size()) return;
+    framed_ = true;
+    fitOnScreen();
 }
 
 void TTrainerWindow::remember() {

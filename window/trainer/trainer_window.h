@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -48,13 +49,17 @@ class TTrainerWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     struct Command;
     void createMenus();
     void retranslate();
+    void translateQt(Language language);
     void placeOnScreen();
+    void fitOnScreen();
     QSize firstSize() const;
+    int frameAllowance() const;
 
     // After the device changed: the side panel, the exercise, and what is said.
     void deviceChanged(std::optional<Cause> cause);
@@ -83,6 +88,7 @@ class TTrainerWindow : public QMainWindow {
     TrainerSettings settings_;
     int offset_ = 0;
     bool placed_ = false;
+    bool framed_ = false;  // fitted again once the frame was known
     TForm1* form_ = nullptr;
     TSidePanel* side_ = nullptr;
     TAnnouncer* announcer_ = nullptr;
@@ -96,6 +102,7 @@ class TTrainerWindow : public QMainWindow {
     QActionGroup* sizes_ = nullptr;
 
     // Items said once a run of changes settles: the last replaces the one before.
+    QTranslator qtTexts_;
     QTimer settle_;
     std::optional<Announcement> settling_;
 };
