@@ -42,6 +42,7 @@ artwork: configure
 screenshot: configure
 	cmake --build $(BUILD_DIR) --target talmun-screenshot -j $(JOBS)
 	$(BUILD_DIR)/bin/talmun-screenshot docs/screenshot.png
+	$(BUILD_DIR)/bin/talmun-screenshot --trainer docs/screenshot-trainer.png
 
 test: build web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "form1.h"
+#include "instance_slot.h"
 #include "session.h"
 #include "side_panel.h"
 #include "speed_button.h"
@@ -161,6 +162,19 @@ TEST_F(TrainerWindowTest, TheNextStartFindsWhatTheLastOneLeft) {
     Session next;
     EXPECT_TRUE(restoreLastSession(kept, next));
     EXPECT_EQ(next.sessionCode(), code);
+}
+
+// Simulators running at once each hold a slot of their own and open apart; a slot let go is
+// taken again by the next.
+TEST(InstanceSlot, EachRunningSimulatorOpensApart) {
+    auto first = std::make_unique<InstanceSlot>();
+    const InstanceSlot second;
+    EXPECT_EQ(second.number(), first->number() + 1);
+    EXPECT_GT(second.offset(), first->offset());
+    const int freed = first->number();
+    first.reset();
+    const InstanceSlot third;
+    EXPECT_EQ(third.number(), freed);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 constexpr int kActivationLimitMs = 10000;
 // The exercise the trainer's picture shows, with a few steps taken towards it.
 constexpr std::string_view kShownExercise = "03-switch-points";
+constexpr int kTrainerHeight = 720;  // the exercise and the first diagram beside the device
 
 // The slider shows its keyboard focus only once the window is active, as in the program.
 bool waitUntilActive(const QWidget& window) {
@@ -30,13 +31,19 @@ bool waitUntilActive(const QWidget& window) {
 
 }  // namespace
 
-// Shows `window`, waits until it is active and writes what it draws to `file`.
-int draw(QWidget& window, const char* file) {
+// Shows `window`, waits until it is active and writes what it draws to `file`, at `size`
+// where one is given: the off-screen platform's screen is small.
+int draw(QWidget& window, const char* file, QSize size = {}) {
     window.show();
     window.activateWindow();
     if (!waitUntilActive(window)) {
         std::fprintf(stderr, "talmun-screenshot: the window did not become active\n");
         return 1;
+    }
+    if (size.isValid()) {
+        window.resize(size);
+        // The layout and the scroll bars settle in the events the new size sends.
+        QCoreApplication::processEvents();
     }
     if (!window.grab().toImage().save(QString::fromLocal8Bit(file), "PNG")) {
         std::fprintf(stderr, "talmun-screenshot: cannot write %s\n", file);
@@ -72,5 +79,5 @@ int main(int argc, char* argv[]) {
         session.apply(event);
     }
     talmun::TTrainerWindow window(session, {});
-    return draw(window, argv[2]);
+    return draw(window, argv[2], {window.sizeHint().width(), kTrainerHeight});
 }

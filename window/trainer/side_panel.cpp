@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "face_text_fill.h"
 #include "switch_diagram_widget.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kPanelContentWidth = 360;
 constexpr int kSectionSpacing = 14;
 constexpr int kNarrowestWidth = 160;
+// Some styles draw the scroll bar a pixel or two wider than they say.
+constexpr int kScrollBarSlack = 4;
 // Headings this much larger than the panel's text.
 constexpr int kHeadingPixelGrowth = 4;
 constexpr qreal kHeadingPointScale = 1.25;
@@ -115,10 +119,14 @@ TSidePanel::TSidePanel(QWidget* parent) : QScrollArea(parent) {
     layout->addWidget(map_);
     layout->addStretch(1);
 
-    content->setFixedWidth(kPanelContentWidth + layout->contentsMargins().left() +
-                           layout->contentsMargins().right());
+    const int contentWidth =
+        kPanelContentWidth + layout->contentsMargins().left() + layout->contentsMargins().right();
+    content->setMinimumWidth(contentWidth);
     setWidget(content);
-    fullWidth_ = content->width() + verticalScrollBar()->sizeHint().width();
+    // The scroll bar beside the content, however wide the style draws it.
+    const int scrollBar = std::max(style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                   verticalScrollBar()->sizeHint().width());
+    fullWidth_ = contentWidth + scrollBar + 2 * frameWidth() + kScrollBarSlack;
     setMinimumWidth(kNarrowestWidth);
 }
 
