@@ -27,8 +27,10 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
     installAccessibleControls();
     setObjectName("Announcer");
     makeUnseen(*this);
-    announcement_ = new TAnnouncement(this);
-    announcement_->setObjectName("Announcement");
+    for (std::size_t i = 0; i < notifications_.size(); ++i) {
+        notifications_[i] = new TAnnouncement(this);
+        notifications_[i]->setObjectName(QStringLiteral("Announcement%1").arg(i + 1));
+    }
     show();  // at once on a window already shown, with the window on one still to be shown
 }
 
@@ -43,10 +45,13 @@ void TAnnouncer::announce(const QString& text, [[maybe_unused]] bool assertive) 
 void TAnnouncer::deliver() {
     const QString text = pending_.join('\n');
     pending_.clear();
-    announcement_->setAccessibleName(text);
-    QAccessibleEvent hidden(announcement_, QAccessible::ObjectHide);
+    TAnnouncement* announcement = notifications_[next_];
+    next_ = (next_ + 1) % notifications_.size();
+    lastTold_ = announcement;
+    announcement->setAccessibleName(text);
+    QAccessibleEvent hidden(announcement, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&hidden);
-    QAccessibleEvent shown(announcement_, QAccessible::ObjectShow);
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

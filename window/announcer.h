@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <array>
 
 namespace talmun {
 
@@ -22,7 +23,9 @@ class TAnnouncement : public QWidget {
 // the screen reader. What Orca does speak of an object that does not have the focus is a
 // notification that is shown: the announcer is a status bar holding one, whose name is the text
 // and which is shown anew for each. Inside a status bar Orca says the text alone, without the
-// word "notification".
+// word "notification". The screen reader asks for the notification's name only when it comes
+// to the event, which on a busy machine can be after the next text was announced: each text
+// goes into the next of a few notifications in turn, so none is overwritten before it is read.
 class TAnnouncer : public QWidget {
     Q_OBJECT
 
@@ -34,11 +37,16 @@ class TAnnouncer : public QWidget {
     // asked for; so texts announced before the window's next turn of its event loop are said
     // together, one line each, or the last would cut off the ones before.
     void announce(const QString& text, bool assertive);
+    // The notification that holds the text told last; none before the first.
+    const TAnnouncement* lastTold() const { return lastTold_; }
 
   private:
     void deliver();
 
-    TAnnouncement* announcement_;
+    static constexpr int kNotifications = 4;
+    std::array<TAnnouncement*, kNotifications> notifications_{};
+    std::size_t next_ = 0;
+    TAnnouncement* lastTold_ = nullptr;
     QStringList pending_;
 };
 

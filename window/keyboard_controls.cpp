@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWidget>
 #include <string_view>
 
@@ -202,7 +203,7 @@ const TKeyboardControls::Reached* TKeyboardControls::reachedByEvent(Event event)
 }
 
 // To the next control in the table's order, or the one before; round from the last to the
-// first, as the window has nothing else that Tab reaches.
+// first in a window of its own, and on past them in a larger window.
 bool TKeyboardControls::moveFocus(bool backward) {
     const auto count = static_cast<std::ptrdiff_t>(reached_.size());
     const Reached* focused = reachedByControl(form_.focusWidget());
@@ -229,8 +230,10 @@ void TKeyboardControls::placeRing() {
     const Reached* focused = reachedByControl(form_.focusWidget());
     if (!keyboard_ || focused == nullptr) {
         if (ring_ != nullptr) ring_->hide();
+        hint(nullptr);
         return;
     }
+    hint(focused->control);
     // Made when first needed: until the keyboard moves the focus the window has its controls
     // alone.
     if (ring_ == nullptr) ring_ = new FocusRing(&form_);
@@ -238,6 +241,18 @@ void TKeyboardControls::placeRing() {
     ring_->setGeometry(focused->control->geometry().adjusted(-margin, -margin, margin, margin));
     ring_->raise();
     ring_->show();
+}
+
+// The hint of the control that the keyboard reached shows below it, as the mouse resting on it
+// shows it; it goes when the focus leaves or the mouse takes over.
+void TKeyboardControls::hint(QWidget* control) {
+    if (control == hinted_) return;
+    if (hinted_ != nullptr) QToolTip::hideText();
+    hinted_ = control;
+    if (control == nullptr || control->toolTip().isEmpty()) return;
+    const int below = kFocusRingOffset + kFocusRingWidth;
+    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height() + below)),
+                       control->toolTip(), control);
 }
 
 }  // namespace talmun

@@ -50,6 +50,7 @@ class TKeyboardControls : public QObject {
     const Reached* reachedByEvent(Event event) const;
     // Whether it moved: not past the last control of a form inside a larger window.
     bool moveFocus(bool backward);
+    void hint(QWidget* control);
     void setKeyboard(bool keyboard);
     void placeRing();
 
@@ -57,7 +58,8 @@ class TKeyboardControls : public QObject {
     std::function<void(Event)> send_;
     std::vector<Reached> reached_;  // in the order Tab reaches them
     QWidget* ring_ = nullptr;
-    bool keyboard_ = false;  // the keyboard moved the focus last
+    QWidget* hinted_ = nullptr;  // whose hint the keyboard showed
+    bool keyboard_ = false;      // the keyboard moved the focus last
     std::optional<Held> held_;
 };
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "announcer.h"
 #include "form1.h"
 #include "instance_slot.h"
 #include "session.h"
@@ -121,17 +122,19 @@ TEST_F(TrainerWindowTest, AnExerciseShowsItsGoalsAndIsSolvedByTheKeys) {
 // once (the second output switches on at the slider's end), the display's reading once the
 // slider has come to rest.
 TEST_F(TrainerWindowTest, AScreenReaderHearsWhatChanged) {
-    const QWidget* announcement = window->findChild<QWidget*>("Announcement");
-    ASSERT_NE(announcement, nullptr);
+    const auto* announcer = window->findChild<TAnnouncer*>();
+    ASSERT_NE(announcer, nullptr);
     QWidget* focused = QApplication::focusWidget();
     form().TrackBar1->setValue(100);
-    const auto heard = [announcement](const QString& text) {
-        return QTest::qWaitFor([&] { return announcement->accessibleName().contains(text); },
-                               kWaitLimitMs);
+    const auto told = [announcer] {
+        return announcer->lastTold() == nullptr ? QString()
+                                                : announcer->lastTold()->accessibleName();
     };
-    EXPECT_TRUE(heard(QString::fromUtf8("Schaltausgang 2 ein")))
-        << announcement->accessibleName().toStdString();
-    EXPECT_TRUE(heard("20.00")) << announcement->accessibleName().toStdString();
+    const auto heard = [&](const QString& text) {
+        return QTest::qWaitFor([&] { return told().contains(text); }, kWaitLimitMs);
+    };
+    EXPECT_TRUE(heard(QString::fromUtf8("Schaltausgang 2 ein"))) << told().toStdString();
+    EXPECT_TRUE(heard("20.00")) << told().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 

@@ -23,7 +23,13 @@ class WindowAnnouncer : public WindowTest {
     }
 
     QAccessibleInterface* bar() const { return QAccessible::queryAccessibleInterface(announcer); }
-    QString told() const { return bar()->child(0)->text(QAccessible::Name); }
+    // What the notification told last holds, as a screen reader reads it.
+    QString told() const {
+        const TAnnouncement* last = announcer->lastTold();
+        if (last == nullptr) return {};
+        return QAccessible::queryAccessibleInterface(const_cast<TAnnouncement*>(last))
+            ->text(QAccessible::Name);
+    }
 
     QImage before;
     TAnnouncer* announcer = nullptr;
@@ -35,10 +41,12 @@ TEST_F(WindowAnnouncer, OfferANotificationInAStatusBar) {
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(bar()->role(), QAccessible::StatusBar);
     EXPECT_EQ(bar()->parent()->object(), &form);
-    ASSERT_EQ(bar()->childCount(), 1);
-    EXPECT_EQ(bar()->child(0)->role(), QAccessible::Notification);
+    ASSERT_GE(bar()->childCount(), 1);
+    for (int i = 0; i < bar()->childCount(); ++i) {
+        EXPECT_EQ(bar()->child(i)->role(), QAccessible::Notification);
+        EXPECT_FALSE(bar()->child(i)->state().focusable);
+    }
     EXPECT_FALSE(bar()->state().focusable);
-    EXPECT_FALSE(bar()->child(0)->state().focusable);
     EXPECT_EQ(told(), QString());
 }
 
@@ -56,6 +64,19 @@ TEST_F(WindowAnnouncer, TellTheTextsOfOneTurnTogether) {
     announcer->announce("Schaltausgang 2 aus", true);
     QCoreApplication::processEvents();
     EXPECT_EQ(told(), QString("Anzeige: 20.00\nSchaltausgang 1 aus\nSchaltausgang 2 aus"));
+}
+
+// A text told stays in its notification while the next ones are told, for a screen reader that
+// reads it late.
+TEST_F(WindowAnnouncer, KeepATextWhileTheNextIsTold) {
+    announcer->announce("Schaltausgang 1 aus", true);
+    QCoreApplication::processEvents();
+    const TAnnouncement* first = announcer->lastTold();
+    announcer->announce("4.00", false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), QString("4.00"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->accessibleName(), QString("Schaltausgang 1 aus"));
 }
 
 // The window looks and works as without the announcer: no pixel changes, the focus stays, and

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 #include <array>
 #include <string>
 #include <vector>
@@ -237,6 +238,19 @@ TEST_F(WindowKeyboard, FocusRingShowsOnlyWhileTheKeyboardMovedTheFocus) {
     release(inWindow(form.SpeedButton1));
     clickTwin("SpeedButton1");
     EXPECT_EQ(shown(form), shown(twin));
+}
+
+// The keyboard shows each control's hint as the resting mouse does, and the mouse takes it away.
+TEST_F(WindowKeyboard, TheKeyboardShowsTheHintOfTheControlItReaches) {
+    for (const QString& name : kTabOrder) {
+        type(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), name);
+        if (focused()->toolTip().isEmpty()) continue;
+        EXPECT_TRUE(QToolTip::isVisible()) << name.toStdString();
+        EXPECT_EQ(QToolTip::text(), focused()->toolTip()) << name.toStdString();
+    }
+    click(control("Image2"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // The unit label sizes itself to each unit; the ring stays round it.
