@@ -42,9 +42,7 @@ bool hasCommandModifier(const QKeyEvent& event) {
 }
 
 const ControlLayout& layoutOf(std::string_view name) {
-    for (const ControlLayout& layout : kControlLayout) {
-        if (layout.name == name) return layout;
-    }
+    if (const ControlLayout* layout = controlLayoutNamed(name)) return *layout;
     qFatal("the control table has no control %.*s", static_cast<int>(name.size()), name.data());
 }
 
