@@ -1,12 +1,13 @@
 // The trainer's area, everything the page shows around the device: the view's settings
-// (language, size, whether a key held with the mouse repeats, reset), the status line, the slot for the switching diagrams, the menu map
-// and the help. It holds no state of the device: it shows what the simulator reports and hands
-// the user's choices on.
+// (language, size, whether a key held with the mouse repeats, reset), the status line, the
+// slot for the switching diagrams, the menu map and the help. It holds no state of the
+// device: it shows what the simulator reports and hands the user's choices on.
 
 import type { Language, TalmunModule, View } from "../../module/talmun-module.js";
 import { Help } from "./help.js";
 import { kFormSizes, type FormSize } from "../face/scale.js";
 import { MenuMap } from "./menu_map.js";
+import { MouseRepeatSetting } from "./mouse_repeat.js";
 import { ResetControl, type ResetActions } from "./reset.js";
 import { SessionSection, type Message, type SessionActions } from "./session.js";
 import { StatusLine } from "./status.js";
@@ -32,27 +33,6 @@ export interface TrainerAreaActions extends ResetActions, SessionActions {
 // The user's settings as the page starts.
 export interface TrainerAreaSettings {
     mouseRepeat: boolean;
-}
-
-// A setting turned on or off: a checkbox with its label.
-class Toggle {
-    readonly element: HTMLLabelElement;
-    private readonly name: Text;
-
-    constructor(document: Document, id: string, on: boolean, change: (on: boolean) => void) {
-        this.element = document.createElement("label");
-        const input = document.createElement("input");
-        input.type = "checkbox";
-        input.id = id;
-        input.checked = on;
-        input.addEventListener("change", () => change(input.checked));
-        this.name = document.createTextNode("");
-        this.element.append(input, this.name);
-    }
-
-    show(texts: FaceTexts, label: string): void {
-        this.name.data = texts.get(label);
-    }
 }
 
 // A group of radio buttons with a legend: one choice of a few.
@@ -104,7 +84,7 @@ class RadioChoice<T extends string> {
 export class TrainerArea {
     private readonly language: RadioChoice<Language>;
     private readonly size: RadioChoice<FormSize>;
-    private readonly mouseRepeat: Toggle;
+    private readonly mouseRepeat: MouseRepeatSetting;
     private readonly reset: ResetControl;
     private readonly status: StatusLine;
     private readonly map: MenuMap;
@@ -135,7 +115,7 @@ export class TrainerArea {
         this.size = new RadioChoice(document, "size", kFormSizes, kSizeNames, (size) =>
             actions.size(size),
         );
-        this.mouseRepeat = new Toggle(document, "mouse-repeat", settings.mouseRepeat, (on) =>
+        this.mouseRepeat = new MouseRepeatSetting(document, settings.mouseRepeat, (on) =>
             actions.mouseRepeat(on),
         );
         this.reset = new ResetControl(document, actions);
@@ -172,7 +152,7 @@ export class TrainerArea {
         for (const [element, id] of this.headings) element.textContent = texts.get(id);
         this.language.show(texts, "language.label", texts.language);
         this.size.show(texts, "size.label", size);
-        this.mouseRepeat.show(texts, "keys.mouseRepeat");
+        this.mouseRepeat.setTexts(texts);
         this.reset.show(texts);
         this.help.show(texts);
         this.session.setTexts(texts);
