@@ -246,8 +246,7 @@ export class ExerciseControls {
 function withDevice(panel: HTMLElement): void {
     const { top } = panel.getBoundingClientRect();
     if (top >= 0 && top < window.innerHeight) return;
-    const still = window.matchMedia("(prefers-reduced-motion: reduce)").matches;
-    window.scrollTo({ top: 0, behavior: still ? "auto" : "smooth" });
+    window.scrollTo({ top: 0, behavior: "instant" });
 }
 
 // The built-in exercises solved in this browser, by id.
