@@ -705,6 +705,45 @@ describe(`the page on every screen in ${browserName}`, () => {
     );
 
     it(
+        "turned from a window where it fits to a phone's and back: the touch layout and then the window at 1:1 pixel for pixel as before, every text back in its place",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            suite.onPage(async (session) => {
+                await startedLayout(session);
+                await session.page.evaluate(() =>
+                    /** @type {HTMLElement} */ (document.activeElement)?.blur(),
+                );
+                const before = await session.shot();
+                /** @param {string} layout */
+                const laidOut = (layout) =>
+                    session.waitFor(`the ${layout} layout`, () =>
+                        session.page.evaluate(
+                            (wanted) =>
+                                document.body.dataset["layout"] === wanted
+                                    ? document.getElementById("window-texts")?.childElementCount
+                                    : undefined,
+                            layout,
+                        ),
+                    );
+                const { width, height } = session.formSize;
+                await session.page.setViewport({ width: PHONE.width, height: PHONE.height });
+                const moved = await laidOut("touch");
+                assert.ok(moved !== undefined && moved > 0, "the window's texts in the page");
+                await session.page.setViewport({ width: 800, height: 600 });
+                assert.equal(await laidOut("window"), 0, "every text back in the form");
+                assert.deepEqual(session.formSize, { width, height });
+                const after = await session.shot();
+                assert.ok(
+                    Buffer.compare(
+                        Buffer.from(after.picture.rgba),
+                        Buffer.from(before.picture.rgba),
+                    ) === 0,
+                    `the window as before (screenshots ${session.keep(before, "before")}, ${session.keep(after, "after")})`,
+                );
+            }),
+    );
+
+    it(
         "in the system's dark colours: the page dark, the device at 1:1 pixel for pixel as in the light ones",
         { timeout: TEST_TIMEOUT_MS },
         async () => {

@@ -58,6 +58,8 @@ export class FormScaler {
 
     // Called again when a text of the page changes: it may take room from the form.
     update(): void {
+        // On paper the device is not shown (page.css): the screen's layout stays as it is.
+        if (window.matchMedia("print").matches) return;
         const { area, frame, form, width, height, touch } = this.layout;
         const body = document.body;
         // The room is that of the window's layout with the form as large as it may be.
