@@ -102,6 +102,14 @@ const CONTROLS = ["#LCD991", "#SpeedButton1", "#SpeedButton2", "#TrackBar1", "#L
 
 const browserName = browserFromEnvironment();
 
+/**
+ * Whether two screenshots hold the same pixels.
+ * @param {import("./harness/pixels.mjs").Shot} a @param {import("./harness/pixels.mjs").Shot} b
+ */
+function samePixels(a, b) {
+    return Buffer.compare(Buffer.from(a.picture.rgba), Buffer.from(b.picture.rgba)) === 0;
+}
+
 describe(`the page on every screen in ${browserName}`, () => {
     const suite = pageSuite(browserName);
     /** @type {TalmunModule} */
@@ -326,6 +334,18 @@ describe(`the page on every screen in ${browserName}`, () => {
                         );
                         if (screen.layout === "window") {
                             assert.equal(scaleOf(layout), 1, "the window at 1:1");
+                            // A finger on the window at 1:1 still hits the unit label and the
+                            // slider over the touch target's height; Firefox's driver cannot
+                            // make its pointer a finger's, so only Chromium tells.
+                            if (screen.touch && browserName === "chromium") {
+                                for (const selector of ["#Label2", "#TrackBar1"]) {
+                                    const height = await touchHeight(session, selector);
+                                    assert.ok(
+                                        height >= TOUCH_TARGET - 1,
+                                        `${selector} answers a finger over ${height} pixels' height`,
+                                    );
+                                }
+                            }
                         } else {
                             assert.equal(layout.plate, screen.plate);
                             for (const selector of ["#SpeedButton1", "#SpeedButton2", "#LCD991"]) {
@@ -734,10 +754,7 @@ describe(`the page on every screen in ${browserName}`, () => {
                 assert.deepEqual(session.formSize, { width, height });
                 const after = await session.shot();
                 assert.ok(
-                    Buffer.compare(
-                        Buffer.from(after.picture.rgba),
-                        Buffer.from(before.picture.rgba),
-                    ) === 0,
+                    samePixels(after, before),
                     `the window as before (screenshots ${session.keep(before, "before")}, ${session.keep(after, "after")})`,
                 );
             }),
@@ -779,14 +796,7 @@ describe(`the page on every screen in ${browserName}`, () => {
                         ground.dark && ground.light < 64,
                         `the page dark: ${JSON.stringify(ground)}`,
                     );
-                    const shot = await session.shot();
-                    assert.ok(
-                        Buffer.compare(
-                            Buffer.from(shot.picture.rgba),
-                            Buffer.from(light.picture.rgba),
-                        ) === 0,
-                        "the device as drawn",
-                    );
+                    assert.ok(samePixels(await session.shot(), light), "the device as drawn");
                 } finally {
                     await session.close();
                 }
