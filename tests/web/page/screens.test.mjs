@@ -615,9 +615,11 @@ describe(`the page on every screen in ${browserName}`, () => {
             slider.x +
             (slider.width * (settings.start - settings.minimum)) /
                 (settings.maximum - settings.minimum);
+        // Past the end, as far as the screen lets a finger go.
+        const view = await session.page.evaluate(() => window.innerWidth);
+        const beyond = Math.min(slider.x + slider.width + 20, view - 1);
         const touch = await session.page.touchscreen.touchStart(from, y);
-        for (const step of [0.25, 0.5, 0.75, 1])
-            await touch.move(from + (slider.x + slider.width + 20 - from) * step, y);
+        for (const step of [0.25, 0.5, 0.75, 1]) await touch.move(from + (beyond - from) * step, y);
         await touch.end();
         await session.waitFor("the slider dragged to its end", () =>
             session.page.$eval(

@@ -70,10 +70,11 @@ export class FormScaler {
         const fitting = Math.min(room.width / width, room.height / height);
         let scale = Math.max(0, this.size === "fit" ? fitting : 1);
         if (this.size === "actual" && fitting < 1) {
+            // The touch layout keeps no room for scroll bars that the window's keeps.
+            body.dataset["layout"] = "touch";
             const view = document.documentElement;
             const placement = touch.placement(view.clientWidth, view.clientHeight);
             scale = placement.scale;
-            body.dataset["layout"] = "touch";
             body.dataset["plate"] = placement.plate;
             const region = touch.regionSize(scale);
             frame.style.width = `${region.width}px`;

@@ -117,7 +117,7 @@ function arranged(controls: readonly Control[]): Arrangement {
         (control) => control.kind === "image" && display !== undefined && inside(display, control),
     );
     if (display === undefined || slider === undefined || plate === undefined) {
-        throw new Error("the control table has no front plate with a display and no slider");
+        throw new Error("the control table lacks a display on a picture, or a slider");
     }
     const roles = new Map<string, TouchRole>();
     const onPlate = controls.filter(
