@@ -25,7 +25,12 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"language.english", {"English", "English"}},
     {"language.label", {"Sprache", "Language"}},
     {"page.around", {"Rund um das Gerät", "Around the device"}},
-    {"page.view", {"Ansicht", "View"}},
+    // The page's toolbar and its dialogs.
+    {"toolbar.help", {"Hilfe", "Help"}},
+    {"toolbar.helpMark", {"?", "?"}},
+    {"toolbar.preferences", {"Einstellungen", "Settings"}},
+    {"preferences.title", {"Einstellungen", "Settings"}},
+    {"dialog.close", {"Schließen", "Close"}},
     // Written into the page when it is built, shown without any script: while the page's script
     // has not replaced it after a while (scripts switched off, blocked or not understood).
     {"page.notStarted",
@@ -125,6 +130,13 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"size.fit", {"An Fenster anpassen", "Fit to window"}},
     {"keys.mouseRepeat",
      {"Gehaltene Taste wiederholt auch mit der Maus", "A held key repeats with the mouse too"}},
+    {"size.note",
+     {"Bei 1:1 zeigt die Seite das Fenster Pixel für Pixel, wo es auf den Bildschirm passt, und "
+      "sonst die Frontplatte des Geräts groß genug für den Finger, die Texte des Fensters "
+      "darunter. „An Fenster anpassen“ zeigt immer das ganze Fenster, größer oder kleiner.",
+      "At 1:1 the page shows the window pixel for pixel where it fits on the screen, and "
+      "otherwise the device's front plate large enough for a finger, the window's texts below "
+      "it. \"Fit to window\" always shows the whole window, larger or smaller."}},
     {"reset.button", {"Auf Werkseinstellung zurücksetzen", "Reset to factory settings"}},
     {"reset.title", {"Auf Werkseinstellung zurücksetzen?", "Reset to factory settings?"}},
     {"reset.question",
@@ -174,6 +186,9 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
      {"Ziel erreicht: Die Aufgabe ist gelöst.", "Goal reached: the task is solved."}},
     {"exercise.notMet", {"Das Ziel ist noch nicht erreicht.", "The goal is not reached yet."}},
     {"exercise.solvedTitle", {"{title} (gelöst)", "{title} (solved)"}},
+    {"exercise.goals", {"Ziele", "Goals"}},
+    {"exercise.goalMet", {"erfüllt", "met"}},
+    {"exercise.goalOpen", {"offen", "open"}},
     {"exercise.bad",
      {"Die Übung lässt sich nicht öffnen: {reason}", "The exercise cannot be opened: {reason}"}},
     // An exercise's goals, each worded from the field it names, its comparison and its target,

@@ -5,8 +5,11 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import {
+    choosePreference,
     codeAfter,
     currentRow,
+    dialogOpen,
+    openDialog,
     deviceAfter,
     loadTalmun,
     menuMapRows,
@@ -62,7 +65,7 @@ describe(`around the device in ${browserName}`, () => {
     }
 
     it(
-        "landmarks: the heading, the device in main, everything else in a named region beside it",
+        "landmarks: the heading in the banner, the device and the bar beside it in main, everything else in a named region beside them",
         { timeout: TEST_TIMEOUT_MS },
         () =>
             suite.onPage(async (session) => {
@@ -70,11 +73,16 @@ describe(`around the device in ${browserName}`, () => {
                 const layout = await session.page.evaluate(() => {
                     const main = document.querySelectorAll("main");
                     const aside = document.querySelector("aside");
-                    // Whatever shows text or takes input outside both.
+                    const banner = document.querySelector("body > header");
+                    const named = (/** @type {Element} */ section) => {
+                        const id = section.getAttribute("aria-labelledby") ?? "";
+                        return document.getElementById(id)?.textContent ?? "";
+                    };
+                    // Whatever shows text or takes input outside the three.
                     const outside = [...document.body.querySelectorAll("*")]
                         .filter(
                             (element) =>
-                                !element.closest("main, aside, script, [hidden]") &&
+                                !element.closest("main, aside, body > header, script, [hidden]") &&
                                 element.id !== "hint" &&
                                 element.getClientRects().length > 0,
                         )
@@ -83,13 +91,14 @@ describe(`around the device in ${browserName}`, () => {
                         mains: main.length,
                         formInMain: main[0]?.contains(document.getElementById("Form1")),
                         heading: [...document.querySelectorAll("h1")].map((h) => h.textContent),
+                        headingInBanner: banner?.contains(document.querySelector("h1")),
                         aside: aside?.getAttribute("aria-label"),
+                        besideDevice: [
+                            ...(main[0]?.querySelectorAll("section[aria-labelledby]") ?? []),
+                        ].map(named),
                         sections: [
                             ...(aside?.querySelectorAll("section[aria-labelledby]") ?? []),
-                        ].map((section) => {
-                            const id = section.getAttribute("aria-labelledby") ?? "";
-                            return document.getElementById(id)?.textContent ?? "";
-                        }),
+                        ].map(named),
                         outputs: document.querySelector("aside #outputs") !== null,
                         outside,
                     };
@@ -99,14 +108,14 @@ describe(`around the device in ${browserName}`, () => {
                     mains: 1,
                     formInMain: true,
                     heading: [texts["page.heading"]],
+                    headingInBanner: true,
                     aside: texts["page.around"],
+                    // The open exercise joins the status there once one is opened.
+                    besideDevice: [texts["status.heading"], ""],
                     sections: [
-                        texts["page.view"],
                         texts["session.heading"],
-                        texts["status.heading"],
                         texts["diagram.heading"],
                         texts["map.heading"],
-                        texts["help.heading"],
                     ],
                     outputs: true,
                     outside: [],
@@ -292,7 +301,7 @@ describe(`around the device in ${browserName}`, () => {
     );
 
     it(
-        "the help: shut at first; what the keys, the display, the slider and the unit label do, the slider's keys and the shortcuts",
+        "the help: a dialog behind the toolbar's \"?\" button, named by its title; what the keys, the display, the slider and the unit label do, the slider's keys and the shortcuts; Escape closes it and the focus goes back",
         { timeout: TEST_TIMEOUT_MS },
         () =>
             suite.onPage(async (session) => {
@@ -300,17 +309,34 @@ describe(`around the device in ${browserName}`, () => {
                 const texts = textsIn("de");
                 const help = () =>
                     session.page.$eval("#help", (element) => ({
-                        open: /** @type {HTMLDetailsElement} */ (element).open,
-                        summary: element.querySelector("summary")?.textContent,
+                        open: /** @type {HTMLDialogElement} */ (element).open,
+                        name: document.getElementById(element.getAttribute("aria-labelledby") ?? "")
+                            ?.textContent,
+                        button: document.getElementById("help-button")?.textContent,
+                        buttonControls: document
+                            .getElementById("help-button")
+                            ?.getAttribute("aria-controls"),
+                        focusInside: element.contains(document.activeElement),
                         text: /** @type {HTMLElement} */ (element).innerText,
                     }));
-                assert.equal((await help()).open, false);
-                assert.equal((await help()).summary, "So geht's");
-                await pressElement(session, "#help summary");
-                const shown = await session.waitFor("the help opens", async () => {
-                    const now = await help();
-                    return now.open ? now : undefined;
-                });
+                const closed = await help();
+                assert.deepEqual(
+                    {
+                        open: closed.open,
+                        name: closed.name,
+                        button: closed.button,
+                        controls: closed.buttonControls,
+                    },
+                    {
+                        open: false,
+                        name: "So geht's",
+                        button: `${texts["toolbar.helpMark"]}${texts["toolbar.help"]}`,
+                        controls: "help",
+                    },
+                );
+                await openDialog(session, "help");
+                const shown = await help();
+                assert.ok(shown.focusInside, "the focus goes into the dialog");
                 const settings = talmun.sliderSettings();
                 const fill = (/** @type {string | undefined} */ text) =>
                     (text ?? "")
@@ -343,6 +369,15 @@ describe(`around the device in ${browserName}`, () => {
                         `the help lists ${key} for ${event} in ${JSON.stringify(pairs)}`,
                     );
                 }
+                await session.page.keyboard.press("Escape");
+                await session.waitFor("Escape closes the help", async () =>
+                    (await dialogOpen(session, "help")) ? undefined : true,
+                );
+                assert.equal(
+                    await session.page.evaluate(() => document.activeElement?.id),
+                    "help-button",
+                    "the focus goes back to the button that opened it",
+                );
             }),
     );
 
@@ -355,7 +390,7 @@ describe(`around the device in ${browserName}`, () => {
         return session.page.evaluate(() => ({
             lang: document.documentElement.lang,
             heading: document.querySelector("h1")?.textContent,
-            helpTitle: document.querySelector("#help summary")?.textContent,
+            helpTitle: document.getElementById("help-title")?.textContent,
             checked: /** @type {HTMLInputElement | null} */ (
                 document.querySelector('input[name="language"]:checked')
             )?.value,
@@ -422,13 +457,13 @@ describe(`around the device in ${browserName}`, () => {
                 await statusLine(session);
                 await work(session, events);
                 await inLanguage(session, "de", events, { hash: "", stored: null });
-                await pressElement(session, 'input[name="language"][value="en"]');
+                await choosePreference(session, "language", "en");
                 await inLanguage(session, "en", events, { hash: "#lang=en", stored: "en" });
                 // The reload keeps the device too.
                 await session.page.reload({ waitUntil: "load" });
                 await statusLine(session);
                 await inLanguage(session, "en", events, { hash: "#lang=en", stored: "en" });
-                await pressElement(session, 'input[name="language"][value="de"]');
+                await choosePreference(session, "language", "de");
                 await inLanguage(session, "de", events, { hash: "", stored: "de" });
                 await session.page.reload({ waitUntil: "load" });
                 await statusLine(session);
@@ -457,7 +492,7 @@ describe(`around the device in ${browserName}`, () => {
                     await statusLine(session);
                     await inLanguage(session, "en", [], { hash: "#lang=en", stored: "de" });
                     const entries = await session.page.evaluate(() => history.length);
-                    await pressElement(session, 'input[name="size"][value="fit"]');
+                    await choosePreference(session, "size", "fit");
                     await session.waitFor("the size joins the address", () =>
                         session.page.evaluate(() => {
                             const shown = new URLSearchParams(window.location.hash.slice(1));

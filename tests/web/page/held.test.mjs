@@ -14,6 +14,7 @@ import {
     codeAfter,
     hintShows,
     loadTalmun,
+    openDialog,
     pressElement,
 } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
@@ -449,7 +450,8 @@ describe(`held keys in ${browserName}`, () => {
                         Math.round((shown - 8) * 100),
                         "no step more at the release",
                     );
-                    // Turned off, it is off for the next page too.
+                    // Turned off in the preferences, it is off for the next page too.
+                    await openDialog(session, "preferences");
                     await pressElement(session, "#mouse-repeat");
                     assert.equal(
                         await page.evaluate((key) => localStorage.getItem(key), MOUSE_REPEAT_KEY),

@@ -1,11 +1,15 @@
-// The form's size on the screen. At "actual" it is shown at 1:1 wherever it fits and scaled
-// down as a whole, keeping its proportions, where the window is narrower or lower; at "fit" it
-// fills the room the window leaves it, larger or smaller. The room is the device area's width
-// and the window's height less the heading above the form and the area's padding. The form
-// keeps its own pixels and is scaled by a transform, so that every control inside lays out as
-// at 1:1; its pictures and canvases are drawn for the scale (pixel_ratio.ts).
+// The form's size and arrangement on the screen. At "actual" it is shown at 1:1 wherever it
+// fits; where the window is too narrow or too low for that, the page takes its touch layout
+// (touch_layout.ts): the front plate across the screen, the window's texts as page text. At
+// "fit" the whole window fills the room the page leaves it, larger or smaller. The room is the
+// device view's content box across and the window's height less the view's padding and what
+// the style sheet reserves above the form (--device-reserve: the toolbar's row where it stands
+// above the form). The form keeps its own pixels and is scaled by a transform, so that every
+// control inside lays out as at 1:1; its pictures and canvases are drawn for the scale
+// (pixel_ratio.ts).
 
 import { setFormScale } from "./pixel_ratio.js";
+import type { TouchLayout } from "./touch_layout.js";
 
 export const kFormSizes = ["actual", "fit"] as const;
 export type FormSize = (typeof kFormSizes)[number];
@@ -14,15 +18,14 @@ export type FormSize = (typeof kFormSizes)[number];
 const kScaledAttribute = "data-scaled";
 
 export interface FormLayout {
-    // The device area, whose content box is the room across.
+    // The device view, whose content box is the room across.
     area: HTMLElement;
     // The form's box in the layout, sized to the form as shown.
     frame: HTMLElement;
     form: HTMLElement;
-    // What stands above the form in the device area.
-    heading: HTMLElement;
     width: number;
     height: number;
+    touch: TouchLayout;
 }
 
 export class FormScaler {
@@ -31,6 +34,17 @@ export class FormScaler {
 
     constructor(private readonly layout: FormLayout) {
         window.addEventListener("resize", () => this.update());
+        // Where the device with the bar below it is higher than the window, it stays in view
+        // with its bottom at the window's bottom rather than its top at the top (page.css).
+        const device = layout.area.parentElement;
+        if (device !== null) {
+            const keepInView = (): void => {
+                const over = device.getBoundingClientRect().height - window.innerHeight;
+                document.body.style.setProperty("--device-top", `${Math.min(0, -over)}px`);
+            };
+            new ResizeObserver(keepInView).observe(device);
+            window.addEventListener("resize", keepInView);
+        }
     }
 
     get current(): number {
@@ -42,18 +56,45 @@ export class FormScaler {
         this.update();
     }
 
-    // Called again when the heading's text changes: it takes room from the form.
+    // Called again when a text of the page changes: it may take room from the form.
     update(): void {
-        const { area, frame, form, width, height } = this.layout;
-        const room = roomOf(area, this.layout.heading);
+        // On paper the device is not shown (page.css): the screen's layout stays as it is.
+        if (window.matchMedia("print").matches) return;
+        const { area, frame, form, width, height, touch } = this.layout;
+        const body = document.body;
+        // The room is that of the window's layout with the form as large as it may be.
+        body.dataset["layout"] = "window";
+        body.dataset["size"] = "fit";
+        const room = roomOf(area);
+        body.dataset["size"] = this.size;
         const fitting = Math.min(room.width / width, room.height / height);
-        const scale = Math.max(0, this.size === "fit" ? fitting : Math.min(1, fitting));
-        frame.style.width = `${width * scale}px`;
-        frame.style.height = `${height * scale}px`;
-        // At 1:1 the form carries no transform at all, so that it is drawn as it always was.
-        form.style.transform = scale === 1 ? "" : `scale(${scale})`;
+        let scale = Math.max(0, this.size === "fit" ? fitting : 1);
+        if (this.size === "actual" && fitting < 1) {
+            // The touch layout keeps no room for scroll bars that the window's keeps.
+            body.dataset["layout"] = "touch";
+            const view = document.documentElement;
+            const placement = touch.placement(view.clientWidth, view.clientHeight);
+            scale = placement.scale;
+            body.dataset["plate"] = placement.plate;
+            const region = touch.regionSize(scale);
+            frame.style.width = `${region.width}px`;
+            frame.style.height = "";
+            form.style.transform = "";
+            body.style.setProperty("--plate-scale", String(scale));
+            body.style.setProperty("--plate-width", `${region.width}px`);
+            body.style.setProperty("--plate-height", `${region.height}px`);
+            touch.show(true);
+        } else {
+            touch.show(false);
+            delete body.dataset["plate"];
+            frame.style.width = `${width * scale}px`;
+            frame.style.height = `${height * scale}px`;
+            // At 1:1 the form carries no transform at all, so that it is drawn as it always was.
+            form.style.transform = scale === 1 ? "" : `scale(${scale})`;
+            body.style.setProperty("--plate-scale", String(scale));
+        }
         frame.toggleAttribute(kScaledAttribute, scale !== 1);
-        document.body.toggleAttribute(kScaledAttribute, scale < 1);
+        body.toggleAttribute(kScaledAttribute, body.dataset["layout"] === "window" && scale < 1);
         if (scale !== this.scale) {
             this.scale = scale;
             setFormScale(scale);
@@ -65,19 +106,14 @@ function pixels(value: string): number {
     return Number.parseFloat(value) || 0;
 }
 
-function roomOf(area: HTMLElement, heading: HTMLElement): { width: number; height: number } {
+function roomOf(area: HTMLElement): { width: number; height: number } {
     const style = getComputedStyle(area);
-    const headingStyle = getComputedStyle(heading);
-    const headingBlock =
-        heading.getBoundingClientRect().height +
-        pixels(headingStyle.marginTop) +
-        pixels(headingStyle.marginBottom);
     return {
         width: area.clientWidth - pixels(style.paddingLeft) - pixels(style.paddingRight),
         height:
             document.documentElement.clientHeight -
             pixels(style.paddingTop) -
             pixels(style.paddingBottom) -
-            headingBlock,
+            pixels(style.getPropertyValue("--device-reserve")),
     };
 }

@@ -218,7 +218,8 @@ export class SliderView {
         this.element.setPointerCapture(event.pointerId);
         const x = this.localX(event);
         const thumbLeft = this.thumbLeftAt(this.position);
-        const onThumb = x >= thumbLeft && x < thumbLeft + kThumbLength;
+        const reach = this.fingerReach(event);
+        const onThumb = x >= thumbLeft - reach && x < thumbLeft + kThumbLength + reach;
         this.drag = {
             pointerId: event.pointerId,
             grabOffset: onThumb ? x - thumbLeft : undefined,
@@ -226,6 +227,19 @@ export class SliderView {
             repeat: undefined,
         };
         if (!onThumb) this.pageTowardPointer(kRepeatDelayMs);
+    }
+
+    // How far beside the thumb a finger or a pen still grabs it, in the control's pixels: the
+    // thumb is narrower than a fingertip, and grabbed anywhere within the page's touch target
+    // (--touch-target, page.css) around its middle. The mouse grabs the thumb itself.
+    private fingerReach(event: PointerEvent): number {
+        if (event.pointerType === "mouse") return 0;
+        const target = Number.parseFloat(
+            getComputedStyle(this.element).getPropertyValue("--touch-target"),
+        );
+        const shown = this.element.getBoundingClientRect().width / this.width;
+        if (!Number.isFinite(target) || shown <= 0) return 0;
+        return Math.max(0, (target / shown - kThumbLength) / 2);
     }
 
     // One page step toward the pointer, repeated while the press lasts and the thumb has not

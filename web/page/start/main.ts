@@ -14,6 +14,7 @@ import { nextTask } from "./next_task.js";
 import { pictureRatio } from "../face/pixel_ratio.js";
 import { Form } from "../face/form.js";
 import { FormScaler, kFormSizes } from "../face/scale.js";
+import { TouchLayout } from "../face/touch_layout.js";
 import {
     eventFailure,
     kNoCanvas,
@@ -31,9 +32,14 @@ import { FaceTexts } from "./texts.js";
 
 const kFormId = "Form1";
 const kHeadingId = "page-heading";
-const kDeviceAreaId = "device";
+const kDeviceViewId = "device-view";
 const kFrameId = "form-frame";
 const kTrainerAreaId = "around";
+// The page's toolbar, the bar of what the device and the exercise report beside the device,
+// and the place of the window's texts in the touch layout.
+const kToolbarId = "toolbar";
+const kFeedbackId = "feedback";
+const kWindowTextsId = "window-texts";
 // Where the switching diagrams go, a section of what stands around the form.
 const kOutputsId = "outputs";
 // The choices kept in the address and in the browser's storage.
@@ -129,6 +135,9 @@ interface PageParts {
     area: HTMLElement;
     frame: HTMLElement;
     trainerArea: HTMLElement;
+    toolbar: HTMLElement;
+    feedback: HTMLElement;
+    windowTexts: HTMLElement;
 }
 
 function partsOf(): PageParts {
@@ -139,9 +148,12 @@ function partsOf(): PageParts {
     };
     return {
         heading: part(kHeadingId),
-        area: part(kDeviceAreaId),
+        area: part(kDeviceViewId),
         frame: part(kFrameId),
         trainerArea: part(kTrainerAreaId),
+        toolbar: part(kToolbarId),
+        feedback: part(kFeedbackId),
+        windowTexts: part(kWindowTextsId),
     };
 }
 
@@ -208,13 +220,14 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     };
     showPageTexts();
     const settings = startData.window();
+    const touch = new TouchLayout(startData.controls(language), parts.windowTexts);
     const scaler = new FormScaler({
         area: parts.area,
         frame: parts.frame,
         form: root,
-        heading: parts.heading,
         width: settings.clientWidth,
         height: settings.clientHeight,
+        touch,
     });
     scaler.show(size);
     // The form's scale now known, so is the scale of its pictures.
@@ -291,6 +304,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         },
         { mouseRepeats },
     );
+    touch.formBuilt();
     let sessionProblem: Message | undefined;
     // The device switched on with its slider where it stood before any event; then what came
     // before it ran.
@@ -359,7 +373,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             reset: () => run(now, () => session.reset()),
         };
         trainerArea = new TrainerArea(
-            parts.trainerArea,
+            { aside: parts.trainerArea, toolbar: parts.toolbar, feedback: parts.feedback },
             talmun,
             actions,
             { mouseRepeat: mouseRepeats },
@@ -381,6 +395,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             setAddressParameter,
         });
         trainerArea.session.add(exercises);
+        trainerArea.addFeedback(exercises.panel);
         exercises.fromAddress(startCode === undefined);
         trainerArea.setTexts(texts, size);
         const outputs = document.getElementById(kOutputsId);

@@ -23,6 +23,9 @@ export interface ExerciseActions {
 
 export class ExerciseControls {
     readonly elements: HTMLElement[];
+    // The open exercise, for the bar beside the device: its title, task, hint, goals and
+    // whether they are met.
+    readonly panel: HTMLElement;
     private readonly heading: HTMLElement;
     private readonly choice: HTMLSelectElement;
     private readonly choiceLabel: HTMLLabelElement;
@@ -35,9 +38,13 @@ export class ExerciseControls {
     private readonly hintButton: HTMLButtonElement;
     private readonly hint: HTMLElement;
     private readonly goal: HTMLElement;
+    private readonly goalsHeading: HTMLElement;
+    private readonly goals: HTMLUListElement;
     private readonly builtins: readonly BuiltinExercise[];
     private texts: FaceTexts | undefined;
     private current: ExerciseState | undefined;
+    // The goals as last shown, so that an event that changes none writes nothing.
+    private shownGoals = "";
 
     constructor(
         document: Document,
@@ -66,7 +73,7 @@ export class ExerciseControls {
                     .arrayBuffer()
                     .then((bytes) => this.take(undefined, new Uint8Array(bytes))),
         ));
-        this.title = document.createElement("h4");
+        this.title = document.createElement("h2");
         this.title.id = "exercise-title";
         this.task = document.createElement("p");
         this.task.id = "exercise-task";
@@ -79,16 +86,31 @@ export class ExerciseControls {
         this.goal = document.createElement("p");
         this.goal.id = "exercise-goal";
         this.goal.setAttribute("role", "status");
-        this.shown = document.createElement("div");
+        this.goalsHeading = document.createElement("h3");
+        this.goalsHeading.id = "exercise-goals-heading";
+        this.goals = document.createElement("ul");
+        this.goals.id = "exercise-goals";
+        this.goals.setAttribute("aria-labelledby", this.goalsHeading.id);
+        this.shown = document.createElement("section");
         this.shown.id = "exercise";
+        this.shown.setAttribute("aria-labelledby", this.title.id);
         this.shown.hidden = true;
-        this.shown.append(this.title, this.task, this.hintButton, this.hint, this.goal);
+        this.shown.append(
+            this.title,
+            this.task,
+            this.goalsHeading,
+            this.goals,
+            this.goal,
+            this.hintButton,
+            this.hint,
+        );
+        this.panel = this.shown;
         const choose = document.createElement("div");
         choose.append(this.choiceLabel, this.choice, this.begin, this.open, this.picker);
         const group = document.createElement("div");
         group.setAttribute("role", "group");
         group.setAttribute("aria-labelledby", this.heading.id);
-        group.append(this.heading, choose, this.shown);
+        group.append(this.heading, choose);
         this.elements = [group];
     }
 
@@ -124,7 +146,9 @@ export class ExerciseControls {
         if (exercise.solved && exercise.id !== null) remember(exercise.id);
         const before = this.current;
         this.current = exercise;
-        if (before?.allMet === exercise.allMet && this.goal.textContent !== "") return;
+        if (before?.allMet === exercise.allMet && this.goal.textContent !== "") {
+            return this.showGoals(exercise);
+        }
         this.render();
     }
 
@@ -136,6 +160,7 @@ export class ExerciseControls {
     // one is reported and changes nothing.
     // The page follows what it played, and with it the exercise.
     private take(id: string | undefined, bytes: Uint8Array | undefined, keepDevice = false): void {
+        let opened = false;
         this.actions.played(() => {
             try {
                 if (id !== undefined) this.session.openBuiltinExercise(id, keepDevice);
@@ -149,7 +174,9 @@ export class ExerciseControls {
             this.hintButton.setAttribute("aria-expanded", "false");
             this.actions.setAddressParameter(kExerciseParameter, id);
             this.goal.textContent = "";
+            opened = true;
         });
+        if (opened) withDevice(this.panel);
     }
 
     private toggleHint(): void {
@@ -179,7 +206,47 @@ export class ExerciseControls {
         this.hint.textContent = exercise.hint?.[texts.language] ?? "";
         const goal = texts.get(exercise.allMet ? "exercise.met" : "exercise.notMet");
         if (this.goal.textContent !== goal) this.goal.textContent = goal;
+        this.goal.classList.toggle("met", exercise.allMet);
+        this.goalsHeading.textContent = texts.get("exercise.goals");
+        this.shownGoals = "";
+        this.showGoals(exercise);
     }
+
+    // Each goal as the device meets it now: its wording, what its field holds, met or open,
+    // said in words and not by the mark alone.
+    private showGoals(exercise: ExerciseState): void {
+        const { texts } = this;
+        if (texts === undefined) return;
+        const shown = JSON.stringify(exercise.goals);
+        if (shown === this.shownGoals) return;
+        this.shownGoals = shown;
+        this.goals.replaceChildren(
+            ...exercise.goals.map(({ met, wording, now }) => {
+                const item = document.createElement("li");
+                item.className = met ? "met" : "open";
+                const what = document.createElement("span");
+                what.className = "wording";
+                what.textContent = wording[texts.language];
+                const held = document.createElement("span");
+                held.className = "now";
+                held.textContent = now[texts.language];
+                const state = document.createElement("span");
+                state.className = "state";
+                state.textContent = texts.get(met ? "exercise.goalMet" : "exercise.goalOpen");
+                item.append(what, " ", held, " ", state);
+                return item;
+            }),
+        );
+    }
+}
+
+// An exercise just opened must be seen with the device it is done on: where its panel lies
+// off the screen (it was chosen further down the page), the page goes back to its top, where
+// the device and the bar beside it stand together in every layout.
+function withDevice(panel: HTMLElement): void {
+    const { top } = panel.getBoundingClientRect();
+    if (top >= 0 && top < window.innerHeight) return;
+    window.scrollTo({ top: 0, behavior: "instant" });
 }
 
 // The built-in exercises solved in this browser, by id.

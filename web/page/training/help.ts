@@ -1,5 +1,5 @@
-// The short help: what each control of the device does and which keys work it, in a
-// disclosure that stays shut until asked for. The keys come from the module's tables, so the
+// The short help: what each control of the device does and which keys work it, in a dialog
+// of its own behind the toolbar's "?" button. The keys come from the module's tables, so the
 // help names exactly the keys the page answers to.
 
 import type { SliderKey, SliderSettings, TalmunModule } from "../../module/talmun-module.js";
@@ -9,25 +9,13 @@ import type { FaceTexts } from "../start/texts.js";
 const kControlTexts = ["help.keys", "help.display", "help.slider", "help.unit"] as const;
 
 export class Help {
-    readonly element: HTMLDetailsElement;
-    // Names the help as a whole.
-    readonly summary: HTMLElement;
-    private readonly body: HTMLElement;
-
     constructor(
-        document: Document,
+        // Where the help goes: the body of its dialog.
+        private readonly body: HTMLElement,
         private readonly talmun: TalmunModule,
-    ) {
-        this.element = document.createElement("details");
-        this.element.id = "help";
-        this.summary = document.createElement("summary");
-        this.summary.id = "help-heading";
-        this.body = document.createElement("div");
-        this.element.append(this.summary, this.body);
-    }
+    ) {}
 
     show(texts: FaceTexts): void {
-        this.summary.textContent = texts.get("help.heading");
         const settings = this.talmun.sliderSettings();
         const controls = list(
             kControlTexts.map((id) =>

@@ -145,6 +145,42 @@ export function hintShows(session, hint, what) {
     );
 }
 
+/**
+ * Whether the dialog `id` is open as a modal dialog.
+ * @param {PageSession} session @param {string} id
+ */
+export function dialogOpen(session, id) {
+    return session.page.$eval(`#${id}`, (dialog) =>
+        dialog instanceof HTMLDialogElement ? dialog.open && dialog.matches(":modal") : false,
+    );
+}
+
+/**
+ * Opens the dialog `id` from its toolbar button (`#ID-button`) and waits until it is open.
+ * @param {PageSession} session @param {string} id @param {{ touch?: boolean }} [how]
+ */
+export async function openDialog(session, id, how = {}) {
+    await pressElement(session, `#${id}-button`, how);
+    await session.waitFor(`the dialog ${id} open`, async () =>
+        (await dialogOpen(session, id)) ? true : undefined,
+    );
+}
+
+/**
+ * A choice of the preferences: the dialog opened from the toolbar, the option `value` of the
+ * group `name` pressed, the dialog closed again.
+ * @param {PageSession} session @param {string} name @param {string} value
+ * @param {{ touch?: boolean }} [how]
+ */
+export async function choosePreference(session, name, value, how = {}) {
+    await openDialog(session, "preferences", how);
+    await pressElement(session, `input[name="${name}"][value="${value}"]`, how);
+    await pressElement(session, "#preferences-close", how);
+    await session.waitFor("the preferences closed", async () =>
+        (await dialogOpen(session, "preferences")) ? undefined : true,
+    );
+}
+
 /** The rows of the menu map, each its cells' texts and whether it is marked current. @param {PageSession} session */
 export function menuMapRows(session) {
     return session.page.$$eval("#menu-map tbody tr", (rows) =>
