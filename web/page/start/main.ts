@@ -28,6 +28,7 @@ import { RecordingCopy } from "./recording_copy.js";
 import { downloadScript } from "../training/session.js";
 import { StartData } from "./start_data.js";
 import { FaceTexts } from "./texts.js";
+import { LmsLink } from "../scorm/lms_link.js";
 
 const kFormId = "Form1";
 const kHeadingId = "page-heading";
@@ -171,6 +172,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     await loadFonts(embeddedFonts());
     openStorage();
     const startData = StartData.fromPage();
+    // A learning package's page: its course, reported to the learning platform.
+    const lms = LmsLink.fromPage(window);
     let module: Promise<TalmunModule> | undefined;
     // The session once its module runs.
     let running: Running | undefined;
@@ -265,6 +268,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             shown(session.view());
             form.announce(session.announcements(), talmun.settleMilliseconds());
             exercises?.follow();
+            lms?.follow();
             if (trainerArea !== undefined) following.request();
         });
     // The page's clicks, keys and the slider.
@@ -294,7 +298,10 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         const session = new talmun.Session();
         session.setLanguage(texts.language);
         const now = { talmun, session };
-        run(now, () => switchOn(session));
+        run(now, () => {
+            switchOn(session);
+            lms?.begin(session);
+        });
         running = now;
         for (const { word, position } of waiting.splice(0)) user(word, position);
         return now;
@@ -359,7 +366,12 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             setAddressParameter,
         });
         trainerArea.session.add(exercises);
-        exercises.fromAddress(startCode === undefined);
+        if (lms === undefined) {
+            exercises.fromAddress(startCode === undefined);
+        } else {
+            trainerArea.session.add(lms.part(document, { played }));
+            exercises.follow();
+        }
         trainerArea.setTexts(texts, size);
         const outputs = document.getElementById(kOutputsId);
         if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);
