@@ -69,7 +69,8 @@ export class LmsLink {
     }
 
     // Once the session runs: its course, the platform found and told that the learner is
-    // here, and the course started, resumed from what the platform kept.
+    // here, and the course started, resumed from what the platform kept. The page follows it
+    // as it follows every event.
     begin(session: Session): void {
         this.session = session;
         for (const { id, text } of this.course) session.addCourseExercise(id, text);
@@ -92,7 +93,6 @@ export class LmsLink {
         this.window.document.addEventListener("visibilitychange", () => {
             if (this.window.document.visibilityState === "hidden") this.store(true);
         });
-        this.follow();
     }
 
     // After anything the session did.

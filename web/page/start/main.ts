@@ -197,7 +197,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     const sizeChoice = new PageChoice(kSizeParameter, kSizeKey, kFormSizes, kFormSizes[0]);
     const startCode = addressParameter(kSessionParameter);
     const language = languageChoice.initial();
-    if (!startData.shows(language, startCode)) await started();
+    // A learning package's first frame shows its exercise's device, which the module starts.
+    if (lms !== undefined || !startData.shows(language, startCode)) await started();
     let texts = FaceTexts.of(startData, language);
     let size = sizeChoice.initial();
     const showPageTexts = (): void => {
