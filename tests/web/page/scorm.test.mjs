@@ -37,7 +37,8 @@ const TIME_SPAN = /^\d{4}:\d{2}:\d{2}\.\d{2}$/;
 const browserName = browserFromEnvironment();
 
 /**
- * The platform's page: the run-time, and what starts it with a package's page in a frame. The
+ * The platform's page: the run-time, and what starts it with a package's page in a frame (or
+ * in a window of its own, which the platform's page opens). The
  * run-time sends each commit to /commit (flattened: one member per element) and the last one,
  * when the package finishes, to /commit?terminate=true.
  * @param {string} runtime the run-time's script
@@ -49,7 +50,7 @@ function platformPage(runtime) {
 <script>${runtime}</script>
 <script>
 window.platform = {
-    start(src, suspendData) {
+    start(src, suspendData, inWindow) {
         const api = new Scorm12API({
             logLevel: 5,
             lmsCommitUrl: location.origin + "/commit",
@@ -63,6 +64,10 @@ window.platform = {
         api.on("LMSFinish", () => ++calls.finish);
         api.on("LMSSetValue.cmi.*", (element, value) => calls.sets.push([element, value]));
         window.API = api;
+        if (inWindow) {
+            this.opened = window.open(src, "package", "width=1000,height=900");
+            return;
+        }
         const frame = document.createElement("iframe");
         frame.width = "1000";
         frame.height = "900";
@@ -70,6 +75,7 @@ window.platform = {
         document.body.append(frame);
     },
     leave() {
+        if (this.opened) return this.opened.close();
         document.querySelector("iframe").remove();
     },
 };
@@ -231,21 +237,31 @@ describe(`learning packages under a SCORM 1.2 run-time in ${browserName}`, () =>
     }
 
     /**
-     * The platform's page with the package `name` in its frame, resumed from `suspendData` if
-     * given; resolves with the package's frame once its course stands beside the device.
+     * The platform's page with the package `name` in its frame, or in a window of its own,
+     * resumed from `suspendData` if given; resolves with the package's frame once its course
+     * stands beside the device.
      * @param {Page} page @param {string} name @param {string} [suspendData]
+     * @param {boolean} [inWindow]
      */
-    async function launchPackage(page, name, suspendData) {
+    async function launchPackage(page, name, suspendData, inWindow = false) {
         assert.ok(server);
         await page.goto(`${server.origin}/platform.html`, { waitUntil: "load" });
+        const address = `/${name}/${PAGE_NAME}`;
+        const opened = inWindow
+            ? browser.waitForTarget((target) => target.url().endsWith(address))
+            : undefined;
         await page.evaluate(
-            (src, data) => /** @type {any} */ (window).platform.start(src, data),
-            `/${name}/${PAGE_NAME}`,
+            (src, data, own) => /** @type {any} */ (window).platform.start(src, data, own),
+            address,
             suspendData,
+            inWindow,
         );
-        const frame = await waitFor("the package's frame", async () =>
-            page.frames().find((each) => each.url().endsWith(`/${name}/${PAGE_NAME}`)),
-        );
+        const popup = await (await opened)?.page();
+        const frame =
+            popup?.mainFrame() ??
+            (await waitFor("the package's frame", async () =>
+                page.frames().find((each) => each.url().endsWith(address)),
+            ));
         await waitFor("the course beside the device", async () =>
             (await frame.$("#scorm-progress")) === null ? undefined : true,
         );
@@ -412,6 +428,28 @@ describe(`learning packages under a SCORM 1.2 run-time in ${browserName}`, () =>
                         progress.startsWith(expected.split(" Ergebnis")[0] ?? ""),
                     progress,
                 );
+            }),
+    );
+
+    it(
+        "in a window of its own, the package finds the platform through the window that opened it",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPlatform(async (page, platform) => {
+                const [first] = talmun.exercises();
+                assert.ok(first);
+                const frame = await launchPackage(page, `talmun-${first.id}`, undefined, true);
+                assert.equal(await textIn(frame, "#scorm-connection"), texts["scorm.connected"]);
+                const started = await waitFor(
+                    "the start reported",
+                    async () => (await lastSet(page))["cmi.core.lesson_status"],
+                );
+                assert.equal(started, "incomplete");
+                await page.evaluate(() => /** @type {any} */ (window).platform.leave());
+                await waitFor("the finish", async () =>
+                    platform.commits.find(({ terminate }) => terminate),
+                );
+                assert.deepEqual(await calls(page), { initialize: 1, finish: 1 });
             }),
     );
 
