@@ -123,6 +123,8 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"size.label", {"Größe des Geräts", "Size of the device"}},
     {"size.actual", {"1:1", "1:1"}},
     {"size.fit", {"An Fenster anpassen", "Fit to window"}},
+    {"keys.mouseRepeat",
+     {"Gehaltene Taste wiederholt auch mit der Maus", "A held key repeats with the mouse too"}},
     {"reset.button", {"Auf Werkseinstellung zurücksetzen", "Reset to factory settings"}},
     {"reset.title", {"Auf Werkseinstellung zurücksetzen?", "Reset to factory settings?"}},
     {"reset.question",

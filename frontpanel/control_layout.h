@@ -103,6 +103,14 @@ inline constexpr std::array<ControlLayout, 24> kControlLayout = {{
      std::nullopt, std::nullopt},
 }};
 
+// The control of that name, or nullptr for none.
+inline constexpr const ControlLayout* controlLayoutNamed(std::string_view name) {
+    for (const ControlLayout& control : kControlLayout) {
+        if (control.name == name) return &control;
+    }
+    return nullptr;
+}
+
 // The keyboard reaches every control that sends an event.
 inline constexpr bool reachedByKeyboard(const ControlLayout& control) {
     return control.event.has_value();

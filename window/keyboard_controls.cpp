@@ -10,6 +10,7 @@
 
 #include "control_layout.h"
 #include "key_names.h"
+#include "key_repeat.h"
 #include "look.h"
 
 namespace talmun {
@@ -43,9 +44,7 @@ bool hasCommandModifier(const QKeyEvent& event) {
 }
 
 const ControlLayout& layoutOf(std::string_view name) {
-    for (const ControlLayout& layout : kControlLayout) {
-        if (layout.name == name) return layout;
-    }
+    if (const ControlLayout* layout = controlLayoutNamed(name)) return *layout;
     qFatal("the control table has no control %.*s", static_cast<int>(name.size()), name.data());
 }
 
@@ -94,7 +93,7 @@ TKeyboardControls::TKeyboardControls(QWidget& form, std::function<void(Event)> s
         if (layout.kind != ControlKind::slider && layout.kind != ControlKind::unitLabel) {
             control->setFocusPolicy(Qt::TabFocus);
         }
-        reached_.push_back({control, *layout.event});
+        reached_.push_back({control, *layout.event, repeatsWhenHeld(layout.kind)});
     }
     // The same order for the focus that comes into the form from a larger window round it.
     for (std::size_t i = 1; i < reached_.size(); ++i) {
@@ -143,6 +142,12 @@ bool TKeyboardControls::keyPressed(QObject* watched, const QKeyEvent& event) {
     }
     if (hasCommandModifier(event)) return false;
     setKeyboard(true);
+    const PhysicalKey physical{event.nativeScanCode(), event.key()};
+    // The key's repeat goes on the press it holds, whatever it types by now.
+    if (event.isAutoRepeat() && held_ && held_->key == physical) {
+        if (held_->repeats) send_(held_->event);
+        return true;
+    }
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         const bool backward =
             event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
@@ -152,27 +157,28 @@ bool TKeyboardControls::keyPressed(QObject* watched, const QKeyEvent& event) {
     if (const ButtonKey* key = buttonKeyOf(event.key())) {
         const Reached* reached = reachedByControl(watched);
         if (reached == nullptr || reached->event == Event::slider) return false;
-        if (!event.isAutoRepeat()) press(event.key(), *reached, key->clickAt);
+        if (!event.isAutoRepeat()) press(physical, *reached, key->clickAt, false);
         return true;
     }
     if (const ControlShortcut* shortcut = shortcutOf(event.text())) {
-        if (!event.isAutoRepeat())
-            press(event.key(), *reachedByEvent(shortcut->event), ClickAt::press);
+        const Reached& reached = *reachedByEvent(shortcut->event);
+        if (!event.isAutoRepeat()) press(physical, reached, ClickAt::press, reached.repeats);
         return true;
     }
     return false;
 }
 
 bool TKeyboardControls::keyReleased(const QKeyEvent& event) {
-    if (!held_ || event.key() != held_->key) return false;
+    if (!held_ || !(held_->key == PhysicalKey{event.nativeScanCode(), event.key()})) return false;
     if (!event.isAutoRepeat()) letGo(true);
     return true;
 }
 
 // A second key while one holds a control down presses nothing.
-void TKeyboardControls::press(int key, const Reached& reached, ClickAt clickAt) {
+void TKeyboardControls::press(PhysicalKey key, const Reached& reached, ClickAt clickAt,
+                              bool repeats) {
     if (held_) return;
-    held_ = Held{key, reached.control, reached.event, clickAt};
+    held_ = Held{key, reached.control, reached.event, clickAt, repeats};
     showDown(reached.control, true);
     if (clickAt == ClickAt::press) send_(reached.event);
 }

@@ -16,7 +16,10 @@ namespace talmun {
 // The window's controls worked from the keyboard, as the device's other faces take it: Tab
 // and Shift+Tab reach them in the order of their places on the front plate; Enter and Space
 // press the control that has the focus, and a key shows itself pressed while held; the device's
-// shortcuts press their controls wherever the focus is in the window; Ctrl+Q closes it. A ring
+// shortcuts press their controls wherever the focus is in the window, and the keyboard's own
+// repeat of a key's shortcut steps again each time; Ctrl+Q closes it. A press and its release
+// are matched by the physical key: "+" typed with Shift comes up as "=" when Shift is let go
+// first. A ring
 // shows round the focused control only while the keyboard moved the focus last: after a press
 // of the mouse the window looks as if there were no keyboard.
 class TKeyboardControls : public QObject {
@@ -33,18 +36,29 @@ class TKeyboardControls : public QObject {
     struct Reached {
         QWidget* control;
         Event event;
+        bool repeats;  // held, it repeats its event
+    };
+    // The key on the keyboard: its scan code where the system tells one, else its Qt key.
+    struct PhysicalKey {
+        quint32 scanCode;
+        int key;
+        bool operator==(const PhysicalKey& other) const {
+            return scanCode != 0 && other.scanCode != 0 ? scanCode == other.scanCode
+                                                        : key == other.key;
+        }
     };
     struct Held {
-        int key;
+        PhysicalKey key;
         QWidget* control;
         Event event;
         ClickAt clickAt;
+        bool repeats;
     };
 
     bool inForm(QObject* object) const;
     bool keyPressed(QObject* watched, const QKeyEvent& event);
     bool keyReleased(const QKeyEvent& event);
-    void press(int key, const Reached& reached, ClickAt clickAt);
+    void press(PhysicalKey key, const Reached& reached, ClickAt clickAt, bool repeats);
     void letGo(bool click);
     const Reached* reachedByControl(const QObject* control) const;
     const Reached* reachedByEvent(Event event) const;

@@ -1,8 +1,11 @@
 #include "speed_button.h"
 
 #include <QBitmap>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 
+#include "key_repeat.h"
 #include "look.h"
 
 namespace talmun {
@@ -31,6 +34,21 @@ void drawFrame(QPainter& p, const QRectF& r, const QColor& topLeft, const QColor
     p.drawLine(r.bottomRight(), QPointF(r.left(), r.bottom()));
 }
 
+// The pointer a press comes from; a finger's press reaches the key as a mouse press that Qt
+// makes of the touch, with the touch screen as its device.
+PointerKind pointerOf(const QMouseEvent& event) {
+    switch (event.pointingDevice()->type()) {
+        case QInputDevice::DeviceType::TouchScreen:
+        case QInputDevice::DeviceType::TouchPad:
+            return PointerKind::touch;
+        case QInputDevice::DeviceType::Stylus:
+        case QInputDevice::DeviceType::Airbrush:
+            return PointerKind::pen;
+        default:
+            return PointerKind::mouse;
+    }
+}
+
 }  // namespace
 
 QColor TSpeedButton::faceColor() {
@@ -41,6 +59,32 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAutoRepeat(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    repeatTimer_.setSingleShot(true);
+    connect(&repeatTimer_, &QTimer::timeout, this, &TSpeedButton::repeat);
+}
+
+void TSpeedButton::mousePressEvent(QMouseEvent* event) {
+    QAbstractButton::mousePressEvent(event);
+    stepped_ = false;
+    if (!isDown() || !repeatsUnasked(pointerOf(*event))) return;
+    repeats_ = 0;
+    repeatTimer_.start(keyRepeatInterval(1));
+}
+
+void TSpeedButton::repeat() {
+    ++repeats_;
+    repeatTimer_.start(keyRepeatInterval(repeats_ + 1));
+    // Moved off, the key waits for the finger to come back.
+    if (!isDown()) return;
+    stepped_ = true;
+    emit clicked();
+}
+
+void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+    repeatTimer_.stop();
+    // Up without the click of a release: the press has stepped already.
+    if (event->button() == Qt::LeftButton && stepped_) setDown(false);
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 void TSpeedButton::setGlyph(const QImage& glyph) {

@@ -1,6 +1,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QPointingDevice>
 #include <QTest>
 #include <array>
 #include <ostream>
@@ -178,6 +179,22 @@ TEST_F(WindowKeys, HeldKeyDoesNotRepeat) {
     EXPECT_EQ(state().menuposition, 0);
     release(centre);
     EXPECT_EQ(state().menuposition, 1);
+}
+
+// A finger held on a key repeats its step on the device's schedule, each step a click; lifted,
+// it steps no more. A short tap is one step, at the lift.
+TEST_F(WindowKeys, AFingerHeldOnAKeyRepeatsItsStep) {
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint centre = inWindow(form.SpeedButton2);
+    QTest::touchEvent(form.windowHandle(), screen).press(0, centre);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().menuposition >= 3; }, 10000))
+        << "held, the key has stepped to " << state().menuposition;
+    QTest::touchEvent(form.windowHandle(), screen).release(0, centre);
+    const int lifted = state().menuposition;
+    EXPECT_FALSE(form.SpeedButton2->isDown());
+    QTest::touchEvent(form.windowHandle(), screen).press(0, centre);
+    QTest::touchEvent(form.windowHandle(), screen).release(0, centre);
+    EXPECT_EQ(state().menuposition, lifted + 1) << "a tap is one step, none for the lift before";
 }
 
 // Press on the control, move off it with the button held, release outside: no click.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QToolTip>
 #include <array>
@@ -195,6 +196,48 @@ TEST_P(WindowShortcuts, PressTheirControlsWhereverTheFocusIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachShortcut, WindowShortcuts, testing::ValuesIn(kShortcutCases));
+
+// A key event as the system gives it, with the physical key's scan code.
+void sendKey(QWidget* to, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             quint32 scanCode, const QString& text, bool autoRepeat = false) {
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
+    QApplication::sendEvent(to, &event);
+}
+
+// The X keyboard's code of the key that types "=" and, with Shift, "+".
+constexpr quint32 kEqualsKeyScanCode = 21;
+
+// Held, a key's shortcut steps again at each of the keyboard's repeats; that of the display
+// does not, which would only flip the mode back and forth.
+TEST_F(WindowKeyboard, TheKeyboardsRepeatOfAKeysShortcutStepsAgain) {
+    const struct {
+        Qt::Key key;
+        const char* text;
+        const char* control;
+        int steps;
+    } held[] = {{Qt::Key_Plus, "+", "SpeedButton2", 4}, {Qt::Key_Asterisk, "*", "LCD991", 1}};
+    for (const auto& h : held) {
+        for (int press = 0; press < 4; ++press) {
+            sendKey(focused(), QEvent::KeyPress, h.key, Qt::ShiftModifier, 0, h.text, press > 0);
+        }
+        sendKey(focused(), QEvent::KeyRelease, h.key, Qt::ShiftModifier, 0, h.text);
+        for (int step = 0; step < h.steps; ++step) clickTwin(h.control);
+        EXPECT_EQ(shown(form), shown(twin)) << h.text;
+    }
+}
+
+// "+" typed with Shift, and Shift let go first: the key comes up as "=", and the forward key
+// comes up with it, so that the next press counts.
+TEST_F(WindowKeyboard, AShortcutComesUpWhenShiftIsLetGoFirst) {
+    sendKey(focused(), QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, kEqualsKeyScanCode, "+");
+    sendKey(focused(), QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, "");
+    sendKey(focused(), QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, kEqualsKeyScanCode, "=");
+    EXPECT_FALSE(form.SpeedButton2->isDown());
+    type(Qt::Key_Plus, Qt::ShiftModifier);
+    clickTwin("SpeedButton2");
+    clickTwin("SpeedButton2");
+    EXPECT_EQ(shown(form), shown(twin));
+}
 
 TEST_F(WindowKeyboard, AShortcutHeldWithCtrlOrAltPressesNothing) {
     type(Qt::Key_Minus, Qt::ControlModifier);

@@ -19,6 +19,7 @@
 #include "enum_table.h"
 #include "exercise.h"
 #include "face_texts.h"
+#include "key_repeat.h"
 #include "lcd_geometry.h"
 #include "look.h"
 #include "menu_map.h"
@@ -56,6 +57,7 @@ struct WindowSettings {};
 struct SliderKeys {};
 struct Look {};
 struct LedColors {};
+struct KeyRepeat {};
 
 struct DisplayPart {
     LcdPart name = LcdPart::a;
@@ -175,6 +177,13 @@ constexpr EnumTable<ClickAt, std::string_view> kClickAtNames = {{
     {ClickAt::release, "release"},
 }};
 static_assert(coversEachInOrder(kClickAtNames));
+
+constexpr EnumTable<PointerKind, std::string_view> kPointerKindNames = {{
+    {PointerKind::mouse, "mouse"},
+    {PointerKind::pen, "pen"},
+    {PointerKind::touch, "touch"},
+}};
+static_assert(coversEachInOrder(kPointerKindNames));
 
 constexpr EnumTable<LedColor, std::string_view> kLedColorNames = {{
     {LedColor::red, "red"},
@@ -389,6 +398,12 @@ struct Reply<Timing> {
 };
 
 template <>
+struct Reply<PointerKind> {
+    static constexpr auto shape =
+        enumeration("PointerKind", "A pointer by its PointerEvent.pointerType.", kPointerKindNames);
+};
+
+template <>
 struct Reply<LedColor> {
     static constexpr auto shape = enumeration("LedColor", "", kLedColorNames);
 };
@@ -582,7 +597,53 @@ struct Reply<Control> {
             "doubleClickCountsOnce",
             [](const Control& control) { return doubleClickCountsOnce(control.layout->kind); },
             "A double click counts as one click (the second press clicks nothing); otherwise "
-            "each\npress counts."));
+            "each\npress counts."),
+        field(
+            "repeatsWhenHeld",
+            [](const Control& control) { return repeatsWhenHeld(control.layout->kind); },
+            "Held, it repeats its event (`WindowSettings.keyRepeat`): a key held by a finger "
+            "or a pen,\nor by its shortcut with the keyboard's own repeat."));
+};
+
+template <>
+struct Reply<KeyRepeat> {
+    static constexpr auto shape = object<KeyRepeat>(
+        "KeyRepeat",
+        "How a held key repeats its step, each repeat an event of its own like a press.",
+        field(
+            "waits",
+            [](const KeyRepeat&) {
+                std::vector<double> waits;
+                for (const auto wait : kKeyRepeatWaitList) {
+                    waits.push_back(std::chrono::duration<double, std::milli>(wait).count());
+                }
+                return waits;
+            },
+            "The milliseconds from the press to the first repeat, then from each repeat to the "
+            "next;\nthe last wait holds for every later repeat."),
+        field(
+            "pointers",
+            [](const KeyRepeat&) {
+                std::vector<PointerKind> pointers;
+                for (const auto& [pointer, name] : kPointerKindNames) {
+                    if (repeatsUnasked(pointer)) pointers.push_back(pointer);
+                }
+                return pointers;
+            },
+            "The pointers whose held press repeats; the mouse's does only where the user asks "
+            "for it,\nso that with the mouse the page stays the desktop window."));
+};
+
+template <>
+struct Reply<HeldTogether> {
+    static constexpr auto shape = object<HeldTogether>(
+        "HeldTogether",
+        "Controls that, held at once (two fingers on both keys), are one event of their own: "
+        "none\nof them sends its own event for those presses.",
+        field(
+            "controls", [](const HeldTogether& held) -> const auto& { return held.controls; },
+            "By their names in the control table (`Control.name`)."),
+        field("event", &HeldTogether::event));
 };
 
 template <>
@@ -612,7 +673,10 @@ struct Reply<WindowSettings> {
             "The names of the controls the keyboard reaches, in the order Tab reaches them: by "
             "their\nplaces on the front plate, top to bottom and then left to right."),
         field(
-            "buttonKeys", [](const WindowSettings&) -> const auto& { return kButtonKeys; }));
+            "buttonKeys", [](const WindowSettings&) -> const auto& { return kButtonKeys; }),
+        field("keyRepeat", [](const WindowSettings&) { return KeyRepeat{}; }),
+        field(
+            "heldTogether", [](const WindowSettings&) -> const auto& { return kBothKeysHeld; }));
 };
 
 template <>

@@ -1,10 +1,12 @@
 // @ts-check
-// The device's controls for the keyboard, a screen reader, a finger's long press and forced
-// colours, in a real browser (TALMUN_BROWSER). What the page says comes from the module's face
-// texts and shortcut table, which the tests read from the same module.
+// The device's controls for the keyboard, a screen reader and forced colours, in a real
+// browser (TALMUN_BROWSER); what a held key or a long press does is held.test.mjs's. What the
+// page says comes from the module's face texts and shortcut table, which the tests read from
+// the same module.
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
+import { hintShows } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
 import { MODULE_FILE } from "./harness/paths.mjs";
@@ -160,18 +162,8 @@ describe(`the device's controls in ${browserName}`, () => {
     }
 
     /** @param {PageSession} session @param {string} name @param {string} what */
-    function hintShows(session, name, what) {
-        const hint = hints[name] ?? "";
-        return session.waitFor(`${what}: the hint of ${name} shows`, () =>
-            session.page.$eval(
-                "#hint",
-                (tip, wanted) =>
-                    tip instanceof HTMLElement && !tip.hidden && tip.textContent === wanted
-                        ? true
-                        : undefined,
-                hint,
-            ),
-        );
+    function hintOfShows(session, name, what) {
+        return hintShows(session, hints[name] ?? "", `${what}: ${name}`);
     }
 
     /** @param {PageSession} session @param {string} what */
@@ -573,34 +565,11 @@ describe(`the device's controls in ${browserName}`, () => {
                     await page.keyboard.press("Tab");
                     await page.keyboard.up("Shift");
                 }
-                await hintShows(session, "LCD991", "Shift+Tab back to the display");
+                await hintOfShows(session, "LCD991", "Shift+Tab back to the display");
                 await page.keyboard.press("Escape");
                 await hintHidden(session, "Escape");
                 await page.keyboard.press("Tab");
-                await hintShows(session, "SpeedButton1", "Tab to the backward key");
-            }),
-    );
-
-    it(
-        "a finger's long press shows the hint and clicks nothing; a tap still clicks",
-        { timeout: TEST_TIMEOUT_MS },
-        () =>
-            onPage(async (session) => {
-                const { page } = session;
-                await displayReads(session, "12.00", "start-up");
-                for (const name of ["SpeedButton2", "LCD991"]) {
-                    const at = centre(boxOf(panel, name));
-                    const touch = await page.touchscreen.touchStart(
-                        session.origin.x + at.x,
-                        session.origin.y + at.y,
-                    );
-                    // The hint shown is the long press recognized: the finger is lifted then.
-                    await hintShows(session, name, `a long press on ${name}`);
-                    await touch.end();
-                    await hintShows(session, name, `${name}: the finger lifted, the hint stays`);
-                }
-                await session.tap(centre(boxOf(panel, "SpeedButton2")));
-                await displayReads(session, "PAOF", "a tap after the long presses: one step only");
+                await hintOfShows(session, "SpeedButton1", "Tab to the backward key");
             }),
     );
 

@@ -23,12 +23,20 @@ import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
 import { shownForScreen, takePicture, type Picture } from "../start/embedded.js";
 import { Hints } from "./hint.js";
-import { KeyView, type Glyph } from "./key.js";
+import { HeldTogether } from "./held_together.js";
+import { KeyView, type Glyph, type KeyHold } from "./key.js";
 import { KeyboardFocus } from "./keyboard_focus.js";
 import { LedView } from "./led.js";
 import { onPixelRatioChange, pictureRatio } from "./pixel_ratio.js";
-import { buttonKeysOf, hasCommandModifier, KeyboardPress, type ButtonKeys } from "./press.js";
+import {
+    buttonKeysOf,
+    hasCommandModifier,
+    KeyboardPress,
+    physicalKey,
+    type ButtonKeys,
+} from "./press.js";
 import { SliderView } from "./slider.js";
+import { TapPress } from "./tap.js";
 import type { StartSource } from "../start/start_data.js";
 import type { FaceTexts } from "../start/texts.js";
 
@@ -39,6 +47,12 @@ export interface FormEvents {
     fwd(): void;
     both(): void;
     unit(): void;
+}
+
+// The user's choices for the form's keys: whether a key held with the mouse repeats, as one
+// held by a finger or a pen does. Off, the page with the mouse is the desktop window.
+export interface KeySettings {
+    mouseRepeats: boolean;
 }
 
 // The LEDs by their control's name, in the order of the panel's LED states.
@@ -140,6 +154,7 @@ export class Form {
         private readonly shortcuts: ReadonlyMap<string, Clicking>,
         // The display's reading, which its description gives first.
         private readonly displayReading: HTMLElement,
+        private readonly keySettings: KeySettings,
     ) {}
 
     // The form with the hints of `texts`' language; the names and descriptions follow the
@@ -149,10 +164,12 @@ export class Form {
         talmun: StartSource,
         texts: FaceTexts,
         events: FormEvents,
+        keys: KeySettings,
     ): Promise<Form> {
         const keyboardFocus = new KeyboardFocus(root);
         const hints = new Hints(document, (control) => keyboardFocus.shows(control));
-        const builder = new FormBuilder(talmun, events, hints);
+        const keySettings = { ...keys };
+        const builder = new FormBuilder(talmun, events, hints, keySettings);
         const controls = talmun.controls(texts.language);
         // Every picture has loaded before the first control is made, so that the whole area
         // then goes up at once, in the controls' creation order.
@@ -176,6 +193,7 @@ export class Form {
             announcer,
             shortcuts,
             builder.displayReading,
+            keySettings,
         );
         form.listenForKeys(root);
         form.label(controls);
@@ -194,6 +212,11 @@ export class Form {
     // The slider back at `position` for a device switched on anew; the device reads it there.
     moveSlider(position: number): void {
         this.views.slider.moveTo(position);
+    }
+
+    // Whether a key held with the mouse repeats, from its next press on.
+    setMouseRepeats(on: boolean): void {
+        this.keySettings.mouseRepeats = on;
     }
 
     // The hints in the language of `controls`, at once; the names and descriptions follow the
@@ -262,23 +285,38 @@ export class Form {
     private listenForKeys(root: HTMLElement): void {
         root.addEventListener("keydown", (event) => {
             if (event.key === "Tab") return this.tab(event, root);
-            const press = this.shortcutPress(event);
-            if (press === undefined) return;
+            const code = physicalKey(event);
+            // The key's auto-repeat goes on the press it holds, whatever it types by now.
+            const held = event.repeat ? this.heldBy(code) : undefined;
+            if (held !== undefined) {
+                event.preventDefault();
+                return held.repeat(code);
+            }
+            const shortcut = this.shortcutOf(event);
+            if (shortcut?.press === undefined) return;
             event.preventDefault();
-            if (!event.repeat) press.press(event.key, "press");
+            if (!event.repeat)
+                shortcut.press.press(code, "press", shortcut.control.repeatsWhenHeld);
         });
         root.addEventListener("keyup", (event) => {
-            const press = this.shortcutPress(event);
-            if (press === undefined) return;
+            const code = physicalKey(event);
+            const held = this.heldBy(code);
+            if (held === undefined) return;
             event.preventDefault();
-            press.release(event.key);
+            held.release(code);
         });
     }
 
-    private shortcutPress(event: KeyboardEvent): KeyboardPress | undefined {
+    // The control a shortcut presses, by the character typed.
+    private shortcutOf(event: KeyboardEvent): Reachable | undefined {
         const shortcut = this.shortcuts.get(event.key);
         if (shortcut === undefined || hasCommandModifier(event)) return undefined;
-        return this.reachable.find(({ control }) => control.event === shortcut)?.press;
+        return this.reachable.find(({ control }) => control.event === shortcut);
+    }
+
+    // The press that the physical key holds down, if any.
+    private heldBy(code: string): KeyboardPress | undefined {
+        return this.reachable.find(({ press }) => press?.isHeldBy(code) === true)?.press;
     }
 
     // Past the device's last control Tab goes on to what follows it on the page, and before
@@ -327,8 +365,8 @@ export class Form {
     }
 }
 
-function clicking(event: ControlEvent): Clicking {
-    if (event === "create" || event === "slider") throw new Error(`a shortcut sends "${event}"`);
+function clicking(event: ControlEvent, what = "a shortcut"): Clicking {
+    if (event === "create" || event === "slider") throw new Error(`${what} sends "${event}"`);
     return event;
 }
 
@@ -362,13 +400,30 @@ class FormBuilder {
     readonly displayReading = document.createElement("div");
     private readonly presses = new Map<string, KeyboardPress>();
     private readonly buttonKeys: ButtonKeys;
+    // What a key does while held, and the keys held together that it belongs to.
+    private readonly hold: Omit<KeyHold, "together">;
+    private readonly heldTogether: { names: readonly string[]; keys: HeldTogether };
+    private readonly joinedKeys = new Set<string>();
 
     constructor(
         private readonly talmun: StartSource,
         private readonly events: FormEvents,
         private readonly hints: Hints,
+        keySettings: KeySettings,
     ) {
-        this.buttonKeys = buttonKeysOf(talmun.window().buttonKeys);
+        const { buttonKeys, keyRepeat, heldTogether } = talmun.window();
+        this.buttonKeys = buttonKeysOf(buttonKeys);
+        const pointers: ReadonlySet<string> = new Set(keyRepeat.pointers);
+        this.hold = {
+            repeatsFor: (pointerType) =>
+                pointers.has(pointerType) || (pointerType === "mouse" && keySettings.mouseRepeats),
+            waits: keyRepeat.waits,
+        };
+        const together = clicking(heldTogether.event, "keys held together");
+        this.heldTogether = {
+            names: heldTogether.controls,
+            keys: new HeldTogether(heldTogether.controls.length, () => this.events[together]()),
+        };
     }
 
     build(
@@ -396,6 +451,8 @@ class FormBuilder {
             if (index < 0) throw new Error(`the tab order names ${name}, which the form lacks`);
             return index;
         });
+        const apart = this.heldTogether.names.filter((name) => !this.joinedKeys.has(name));
+        if (apart.length > 0) throw new Error(`the keys held together lack ${apart.join(", ")}`);
         const ordered = [...elements];
         slots.forEach((slot, order) => (ordered[slot] = at(elements, at(byPlace, order))));
         const descriptions = document.createElement("div");
@@ -443,7 +500,8 @@ class FormBuilder {
             element.style.fontWeight = control.bold ? "bold" : "normal";
         }
         if (control.hint !== "") {
-            this.hints.attach(element, control.hint);
+            // A long press on a control that takes one is that press, never its hint.
+            this.hints.attach(element, control.hint, control.event === "none");
             this.hinted.set(control.name, element);
         }
         return element;
@@ -508,8 +566,9 @@ class FormBuilder {
         label.style.height = `${control.height}px`;
         label.style.lineHeight = `${control.height}px`;
         const click = this.clickOf(control);
+        const tap = new TapPress(label, click);
         label.addEventListener("click", (event) => {
-            if (countsAsClick(event, control)) click();
+            if (countsAsClick(event, control) && !tap.tookClick(event)) click();
         });
         this.presses.set(control.name, new KeyboardPress(label, this.buttonKeys, click));
         this.views.label = label;
@@ -524,7 +583,15 @@ class FormBuilder {
         const element = button();
         const click = this.clickOf(control);
         const glyph = glyphOf(picture);
-        const view = new KeyView(element, control.width, control.height, glyph, click);
+        const joined = this.heldTogether.names.includes(control.name);
+        if (joined) this.joinedKeys.add(control.name);
+        const hold = {
+            ...this.hold,
+            repeatsFor: (pointerType: string) =>
+                control.repeatsWhenHeld && this.hold.repeatsFor(pointerType),
+            together: joined ? this.heldTogether.keys : undefined,
+        };
+        const view = new KeyView(element, control.width, control.height, glyph, click, hold);
         this.presses.set(
             control.name,
             new KeyboardPress(element, this.buttonKeys, click, (down) => view.hold(down)),
@@ -546,8 +613,9 @@ class FormBuilder {
             this.talmun.displaySettings(),
         );
         const click = this.clickOf(control);
+        const tap = new TapPress(element, click);
         element.addEventListener("click", (event) => {
-            if (countsAsClick(event, control)) click();
+            if (countsAsClick(event, control) && !tap.tookClick(event)) click();
         });
         this.presses.set(control.name, new KeyboardPress(element, this.buttonKeys, click));
         return element;

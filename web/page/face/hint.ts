@@ -1,8 +1,10 @@
 // Hints: a small yellow tip with the control's hint, shown when the mouse or pen rests on the
 // control for a moment, like the desktop's tooltips. Once a tip has been seen, moving on to
-// another control with a hint shows its tip at once, for a short while. A finger resting on a
-// control (a long press) and the keyboard's focus show it too, at the control; a long press
-// that showed the tip clicks nothing. Any key, Escape too, closes it.
+// another control with a hint shows its tip at once, for a short while. The keyboard's focus
+// shows it too, at the control, and so does a finger resting on a control that takes no press
+// (an LED). On a control that takes a press a long press is that press, which always counts: a
+// held key repeats, the display and the unit label click at the release. Any key, Escape too,
+// closes it.
 
 const kWakeUpMs = 700;
 const kFallAsleepMs = 2000;
@@ -32,8 +34,6 @@ export class Hints {
     private hide: number | undefined;
     private awakeUntil = 0;
     private touch: Touch | undefined;
-    // The control whose tip a long press showed: the click at the end of that press is not one.
-    private pressedLong: HTMLElement | undefined;
 
     // `showsFocus` tells whether a focused control shows the keyboard's focus.
     constructor(
@@ -50,8 +50,9 @@ export class Hints {
         }
     }
 
-    // Attached again, the control keeps its listeners and shows the new text from then on.
-    attach(control: HTMLElement, text: string): void {
+    // Attached again, the control keeps its listeners and shows the new text from then on. A
+    // long press shows the tip where `longPressShows`.
+    attach(control: HTMLElement, text: string, longPressShows: boolean): void {
         this.texts.set(control, text);
         control.addEventListener("pointerenter", (event) => this.rest(event, control));
         control.addEventListener("pointermove", (event) => this.rest(event, control));
@@ -59,14 +60,13 @@ export class Hints {
         control.addEventListener("pointerleave", (event) => {
             if (event.pointerType !== "touch") this.close();
         });
-        control.addEventListener("pointerdown", (event) => this.touchDown(event, control));
-        control.addEventListener("pointermove", (event) => this.touchMove(event));
-        for (const ending of ["pointerup", "pointercancel"]) {
-            control.addEventListener(ending, () => this.touchEnd());
+        if (longPressShows) {
+            control.addEventListener("pointerdown", (event) => this.touchDown(event, control));
+            control.addEventListener("pointermove", (event) => this.touchMove(event));
+            for (const ending of ["pointerup", "pointercancel"]) {
+                control.addEventListener(ending, () => this.touchEnd());
+            }
         }
-        control.addEventListener("click", (event) => this.afterLongPress(event, control), {
-            capture: true,
-        });
         control.addEventListener("focus", () => {
             if (this.showsFocus(control)) this.openAt(control);
         });
@@ -96,19 +96,11 @@ export class Hints {
     }
 
     private touchDown(event: PointerEvent, control: HTMLElement): void {
-        this.pressedLong = undefined;
         if (event.pointerType !== "touch" || !event.isPrimary) return;
         this.touchEnd();
         const { pointerId, clientX: x, clientY: y } = event;
         const timer = window.setTimeout(() => {
             this.touch = undefined;
-            this.pressedLong = control;
-            // The press ends here, as when the browser takes a touch for a gesture of its own: a
-            // key comes up without a click.
-            if (control.hasPointerCapture(pointerId)) control.releasePointerCapture(pointerId);
-            control.dispatchEvent(
-                new PointerEvent("pointercancel", { pointerId, pointerType: "touch" }),
-            );
             this.openAt(control);
         }, kLongPressMs);
         this.touch = { pointerId, x, y, timer };
@@ -125,13 +117,6 @@ export class Hints {
         if (this.touch === undefined) return;
         window.clearTimeout(this.touch.timer);
         this.touch = undefined;
-    }
-
-    private afterLongPress(event: MouseEvent, control: HTMLElement): void {
-        if (this.pressedLong !== control) return;
-        this.pressedLong = undefined;
-        event.preventDefault();
-        event.stopImmediatePropagation();
     }
 
     // At once, below the control's left edge, or above it where below leaves the view.

@@ -1,8 +1,12 @@
 // A key of the device (SpeedButton1, SpeedButton2): a raised square face in the button-face
 // colour with its glyph centred on it, pressed in while held. It clicks when the primary
-// button, pen or finger is released over it after being pressed on it; moving off cancels,
-// holding does not repeat, and each press of a double click is a click of its own. From the
-// keyboard it is pressed as a button (press.ts), showing the same pressed look while held.
+// button, pen or finger is released over it after being pressed on it; moving off cancels, and
+// each press of a double click is a click of its own. Held by a finger or a pen (by the mouse
+// too where the user asks for it), it repeats on the module's schedule instead, while the
+// pointer is over it: the first repeat is the press's step, so that however long a press lasts
+// it steps at least once, and the release then adds none. Both keys held at once are both keys
+// together (held_together.ts). From the keyboard it is pressed as a button (press.ts), showing
+// the same pressed look while held.
 //
 // While pressed, the key follows its pointer from listeners on the window. It captures the
 // pointer only once it has moved off, so that the key's cursor stays and the other controls do
@@ -11,7 +15,10 @@
 // before it can dispatch the click. A finger's events stay with the key anyway, as browsers
 // capture a touch implicitly.
 
+import type { HeldTogether } from "./held_together.js";
 import { devicePixelRatio } from "./pixel_ratio.js";
+import { Repeater } from "./repeat.js";
+import { pointerWithin } from "./tap.js";
 
 // The face and its two-pixel bevel, raised and pressed, and the pressed glyph's shift are the
 // style sheet's (.key, .key.down): the page only says whether the key is down and where the
@@ -35,6 +42,16 @@ function centred(face: number, glyph: number): number {
     return Math.round(((face - glyph) / 2) * ratio) / ratio;
 }
 
+// What a key does while held.
+export interface KeyHold {
+    // Whether a press by a pointer of this PointerEvent.pointerType repeats.
+    repeatsFor(pointerType: string): boolean;
+    // The module's waits between repeats.
+    waits: readonly number[];
+    // The keys this one is held together with, if any.
+    together: HeldTogether | undefined;
+}
+
 function sizeGlyph({ image, width, height }: Glyph): void {
     image.alt = "";
     image.draggable = false;
@@ -49,6 +66,11 @@ export class KeyView {
     private over = false;
     private shownDown: boolean | undefined;
     private heldByKey = false;
+    // The press has stepped by repeating, or has joined the other keys held with it: its
+    // release clicks nothing more.
+    private stepped = false;
+    private joined = false;
+    private readonly repeater: Repeater;
     private readonly following: EventListenerObject = {
         handleEvent: (event) => {
             if (event instanceof PointerEvent) this.follow(event);
@@ -61,14 +83,14 @@ export class KeyView {
         private readonly height: number,
         private glyph: Glyph,
         private readonly onClick: () => void,
+        private readonly whileHeld: KeyHold,
     ) {
+        this.repeater = new Repeater(whileHeld.waits);
         element.style.width = `${width}px`;
         element.style.height = `${height}px`;
         sizeGlyph(glyph);
         element.append(glyph.image);
         element.addEventListener("pointerdown", (event) => this.press(event));
-        // A long press that shows the key's hint ends the press here (hint.ts).
-        element.addEventListener("pointercancel", () => this.cancel());
         this.draw();
     }
 
@@ -110,10 +132,29 @@ export class KeyView {
         event.preventDefault();
         this.pressedBy = event.pointerId;
         this.over = true;
+        this.stepped = false;
+        this.joined = false;
         for (const type of kFollowed) {
             window.addEventListener(type, this.following, { capture: true });
         }
         this.showLook();
+        this.whileHeld.together?.pressed(this);
+        if (!this.joined && this.whileHeld.repeatsFor(event.pointerType)) {
+            this.repeater.start(() => this.repeat());
+        }
+    }
+
+    // Held with the other keys: their event goes instead of this key's.
+    join(): void {
+        this.joined = true;
+        this.repeater.stop();
+    }
+
+    // A repeat steps while the pointer is over the key; moved off, the key waits for it.
+    private repeat(): void {
+        if (!this.over) return;
+        this.stepped = true;
+        this.onClick();
     }
 
     private follow(event: PointerEvent): void {
@@ -135,7 +176,7 @@ export class KeyView {
 
     private release(event: PointerEvent): void {
         if (event.button !== 0) return;
-        const click = this.isOver(event);
+        const click = this.isOver(event) && !this.stepped && !this.joined;
         this.letGo();
         if (click) this.onClick();
     }
@@ -145,6 +186,8 @@ export class KeyView {
     }
 
     private letGo(): void {
+        this.repeater.stop();
+        this.whileHeld.together?.released(this);
         this.pressedBy = undefined;
         this.over = false;
         for (const type of kFollowed) {
@@ -160,12 +203,6 @@ export class KeyView {
         if (!this.element.hasPointerCapture(event.pointerId) && event.target instanceof Node) {
             return this.element.contains(event.target);
         }
-        const box = this.element.getBoundingClientRect();
-        return (
-            event.clientX >= box.left &&
-            event.clientX < box.right &&
-            event.clientY >= box.top &&
-            event.clientY < box.bottom
-        );
+        return pointerWithin(this.element, event);
     }
 }

@@ -1,9 +1,16 @@
 // A control of the device pressed from the keyboard, as a native button is: the module's button
 // keys say which keys press it and whether each clicks at its press or at its release, and a
 // shortcut (the module's table) clicks at its press; while the key is held the control shows
-// it is pressed, and the key's auto-repeat clicks nothing more. The browser's own click for
-// those keys is held back, so that each press counts once. A click that no press of a pointer
-// stands behind (assistive technology's, detail 0) clicks as well.
+// it is pressed. The key's auto-repeat clicks again only for a shortcut of a control that
+// repeats when held (the device's keys), each repeat one step; a button key presses once, as
+// a native button's does. The browser's own click for those keys is held back, so that each
+// press counts once. A click that no press of a pointer stands behind (assistive technology's,
+// detail 0) clicks as well.
+//
+// The press and its release are matched by the physical key (KeyboardEvent.code), never by
+// the character: "+" typed with Shift comes up as "=" when Shift is let go first, and would
+// otherwise leave the control held, and every later press dropped. The shortcut itself is the
+// character typed, so that it works on every keyboard layout.
 
 import type { ButtonKey, ClickAt } from "../../module/talmun-module.js";
 
@@ -14,9 +21,16 @@ export function buttonKeysOf(keys: readonly ButtonKey[]): ButtonKeys {
     return new Map(keys.map(({ key, clickAt }) => [key, clickAt]));
 }
 
+// The physical key of a keyboard event; a browser that tells none (some on-screen keyboards)
+// has the character stand for it.
+export function physicalKey(event: KeyboardEvent): string {
+    return event.code === "" ? event.key : event.code;
+}
+
 export class KeyboardPress {
-    // The key that holds the control down, and when it clicks.
-    private held: { key: string; clickAt: ClickAt } | undefined;
+    // The physical key that holds the control down, when it clicks and whether its
+    // auto-repeat clicks again.
+    private held: { code: string; clickAt: ClickAt; repeats: boolean } | undefined;
 
     constructor(
         element: HTMLElement,
@@ -30,12 +44,13 @@ export class KeyboardPress {
             event.preventDefault();
             // Handled here, not also as a shortcut of the device.
             event.stopPropagation();
-            if (!event.repeat) this.press(event.key, clickAt);
+            if (!event.repeat) this.press(physicalKey(event), clickAt, false);
         });
         element.addEventListener("keyup", (event) => {
-            if (!buttonKeys.has(event.key)) return;
-            event.preventDefault();
-            this.release(event.key);
+            if (buttonKeys.has(event.key) || this.isHeldBy(physicalKey(event))) {
+                event.preventDefault();
+            }
+            this.release(physicalKey(event));
         });
         element.addEventListener("blur", () => this.letGo());
         element.addEventListener("click", (event) => {
@@ -45,16 +60,25 @@ export class KeyboardPress {
         });
     }
 
-    press(key: string, clickAt: ClickAt): void {
+    press(code: string, clickAt: ClickAt, repeats: boolean): void {
         if (this.held !== undefined) return;
-        this.held = { key, clickAt };
+        this.held = { code, clickAt, repeats };
         this.showDown(true);
         if (clickAt === "press") this.click();
     }
 
-    release(key: string): void {
+    isHeldBy(code: string): boolean {
+        return this.held?.code === code;
+    }
+
+    // The key's auto-repeat while it holds the control.
+    repeat(code: string): void {
+        if (this.held?.code === code && this.held.repeats) this.click();
+    }
+
+    release(code: string): void {
         const held = this.held;
-        if (held?.key !== key) return;
+        if (held?.code !== code) return;
         this.held = undefined;
         this.showDown(false);
         if (held.clickAt === "release") this.click();

@@ -6,7 +6,7 @@ import { addressParameter, setAddressParameter } from "./address.js";
 import { AfterFrame } from "./after_frame.js";
 import type { TrainerArea, TrainerAreaActions } from "../training/trainer_area.js";
 import { trainerParts, type TrainerParts } from "../training/trainer_parts.js";
-import { openStorage, PageChoice } from "../training/choice.js";
+import { openStorage, PageChoice, PageSetting } from "../training/choice.js";
 import type { Diagrams } from "../training/diagram.js";
 import { compiledWasm, embeddedFonts, moduleFactory } from "./embedded.js";
 import { loadFonts } from "./fonts.js";
@@ -42,6 +42,9 @@ const kLanguageParameter = "lang";
 const kLanguageKey = "talmun.language";
 const kSizeParameter = "size";
 const kSizeKey = "talmun.size";
+// Whether a key held with the mouse repeats, as one held by a finger does; kept in the
+// browser's storage only.
+const kMouseRepeatKey = "talmun.mouseRepeat";
 // The device's session code, which reopens it as it stands.
 const kSessionParameter = "s";
 
@@ -195,6 +198,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         firstLanguage,
     );
     const sizeChoice = new PageChoice(kSizeParameter, kSizeKey, kFormSizes, kFormSizes[0]);
+    const mouseRepeat = new PageSetting(kMouseRepeatKey);
+    let mouseRepeats = mouseRepeat.initial();
     const startCode = addressParameter(kSessionParameter);
     const language = languageChoice.initial();
     // A learning package's first frame shows its exercise's device, which the module starts.
@@ -278,13 +283,19 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         if (now === undefined) waiting.push({ word, position });
         else run(now, () => now.session.event(word, position));
     };
-    const form: Form = await Form.create(root, startData, texts, {
-        slider: (position) => user("slider", position),
-        back: () => user("back"),
-        fwd: () => user("fwd"),
-        both: () => user("both"),
-        unit: () => user("unit"),
-    });
+    const form: Form = await Form.create(
+        root,
+        startData,
+        texts,
+        {
+            slider: (position) => user("slider", position),
+            back: () => user("back"),
+            fwd: () => user("fwd"),
+            both: () => user("both"),
+            unit: () => user("unit"),
+        },
+        { mouseRepeats },
+    );
     let sessionProblem: Message | undefined;
     // The device switched on with its slider where it stood before any event; then what came
     // before it ran.
@@ -346,11 +357,22 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
                 sizeChoice.keep(chosen);
                 scaler.show(chosen);
             },
+            mouseRepeat: (on) => {
+                mouseRepeats = on;
+                mouseRepeat.keep(on);
+                form.setMouseRepeats(on);
+            },
             changed: () => session.differsFromFactory(),
             link: () => keepSession(session),
             reset: () => run(now, () => session.reset()),
         };
-        trainerArea = new TrainerArea(parts.trainerArea, talmun, actions, sessionProblem);
+        trainerArea = new TrainerArea(
+            parts.trainerArea,
+            talmun,
+            actions,
+            { mouseRepeat: mouseRepeats },
+            sessionProblem,
+        );
         const report = (kind: "problem" | "confirmation", message: Message): void =>
             trainerArea?.session.report(kind, message);
         const scripts = new ScriptControls(document, session, talmun.playbackSettings(), {

@@ -32,6 +32,24 @@ export class PageChoice<T extends string> {
     }
 }
 
+// A setting the user turns on or off for the page (a key held with the mouse repeats): off
+// unless the browser's storage says it was turned on. Kept in the storage alone, not in the
+// address, so that a link hands the device on and not the sender's habits.
+export class PageSetting {
+    constructor(private readonly storageKey: string) {}
+
+    initial(): boolean {
+        return storedItem(this.storageKey) === kSettingOn;
+    }
+
+    keep(on: boolean): void {
+        storeItem(this.storageKey, on ? kSettingOn : kSettingOff);
+    }
+}
+
+const kSettingOn = "on";
+const kSettingOff = "off";
+
 // The browser opens the page's storage at its first use, which takes several milliseconds in
 // Chromium. Opened while the page waits for something else (its WebAssembly compiling on another
 // thread), it costs the start nothing.

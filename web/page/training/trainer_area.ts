@@ -1,12 +1,13 @@
 // The trainer's area, everything the page shows around the device: the view's settings
-// (language, size, reset), the status line, the slot for the switching diagrams, the menu map
-// and the help. It holds no state of the device: it shows what the simulator reports and hands
-// the user's choices on.
+// (language, size, whether a key held with the mouse repeats, reset), the status line, the
+// slot for the switching diagrams, the menu map and the help. It holds no state of the
+// device: it shows what the simulator reports and hands the user's choices on.
 
 import type { Language, TalmunModule, View } from "../../module/talmun-module.js";
 import { Help } from "./help.js";
 import { kFormSizes, type FormSize } from "../face/scale.js";
 import { MenuMap } from "./menu_map.js";
+import { MouseRepeatSetting } from "./mouse_repeat.js";
 import { ResetControl, type ResetActions } from "./reset.js";
 import { SessionSection, type Message, type SessionActions } from "./session.js";
 import { StatusLine } from "./status.js";
@@ -26,6 +27,12 @@ const kSizeNames: Readonly<Record<FormSize, string>> = {
 export interface TrainerAreaActions extends ResetActions, SessionActions {
     language(language: Language): void;
     size(size: FormSize): void;
+    mouseRepeat(on: boolean): void;
+}
+
+// The user's settings as the page starts.
+export interface TrainerAreaSettings {
+    mouseRepeat: boolean;
 }
 
 // A group of radio buttons with a legend: one choice of a few.
@@ -77,6 +84,7 @@ class RadioChoice<T extends string> {
 export class TrainerArea {
     private readonly language: RadioChoice<Language>;
     private readonly size: RadioChoice<FormSize>;
+    private readonly mouseRepeat: MouseRepeatSetting;
     private readonly reset: ResetControl;
     private readonly status: StatusLine;
     private readonly map: MenuMap;
@@ -91,6 +99,7 @@ export class TrainerArea {
         private readonly aside: HTMLElement,
         talmun: TalmunModule,
         actions: TrainerAreaActions,
+        settings: TrainerAreaSettings,
         // What went wrong with the session the page was opened with, if anything.
         sessionProblem?: Message,
     ) {
@@ -106,6 +115,9 @@ export class TrainerArea {
         this.size = new RadioChoice(document, "size", kFormSizes, kSizeNames, (size) =>
             actions.size(size),
         );
+        this.mouseRepeat = new MouseRepeatSetting(document, settings.mouseRepeat, (on) =>
+            actions.mouseRepeat(on),
+        );
         this.reset = new ResetControl(document, actions);
         this.status = new StatusLine(document);
         this.map = new MenuMap(document);
@@ -113,7 +125,12 @@ export class TrainerArea {
         this.session = new SessionSection(document, actions, sessionProblem);
 
         const view = section(document, "view");
-        view.append(this.language.element, this.size.element, this.reset.button);
+        view.append(
+            this.language.element,
+            this.size.element,
+            this.mouseRepeat.element,
+            this.reset.button,
+        );
         const status = section(document, "state");
         status.append(this.status.element);
         // The switching diagrams go here.
@@ -135,6 +152,7 @@ export class TrainerArea {
         for (const [element, id] of this.headings) element.textContent = texts.get(id);
         this.language.show(texts, "language.label", texts.language);
         this.size.show(texts, "size.label", size);
+        this.mouseRepeat.setTexts(texts);
         this.reset.show(texts);
         this.help.show(texts);
         this.session.setTexts(texts);

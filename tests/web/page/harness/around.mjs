@@ -128,6 +128,23 @@ export async function pressElement(session, selector, how = {}) {
     else await session.page.mouse.click(at.x, at.y);
 }
 
+/**
+ * Waits until the hint's tip shows `hint`.
+ * @param {PageSession} session @param {string} hint @param {string} what
+ */
+export function hintShows(session, hint, what) {
+    return session.waitFor(`${what}: the hint "${hint}" shows`, () =>
+        session.page.$eval(
+            "#hint",
+            (tip, wanted) =>
+                tip instanceof HTMLElement && !tip.hidden && tip.textContent === wanted
+                    ? true
+                    : undefined,
+            hint,
+        ),
+    );
+}
+
 /** The rows of the menu map, each its cells' texts and whether it is marked current. @param {PageSession} session */
 export function menuMapRows(session) {
     return session.page.$$eval("#menu-map tbody tr", (rows) =>
