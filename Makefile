@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 WARNING_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps configure build web run test bench clean format artwork screenshot screenshot-web
-.PHONY: package test-sanitize fuzz lighthouse
+.PHONY: package test-sanitize fuzz lighthouse scorm
 
 all: build
 
@@ -30,6 +30,12 @@ web: configure
 
 run: build
 	$(BUILD_DIR)/bin/talmun-simulator
+
+# SCORM 1.2 learning packages of the built-in exercises for learning platforms, in
+# $(BUILD_DIR)/scorm: talmun-ID.zip for each and talmun-all-exercises.zip with all of them
+# (scripts/scorm-package.sh packages any exercise files the same way).
+scorm: web
+	scripts/scorm-builtins.sh $(BUILD_DIR) $(BUILD_DIR)/scorm
 
 # The Debian package in $(BUILD_DIR), with the web page, which it builds first as make web does.
 package: configure

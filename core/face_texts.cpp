@@ -191,6 +191,39 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"exercise.goalOpen", {"offen", "open"}},
     {"exercise.bad",
      {"Die Übung lässt sich nicht öffnen: {reason}", "The exercise cannot be opened: {reason}"}},
+    // A learning package's page, which reports to a learning platform (SCORM): what it says of
+    // the platform and the course, and the package's titles on the platform.
+    {"scorm.heading", {"Lernplattform", "Learning platform"}},
+    {"scorm.connected",
+     {"Ihr Ergebnis geht an die Lernplattform.", "Your result goes to the learning platform."}},
+    {"scorm.none",
+     {"Keine Lernplattform gefunden: Das Ergebnis wird nirgends gemeldet.",
+      "No learning platform found: the result is reported nowhere."}},
+    {"scorm.score", {"Ergebnis: {score} von {max}.", "Score: {score} of {max}."}},
+    {"scorm.progress",
+     {"Übung {number} von {count}, {solved} gelöst. Ergebnis: {score} von {max}.",
+      "Exercise {number} of {count}, {solved} solved. Score: {score} of {max}."}},
+    {"scorm.passed", {"Bestanden: Jede Übung ist gelöst.", "Passed: every exercise is solved."}},
+    {"scorm.next", {"Nächste Übung", "Next exercise"}},
+    {"scorm.back",
+     {"Zurück zur Übung der Lernplattform", "Back to the learning platform's exercise"}},
+    {"scorm.aside",
+     {"Die Übung der Lernplattform ist nicht offen: Was Sie jetzt tun, zählt nicht für Ihr "
+      "Ergebnis.",
+      "The learning platform's exercise is not open: what you do now does not count for your "
+      "result."}},
+    {"scorm.refused",
+     {"Die Lernplattform hat {call} abgelehnt (Fehler {code}: {reason}). Ihr Ergebnis ist "
+      "womöglich nicht gespeichert.",
+      "The learning platform refused {call} (error {code}: {reason}). Your result may not be "
+      "stored."}},
+    {"scorm.resumeFailed",
+     {"Der gespeicherte Stand lässt sich nicht fortsetzen ({reason}). Die Übungen beginnen "
+      "von vorn.",
+      "The saved state cannot be resumed ({reason}). The exercises start from the beginning."}},
+    {"scorm.title", {"{title} – Korvex / Talmun Simulator", "{title} – Korvex / Talmun Simulator"}},
+    {"scorm.courseTitle",
+     {"Übungen – Korvex / Talmun Simulator", "Exercises – Korvex / Talmun Simulator"}},
     // An exercise's goals, each worded from the field it names, its comparison and its target,
     // the values as the device shows them.
     {"goal.equal", {"{field} ist {target}", "{field} is {target}"}},

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, testing and running the simulator need,
 # and only those that are missing. Non-interactive; safe to run again.
 #   scripts/install-deps.sh            everything (build, tests, benchmarks, end-to-end test,
-#                                      the web build and the browsers for its tests, and the
+#                                      the web build and the browsers for its tests, Python for
+#                                      the learning packages' zips and their tests, and the
 #                                      accessibility stack with Orca for the AT-SPI tests)
 set -euo pipefail
 
@@ -14,7 +15,7 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream help2man lintian xdg-utils
-    fonttools python3-fonttools python3-brotli chromium firefox-esr
+    fonttools python3-fonttools python3-brotli chromium firefox-esr python3
     dbus-daemon at-spi2-core python3-pyatspi orca
 )
 

@@ -92,7 +92,14 @@ bool ExerciseRun::follow(const Device& device, bool byUser) {
     unmet_ = unmet;
     userActed_ = userActed_ || byUser;
     solved_ = userActed_ && unmet_ == 0;
+    if (userActed_) mostGoalsMet_ = std::max(mostGoalsMet_, exercise_.goals.size() - unmet_);
+    if (solved_ && !solvedAfter_) solvedAfter_ = eventsUsed_;
     return changed || verdict() != before;
+}
+
+void ExerciseRun::count(Event event) {
+    if (!(event == Event::slider && lastCounted_ == Event::slider)) ++eventsUsed_;
+    lastCounted_ = event;
 }
 
 std::vector<GoalState> ExerciseRun::goals(const Device& device) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device_event.h"
 #include "exercise.h"
 #include "texts.h"
 
@@ -50,6 +51,17 @@ class ExerciseRun {
     bool allMet() const { return unmet_ == 0; }
     Verdict verdict() const { return solved_ ? Verdict::solved : Verdict::open; }
 
+    // One of the user's events on the device since it was opened, before it is followed. The
+    // steps of a slider's drag count as one move, as a script writes it ("slider 75"): a
+    // mouse sends one event a position on its way.
+    void count(Event event);
+    // The user's events counted so far.
+    std::size_t eventsUsed() const { return eventsUsed_; }
+    // What the user reached since it was opened: the most goals met at once after an event of
+    // theirs, and the events counted when it was first solved (none while it never was).
+    std::size_t mostGoalsMet() const { return mostGoalsMet_; }
+    std::optional<std::size_t> solvedAfter() const { return solvedAfter_; }
+
   private:
     Exercise exercise_;
     std::optional<std::string> id_;
@@ -59,6 +71,10 @@ class ExerciseRun {
     std::size_t unmet_ = 0;
     bool userActed_ = false;
     bool solved_ = false;
+    std::size_t eventsUsed_ = 0;
+    std::optional<Event> lastCounted_;
+    std::size_t mostGoalsMet_ = 0;
+    std::optional<std::size_t> solvedAfter_;
 };
 
 }  // namespace talmun

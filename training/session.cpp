@@ -177,6 +177,7 @@ Changes Session::run(Event event, int slider, bool byUser) {
     talmun::apply(device_->simulator, event);
     recording_.add(event, slider);
     Changes changed = changesSince(before);
+    if (exercise_ && byUser) exercise_->count(event);
     if (exercise_ && exercise_->follow(*device_, byUser)) changed.add(Change::goals);
     return changed;
 }

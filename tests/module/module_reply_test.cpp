@@ -400,6 +400,25 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
         session.event("back", NAN);
         replies(session);
     }
+
+    // A course of two exercises that a key solves: as it starts, and passed; and one that
+    // cannot resume what it is handed.
+    constexpr std::string_view kOneKey =
+        "title.de: T\ntitle.en: T\ntask.de: A\ntask.en: A\ngoal: menumode == true\n";
+    WebSession& course = *sessions.emplace_back(std::make_unique<WebSession>());
+    course.addCourseExercise("a", kOneKey);
+    course.addCourseExercise("b", kOneKey);
+    call("startCourse", [&course] { return course.startCourse(nullptr, std::nullopt); });
+    call("courseReport", [&course] { return course.courseReport(1234); });
+    call("courseReport", [&course] {
+        course.event("fwd", NAN);
+        course.openCourseExercise(1);
+        course.event("fwd", NAN);
+        return course.courseReport(5000);
+    });
+    WebSession& damaged = *sessions.emplace_back(std::make_unique<WebSession>());
+    damaged.addCourseExercise("a", kOneKey);
+    call("startCourse", [&damaged] { return damaged.startCourse("resume", "talmun-course 9"); });
 }
 
 // Replies of every call, from sessions in several states and from every exercise.
@@ -454,6 +473,7 @@ std::vector<Sample> samples(std::vector<std::unique_ptr<WebSession>>& sessions) 
     call("ledColors", web_module::ledColors);
     call("ledSheet", web_module::ledSheet);
     call("displayGeometry", [] { return web_module::displayGeometry(156, 52); });
+    call("scormScore", [] { return web_module::scormScore(1, 2, 7, NAN); });
     sessionSamples(list, sessions);
     return list;
 }

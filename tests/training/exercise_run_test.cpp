@@ -132,5 +132,30 @@ TEST(ExerciseRun, EachBuiltInIsSolvedByItsSolution) {
     }
 }
 
+// The user's events since the exercise opened, a drag of the slider as one move; the most goals
+// met at once, and the events it had taken when it was first solved, stay when the device
+// leaves the goal again.
+TEST(ExerciseRun, CountsTheUsersEventsAndKeepsWhatTheyReached) {
+    Session session;
+    ASSERT_TRUE(
+        session.openExercise("title.de: a\ntitle.en: a\ntask.de: a\ntask.en: a\nstart: create 10\n"
+                             "goal: slider >= 40\ngoal: menuposition == 1\n"));
+    const ExerciseRun& run = *session.exercise();
+    EXPECT_EQ(run.eventsUsed(), 0u);
+    EXPECT_EQ(run.mostGoalsMet(), 0u);
+    for (const int position : {20, 30, 40}) ASSERT_TRUE(session.apply(Event::slider, position));
+    EXPECT_EQ(run.eventsUsed(), 1u);
+    EXPECT_EQ(run.mostGoalsMet(), 1u);
+    ASSERT_TRUE(session.apply(Event::fwd));
+    EXPECT_EQ(run.solvedAfter(), 2u);
+    ASSERT_TRUE(session.apply(Event::slider, 41));
+    ASSERT_TRUE(session.apply(Event::fwd));
+    ASSERT_TRUE(session.apply(Event::slider, 10));
+    EXPECT_EQ(run.eventsUsed(), 5u);
+    EXPECT_EQ(run.verdict(), Verdict::open);
+    EXPECT_EQ(run.mostGoalsMet(), 2u);
+    EXPECT_EQ(run.solvedAfter(), 2u);
+}
+
 }  // namespace
 }  // namespace talmun

@@ -54,7 +54,7 @@ struct Parameter {
     TypeOf type = nullptr;
 };
 
-inline constexpr std::size_t kMostParameters = 2;
+inline constexpr std::size_t kMostParameters = 4;
 
 struct Call {
     std::string_view name;
@@ -100,6 +100,10 @@ constexpr Parameter optionalText(std::string_view name) {
 // A short text on the stack: a name such as an exercise's id.
 constexpr Parameter name(std::string_view name) {
     return {name, Passing::tag, &typeOf<std::string_view>};
+}
+// The same, or a null pointer when left out.
+constexpr Parameter optionalName(std::string_view name) {
+    return {name, Passing::optionalTag, &typeOf<std::string_view>};
 }
 // The word of one of an enum's values.
 template <typename Enum>
@@ -224,6 +228,32 @@ inline constexpr auto kOpenBuiltinExercise = eventCall(
 inline constexpr auto kCloseExercise = eventCall("closeExercise", "Closes the open exercise.");
 inline constexpr auto kExercise = replyCall<std::optional<ExerciseState>>(
     "exercise", "The open exercise and where it stands; null with none open.");
+inline constexpr auto kAddCourseExercise = eventCall(
+    "addCourseExercise",
+    "One more exercise of the course a learning package carries, by its id (its file name\n"
+    "without \".txt\": letters, digits, \"-\", \"_\" and \".\", at most 64) and its text. "
+    "Throws an Error\nnaming a bad or repeated id, the line of a bad exercise, or a course too "
+    "large for the\nplatform's suspend data, changing nothing.",
+    name("id"), textOrBytes("text"));
+inline constexpr auto kStartCourse = replyCall<SessionStart>(
+    "startCourse",
+    "The course's start: resumed from the platform's `suspendData` (`CourseReport.suspendData`)"
+    "\nunless `entry` (cmi.core.entry) is \"ab-initio\", otherwise its first exercise from "
+    "its start.\nSaved data that cannot be resumed are reported by the problem's text and "
+    "the reason; the\ncourse starts anew then. Throws an Error for a course without exercises.",
+    optionalName("entry"), optionalText("suspendData"));
+inline constexpr auto kOpenCourseExercise = eventCall(
+    "openCourseExercise",
+    "The course's exercise `number` (from 0; by default the current one) opened anew, its "
+    "start\nplayed; what the learner reached in the one left is kept. Throws an Error before "
+    "the\ncourse's start and a RangeError for a number of none.",
+    optionalNumber("number"));
+inline constexpr auto kCourseReport = replyCall<CourseReport>(
+    "courseReport",
+    "Where the course stands, `milliseconds` after the learner began: the platform's values "
+    "and\nthe learner's progress. Throws an Error before the course's start and a RangeError "
+    "for a\ntime that is not a finite number at or above 0.",
+    number("milliseconds"));
 
 }  // namespace session_calls
 
@@ -260,6 +290,10 @@ inline constexpr auto kSessionCalls = std::to_array<const Call*>({
     &session_calls::kOpenBuiltinExercise,
     &session_calls::kCloseExercise,
     &session_calls::kExercise,
+    &session_calls::kAddCourseExercise,
+    &session_calls::kStartCourse,
+    &session_calls::kOpenCourseExercise,
+    &session_calls::kCourseReport,
 });
 
 // The module's calls beside the session.
@@ -323,6 +357,13 @@ inline constexpr auto kSettleMilliseconds =
                "announcements (`Announcement.timing`), in milliseconds.");
 inline constexpr auto kLedColors = replyCall<LedColors>("ledColors", "");
 inline constexpr auto kLedSheet = replyCall<LedSheetLayout>("ledSheet", "");
+inline constexpr auto kScormScore = replyCall<ScormScore>(
+    "scormScore",
+    "The score a learning platform is told for one exercise (`ScormScore`): from the goals "
+    "met,\nthe goals in all, the events used and, when known, the fewest events that solve "
+    "it. Throws\na RangeError for a count that is no whole number at or above 0, or more "
+    "goals met than\nthere are.",
+    number("goalsMet"), number("goalsTotal"), number("eventsUsed"), optionalNumber("fewestEvents"));
 inline constexpr auto kDisplayGeometry = replyCall<DisplayGeometry>(
     "displayGeometry",
     "The geometry of a display of width x height drawn with `displaySettings()`. Throws a\n"
@@ -341,7 +382,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kShortcuts,        &module_calls::kLook,
     &module_calls::kPictureScale,     &module_calls::kSettleMilliseconds,
     &module_calls::kLedColors,        &module_calls::kLedSheet,
-    &module_calls::kDisplayGeometry,
+    &module_calls::kDisplayGeometry,  &module_calls::kScormScore,
 });
 
 }  // namespace talmun

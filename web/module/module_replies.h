@@ -25,6 +25,7 @@
 #include "menu_map.h"
 #include "panel_settings.h"
 #include "reply_schema.h"
+#include "scorm_course.h"
 #include "script.h"
 #include "session.h"
 #include "shortcuts.h"
@@ -1030,6 +1031,66 @@ struct Reply<ExerciseState> {
             "solved",
             [](const ExerciseState& state) { return state.run->verdict() == Verdict::solved; },
             "Solved by the user: every goal met by an event of the user's since it was opened."));
+};
+
+// What a learning platform is told (SCORM 1.2).
+
+template <>
+struct Reply<LessonStatus> {
+    static constexpr auto shape = enumeration(
+        "LessonStatus",
+        "cmi.core.lesson_status: \"incomplete\" while an exercise of the course is unsolved, "
+        "\"passed\"\nonce every one is.",
+        kLessonStatusWords);
+};
+
+template <>
+struct Reply<LessonExit> {
+    static constexpr auto shape = enumeration(
+        "LessonExit",
+        "cmi.core.exit: \"suspend\" while the course is unfinished, so that the platform "
+        "resumes it;\n\"\" (a normal exit) once it is passed.",
+        kLessonExitWords);
+};
+
+template <>
+struct Reply<ScormScore> {
+    static constexpr auto shape = object<ScormScore>(
+        "ScormScore",
+        "cmi.core.score: `raw` on the scale from `min` to `max`. Unsolved, up to half the scale "
+        "for the\ngoals met; solved, the whole scale, or with the fewest events known and more "
+        "used, half\nthe scale plus the other half times fewest / used.",
+        field("raw", &ScormScore::raw), field("min", &ScormScore::min),
+        field("max", &ScormScore::max));
+};
+
+template <>
+struct Reply<CourseReport> {
+    static constexpr auto shape = object<CourseReport>(
+        "CourseReport",
+        "Where the course a package carries stands: what a learning platform is told, and what "
+        "the\nlearner sees of it.",
+        field("status", &CourseReport::status),
+        field("score", &CourseReport::score,
+              "The mean of the exercises' scores, each the best the learner reached in it."),
+        field("sessionTime", &CourseReport::sessionTime,
+              "cmi.core.session_time, HHHH:MM:SS.SS: the time given."),
+        field("suspendData", &CourseReport::suspendData,
+              "cmi.suspend_data: the device as a session code, the exercise the learner is at "
+              "and what\nwas reached in each; at most 4096 characters. `Session.startCourse` "
+              "resumes from it."),
+        field("exit", &CourseReport::exit),
+        field("exercise", &CourseReport::exercise, "The current exercise, from 0."),
+        field("exercises", &CourseReport::exercises, "How many the course holds."),
+        field("solved", &CourseReport::solved, "How many of them the learner has solved."),
+        field("open", &CourseReport::open,
+              "The session's open exercise is the current one; false once another was opened "
+              "or it was\nclosed (`Session.openCourseExercise` opens it again)."),
+        field("next", &CourseReport::next,
+              "The next unsolved exercise after the current one; null when there is none."),
+        field("saves", &CourseReport::saves,
+              "Counts up whenever the status, the score or the exercise changed since the last "
+              "report:\nthe moments for the platform to store the data at once."));
 };
 
 template <>

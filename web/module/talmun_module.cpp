@@ -174,6 +174,26 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_exercise(const WebSession* session) {
     return outcome(session->exercise());
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_session_add_course_exercise(WebSession* session, const char* id) {
+    return outcome(session->addCourseExercise(id, moduleInput()));
+}
+
+// `hasSuspendData` says whether JavaScript put the suspend data where the call reads them.
+EMSCRIPTEN_KEEPALIVE int talmun_session_start_course(WebSession* session, const char* entry,
+                                                     int hasSuspendData) {
+    return outcome(session->startCourse(entry, hasSuspendData != 0
+                                                   ? std::optional<std::string_view>(moduleInput())
+                                                   : std::nullopt));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_open_course_exercise(WebSession* session, double number) {
+    return outcome(session->openCourseExercise(number));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_course_report(WebSession* session, double milliseconds) {
+    return outcome(session->courseReport(milliseconds));
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_window() {
     return outcome(web_module::window());
 }
@@ -238,6 +258,11 @@ EMSCRIPTEN_KEEPALIVE int talmun_led_sheet() {
 
 EMSCRIPTEN_KEEPALIVE int talmun_display_geometry(double width, double height) {
     return outcome(web_module::displayGeometry(width, height));
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_scorm_score(double goalsMet, double goalsTotal, double eventsUsed,
+                                            double fewestEvents) {
+    return outcome(web_module::scormScore(goalsMet, goalsTotal, eventsUsed, fewestEvents));
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,20 @@ std::optional<std::chrono::microseconds> budgetOf(double milliseconds) {
 }
 
 constexpr double kMostStepsPerSecond = 1e6;
+
+// A count that JavaScript hands over: none for one that is no whole number at or above 0 or
+// beyond what a count holds here.
+std::optional<std::size_t> countOf(double number) {
+    constexpr double kMostCount = 1e15;  // whole numbers a double holds exactly
+    if (!(number >= 0 && number <= kMostCount) || number != std::trunc(number)) return {};
+    return static_cast<std::size_t>(number);
+}
+
+std::string countMessage(std::string_view what, double number) {
+    return std::string(what) + " " + numberText(number) + " is no whole number at or above 0";
+}
+
+constexpr std::string_view kResumeFailedText = "scorm.resumeFailed";
 
 }  // namespace
 
@@ -354,20 +369,35 @@ CallOutcome WebSession::playback() const {
                                 session_.paced()});
 }
 
+template <typename Open>
+Outcome WebSession::leavingCourse(Open open) {
+    // The course as it stood, should the session refuse: a few small texts, copied rarely.
+    const Course before = course_;
+    course_.leave(session_);
+    Outcome outcome = open();
+    if (!outcome) course_ = before;
+    return outcome;
+}
+
 CallOutcome WebSession::openExercise(std::string_view text, bool keepDevice) {
     const bool restarts = !keepDevice || !session_.started();
-    const Outcome outcome = session_.openExercise(text, exerciseStart(keepDevice));
+    const Outcome outcome =
+        leavingCourse([&] { return session_.openExercise(text, exerciseStart(keepDevice)); });
     return restarts ? started(outcome) : done(outcome);
 }
 
 CallOutcome WebSession::openBuiltinExercise(const char* id, bool keepDevice) {
     const bool restarts = !keepDevice || !session_.started();
-    const Outcome outcome = session_.openBuiltinExercise(id, exerciseStart(keepDevice));
+    const Outcome outcome =
+        leavingCourse([&] { return session_.openBuiltinExercise(id, exerciseStart(keepDevice)); });
     return restarts ? started(outcome) : done(outcome);
 }
 
 CallOutcome WebSession::closeExercise() {
-    session_.closeExercise();
+    leavingCourse([&] {
+        session_.closeExercise();
+        return Outcome{};
+    });
     return CallOutcome::ok;
 }
 
@@ -375,6 +405,55 @@ CallOutcome WebSession::exercise() const {
     std::optional<ExerciseState> state;
     if (const ExerciseRun* run = session_.exercise()) state = ExerciseState{run, session_.goals()};
     return answer(session_calls::kExercise, state);
+}
+
+CallOutcome WebSession::addCourseExercise(const char* id, std::string_view text) {
+    if (courseStarted_) return fail(CallOutcome::error, "the course has started already");
+    return done(course_.add(id, text));
+}
+
+CallOutcome WebSession::startCourse(const char* entry,
+                                    std::optional<std::string_view> suspendData) {
+    if (course_.empty()) return fail(CallOutcome::error, "the course holds no exercise");
+    courseStarted_ = true;
+    SessionStart reply;
+    const std::optional<std::string_view> entered =
+        entry == nullptr ? std::nullopt : std::optional<std::string_view>(entry);
+    if (std::optional<std::string> fault = course_.start(session_, entered, suspendData)) {
+        reply.problem = StartProblem{kResumeFailedText, std::move(*fault)};
+    }
+    if (const CallOutcome outcome = started(Outcome{}); outcome != CallOutcome::ok) return outcome;
+    return answer(session_calls::kStartCourse, reply);
+}
+
+CallOutcome WebSession::beforeCourse() const {
+    return fail(CallOutcome::error, "the course has not started");
+}
+
+CallOutcome WebSession::openCourseExercise(double number) {
+    if (!courseStarted_) return beforeCourse();
+    std::size_t index = course_.current();
+    if (!std::isnan(number)) {
+        const std::optional<std::size_t> count = countOf(number);
+        if (!count || *count >= course_.exercises().size()) {
+            return fail(CallOutcome::rangeError,
+                        "the course holds no exercise " + numberText(number) + " (from 0 to " +
+                            std::to_string(course_.exercises().size() - 1) + ")");
+        }
+        index = *count;
+    }
+    return started(course_.open(session_, index));
+}
+
+CallOutcome WebSession::courseReport(double milliseconds) {
+    if (!courseStarted_) return beforeCourse();
+    if (!(milliseconds >= 0) || !std::isfinite(milliseconds)) {
+        return fail(CallOutcome::rangeError,
+                    "time " + numberText(milliseconds) + " is no time since the learner began");
+    }
+    const auto elapsed = std::chrono::milliseconds(static_cast<std::int64_t>(
+        std::min(milliseconds, static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2))));
+    return answer(session_calls::kCourseReport, course_.report(session_, elapsed));
 }
 
 namespace web_module {
@@ -471,6 +550,25 @@ CallOutcome displayGeometry(double width, double height) {
     if (!problem.empty()) return fail(CallOutcome::rangeError, problem);
     return answer(module_calls::kDisplayGeometry,
                   geometryOf(lcdMetrics(kLCD991Settings, width, height)));
+}
+
+CallOutcome scormScore(double goalsMet, double goalsTotal, double eventsUsed, double fewestEvents) {
+    const std::optional<std::size_t> met = countOf(goalsMet);
+    const std::optional<std::size_t> total = countOf(goalsTotal);
+    const std::optional<std::size_t> used = countOf(eventsUsed);
+    const std::optional<std::size_t> fewest = countOf(fewestEvents);
+    if (!met) return fail(CallOutcome::rangeError, countMessage("goals met", goalsMet));
+    if (!total) return fail(CallOutcome::rangeError, countMessage("goals in all", goalsTotal));
+    if (!used) return fail(CallOutcome::rangeError, countMessage("events used", eventsUsed));
+    if (!std::isnan(fewestEvents) && !fewest) {
+        return fail(CallOutcome::rangeError, countMessage("fewest events", fewestEvents));
+    }
+    if (*met > *total) {
+        return fail(CallOutcome::rangeError, "goals met " + numberText(goalsMet) +
+                                                 " are more than the " + numberText(goalsTotal) +
+                                                 " goals in all");
+    }
+    return answer(module_calls::kScormScore, talmun::scormScore({*met, *total, *used, fewest}));
 }
 
 }  // namespace web_module

@@ -10,6 +10,7 @@
 
 #include "announcements.h"
 #include "device_event.h"
+#include "scorm_course.h"
 #include "script.h"
 #include "session.h"
 #include "texts.h"
@@ -62,6 +63,13 @@ class WebSession {
     CallOutcome openBuiltinExercise(const char* id, bool keepDevice);
     CallOutcome closeExercise();
     CallOutcome exercise() const;
+    // The course of a learning package (scorm_course.h): its exercises added before its start.
+    CallOutcome addCourseExercise(const char* id, std::string_view text);
+    // `entry` and `suspendData` are none where JavaScript leaves them out.
+    CallOutcome startCourse(const char* entry, std::optional<std::string_view> suspendData);
+    // `number` is NaN for the current exercise.
+    CallOutcome openCourseExercise(double number);
+    CallOutcome courseReport(double milliseconds);
 
   private:
     // A request done, or refused with the session's fault.
@@ -69,7 +77,15 @@ class WebSession {
     // After a start: nothing is said of it, the face tells the panel anew.
     CallOutcome started(const Outcome& outcome);
 
+    // Runs `open`, which opens an exercise other than the course's or closes it: the course's
+    // is left, unless `open` is refused.
+    template <typename Open>
+    Outcome leavingCourse(Open open);
+    CallOutcome beforeCourse() const;
+
     Session session_;
+    Course course_;
+    bool courseStarted_ = false;
     std::optional<View> announced_;
     Cause cause_ = Cause::create;
 };
@@ -96,6 +112,8 @@ CallOutcome look();
 CallOutcome ledColors();
 CallOutcome ledSheet();
 CallOutcome displayGeometry(double width, double height);
+// `fewestEvents` is NaN where JavaScript leaves it out.
+CallOutcome scormScore(double goalsMet, double goalsTotal, double eventsUsed, double fewestEvents);
 
 }  // namespace web_module
 

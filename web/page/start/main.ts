@@ -29,6 +29,7 @@ import { RecordingCopy } from "./recording_copy.js";
 import { downloadScript } from "../training/session.js";
 import { StartData } from "./start_data.js";
 import { FaceTexts } from "./texts.js";
+import { LmsLink } from "../scorm/lms_link.js";
 
 const kFormId = "Form1";
 const kHeadingId = "page-heading";
@@ -186,6 +187,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     await loadFonts(embeddedFonts());
     openStorage();
     const startData = StartData.fromPage();
+    // A learning package's page: its course, reported to the learning platform.
+    const lms = LmsLink.fromPage(window);
     let module: Promise<TalmunModule> | undefined;
     // The session once its module runs.
     let running: Running | undefined;
@@ -211,7 +214,8 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
     let mouseRepeats = mouseRepeat.initial();
     const startCode = addressParameter(kSessionParameter);
     const language = languageChoice.initial();
-    if (!startData.shows(language, startCode)) await started();
+    // A learning package's first frame shows its exercise's device, which the module starts.
+    if (lms !== undefined || !startData.shows(language, startCode)) await started();
     let texts = FaceTexts.of(startData, language);
     let size = sizeChoice.initial();
     const showPageTexts = (): void => {
@@ -283,6 +287,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             shown(session.view());
             form.announce(session.announcements(), talmun.settleMilliseconds());
             exercises?.follow();
+            lms?.follow();
             if (trainerArea !== undefined) following.request();
         });
     // The page's clicks, keys and the slider.
@@ -319,7 +324,10 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         const session = new talmun.Session();
         session.setLanguage(texts.language);
         const now = { talmun, session };
-        run(now, () => switchOn(session));
+        run(now, () => {
+            switchOn(session);
+            lms?.begin(session);
+        });
         running = now;
         for (const { word, position } of waiting.splice(0)) user(word, position);
         return now;
@@ -396,7 +404,12 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
         });
         trainerArea.session.add(exercises);
         trainerArea.addFeedback(exercises.panel);
-        exercises.fromAddress(startCode === undefined);
+        if (lms === undefined) {
+            exercises.fromAddress(startCode === undefined);
+        } else {
+            trainerArea.session.add(lms.part(document, { played }));
+            exercises.follow();
+        }
         trainerArea.setTexts(texts, size);
         const outputs = document.getElementById(kOutputsId);
         if (outputs === null) throw new Error(`the page has no element ${kOutputsId}`);

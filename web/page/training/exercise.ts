@@ -146,7 +146,10 @@ export class ExerciseControls {
         if (exercise.solved && exercise.id !== null) remember(exercise.id);
         const before = this.current;
         this.current = exercise;
-        if (before?.allMet === exercise.allMet && this.goal.textContent !== "") {
+        // Another exercise opened in the session's own way (a learning package's course) is
+        // shown anew, as one taken here is.
+        const same = before?.title.de === exercise.title.de && before.task.de === exercise.task.de;
+        if (same && before.allMet === exercise.allMet && this.goal.textContent !== "") {
             return this.showGoals(exercise);
         }
         this.render();

@@ -25,6 +25,27 @@ export const READY = "ready";
 /** data: and blob: URLs are made inside the page; anything else would leave the file. */
 const INSIDE_THE_FILE = /^(data|blob):/;
 
+/**
+ * Polls until `probe` returns a value other than undefined and gives it back.
+ * @template T
+ * @param {string} what
+ * @param {() => Promise<T | undefined>} probe
+ * @param {() => string} [lastSeen] describes the last state for the failure message
+ * @returns {Promise<T>}
+ */
+export async function waitFor(what, probe, lastSeen) {
+    const deadline = Date.now() + CONDITION_TIMEOUT_MS;
+    for (;;) {
+        const value = await probe();
+        if (value !== undefined) return value;
+        if (Date.now() > deadline)
+            throw new Error(
+                `${what}: not so within ${CONDITION_TIMEOUT_MS} ms${lastSeen ? `; ${lastSeen()}` : ""}`,
+            );
+        await new Promise((resolve) => setTimeout(resolve, POLL_INTERVAL_MS));
+    }
+}
+
 export class PageSession {
     /** @param {Page} page @param {string} url @param {number} scale */
     constructor(page, url, scale) {
@@ -216,17 +237,8 @@ export class PageSession {
      * @param {() => string} [lastSeen] describes the last state for the failure message
      * @returns {Promise<T>}
      */
-    async waitFor(what, probe, lastSeen) {
-        const deadline = Date.now() + CONDITION_TIMEOUT_MS;
-        for (;;) {
-            const value = await probe();
-            if (value !== undefined) return value;
-            if (Date.now() > deadline)
-                throw new Error(
-                    `${what}: not so within ${CONDITION_TIMEOUT_MS} ms${lastSeen ? `; ${lastSeen()}` : ""}`,
-                );
-            await new Promise((resolve) => setTimeout(resolve, POLL_INTERVAL_MS));
-        }
+    waitFor(what, probe, lastSeen) {
+        return waitFor(what, probe, lastSeen);
     }
 
     /**
