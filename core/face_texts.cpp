@@ -52,6 +52,16 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"control.description", {"Beschreibung der Menüfunktion", "Description of the menu function"}},
     {"shortcut.key", {"Kurzbefehl: {key}", "Shortcut: {key}"}},
 
+    // What a screen reader is told of the device after an event, one response of parts.
+    {"say.next", {"{said} – {next}", "{said} – {next}"}},
+    {"say.position", {"Position {number}: {title}", "Position {number}: {title}"}},
+    {"say.unit", {"Einheit {unit}", "Unit {unit}"}},
+    {"say.unit.none", {"Keine Einheit", "No unit"}},
+    {"say.reset",
+     {"Das Gerät ist auf Werkseinstellung zurückgesetzt.",
+      "The device is back in its factory settings."}},
+    {"say.exercise", {"Übung „{title}“: {task}", "Exercise \"{title}\": {task}"}},
+
     // Around the device: status, menu map, help, size, reset.
     {"status.heading", {"Zustand", "State"}},
     {"status.mode.menu", {"Menümodus", "Menu mode"}},

@@ -180,8 +180,11 @@ inline constexpr auto kSessionCode = replyCall<std::string>(
 inline constexpr auto kView = replyCall<View>("view", "What every face shows, as it stands.");
 inline constexpr auto kAnnouncements = replyCall<std::vector<Announcement>>(
     "announcements",
-    "What a screen reader is told since the view this call last took (or the start), for the\n"
-    "cause of the last event or of `setLanguage`, in the order to be said.");
+    "What a screen reader is told since this call was last made (or the start), in the order "
+    "to\nbe said, the keyboard focus on the control named `focus` (\"\" for none of the "
+    "device's):\nthe changes of the events since for the cause of the last one, each output's "
+    "switch until\nits user had time to hear it, a reset, an exercise begun with its task.",
+    name("focus"));
 inline constexpr auto kOpenScript = eventCall(
     "openScript",
     "A script to play: one that starts the device, or one that goes on from it as it stands,\n"

@@ -117,8 +117,8 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_view(const WebSession* session) {
     return outcome(session->view());
 }
 
-EMSCRIPTEN_KEEPALIVE int talmun_session_announcements(WebSession* session) {
-    return outcome(session->announcements());
+EMSCRIPTEN_KEEPALIVE int talmun_session_announcements(WebSession* session, const char* focus) {
+    return outcome(session->announcements(focus));
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_session_open_script(WebSession* session) {

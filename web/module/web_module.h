@@ -47,8 +47,8 @@ class WebSession {
     CallOutcome recordingSince(double recording, double byteOffset) const;
     CallOutcome sessionCode() const;
     CallOutcome view() const;
-    // What is said since the view last announced, for the last event's cause.
-    CallOutcome announcements();
+    // What a screen reader is told since this was last asked, the focus on `focus`.
+    CallOutcome announcements(std::string_view focus);
     CallOutcome openScript(std::string_view text);
     CallOutcome playStep();
     CallOutcome playAll();
@@ -66,12 +66,8 @@ class WebSession {
   private:
     // A request done, or refused with the session's fault.
     CallOutcome done(const Outcome& outcome);
-    // After a start: nothing is said of it, the face tells the panel anew.
-    CallOutcome started(const Outcome& outcome);
 
     Session session_;
-    std::optional<View> announced_;
-    Cause cause_ = Cause::create;
 };
 
 // The module's calls beside the session. A language tag is a null pointer for the default.

@@ -477,86 +477,97 @@ describe(`the device's controls in ${browserName}`, () => {
                     );
                 }
 
-                // End on the slider: the second output's switch at once and assertively, the
-                // value politely once the slider has settled.
+                // End on the slider: its own value text says the reading and the second
+                // output's switch, and nothing else is said.
+                const valueText = (/** @type {string} */ want, /** @type {string} */ what) => {
+                    /** @type {string | null} */
+                    let last = null;
+                    return session.waitFor(
+                        `${what}: the slider's value text is ${JSON.stringify(want)}`,
+                        async () => {
+                            last = await page.$eval("#TrackBar1", (s) =>
+                                s.getAttribute("aria-valuetext"),
+                            );
+                            return last === want ? true : undefined;
+                        },
+                        () => `it is ${JSON.stringify(last)}`,
+                    );
+                };
+                const parts = (/** @type {string[]} */ each) =>
+                    each.reduce((said, next) => text("say.next", { said, next }));
+                const value = (/** @type {number} */ position, /** @type {string} */ reading) =>
+                    text("control.slider.value", { position, reading });
                 await page.keyboard.press("End");
-                await announces(
-                    session,
-                    [text("control.led.on", { number: 2 })],
+                await valueText(
+                    parts([value(100, "20.00"), text("control.led.on", { number: 2 })]),
                     "End",
-                    "assertive",
                 );
-                await announces(session, ["20.00"], "End");
-                assert.equal(
-                    await page.$eval("#TrackBar1", (s) => s.getAttribute("aria-valuetext")),
-                    text("control.slider.value", { position: 100, reading: "20.00" }),
+                // A run of steps: each value text says the switch not heard yet again.
+                for (let step = 0; step < 10; step++) await page.keyboard.press("ArrowLeft");
+                await valueText(
+                    parts([value(90, "18.40"), text("control.led.on", { number: 2 })]),
+                    "ten steps left",
                 );
-                // A run of steps is said once, with the last reading.
+                // Home within the run: output 1 off; output 2 off again, as last heard.
+                await page.keyboard.press("Home");
+                await valueText(
+                    parts([value(0, "4.00"), text("control.led.off", { number: 1 })]),
+                    "Home",
+                );
+                for (const politeness of /** @type {const} */ (["polite", "assertive"])) {
+                    assert.deepEqual(
+                        await announced(session, politeness),
+                        [],
+                        `with the focus on the slider its value says it all (${politeness})`,
+                    );
+                }
+
+                // With the focus on the forward key the live region says each response: a run
+                // of menu steps once, with its last label and position, and the switch of output
+                // 1 again, which the user had no time to hear yet.
+                await page.keyboard.down("Shift");
+                await page.keyboard.press("Tab");
+                await page.keyboard.up("Shift");
                 await page.evaluate(() => {
                     const region = document.querySelector("#Form1 [aria-live=polite]");
-                    const changes = { count: 0 };
-                    Object.assign(window, { talmunChanges: changes });
+                    /** @type {string[][]} */
+                    const writes = [];
+                    Object.assign(window, { talmunSaid: writes });
                     if (region)
-                        new MutationObserver(() => changes.count++).observe(region, {
-                            childList: true,
-                        });
+                        new MutationObserver(() =>
+                            writes.push([...region.children].map((line) => line.textContent ?? "")),
+                        ).observe(region, { childList: true });
                 });
-                for (let step = 0; step < 10; step++) await page.keyboard.press("ArrowLeft");
-                await announces(session, ["18.40"], "ten steps left");
-                assert.equal(
-                    await page.evaluate(() => /** @type {any} */ (window).talmunChanges.count),
-                    1,
-                    "said once",
-                );
-                await page.keyboard.press("Home");
-                await announces(
-                    session,
-                    [
-                        text("control.led.off", { number: 1 }),
-                        text("control.led.off", { number: 2 }),
-                    ],
-                    "Home",
-                    "assertive",
-                );
-                await announces(session, ["4.00"], "Home");
-
-                // The outputs' switches are never lost behind the next key: End and at once
-                // Home say both outputs on and then off; of the readings only the last is said.
-                await page.evaluate(() => {
-                    /** @type {Record<string, string[][]>} */
-                    const said = { polite: [], assertive: [] };
-                    Object.assign(window, { talmunSaid: said });
-                    for (const [politeness, writes] of Object.entries(said)) {
-                        const region = document.querySelector(`#Form1 [aria-live=${politeness}]`);
-                        if (region)
-                            new MutationObserver(() =>
-                                writes.push(
-                                    [...region.children].map((line) => line.textContent ?? ""),
-                                ),
-                            ).observe(region, { childList: true });
-                    }
-                });
-                await page.keyboard.press("End");
-                await page.keyboard.press("Home");
-                const said = await session.waitFor("End, then Home at once: a reading said", () =>
-                    page.evaluate(() => {
-                        const { talmunSaid } = /** @type {any} */ (window);
-                        return talmunSaid.polite.length > 0 ? talmunSaid : undefined;
+                const unheard = text("control.led.off", { number: 1 });
+                for (let step = 0; step < 3; step++) await page.keyboard.press("Enter");
+                const zeroPoint = parts([
+                    "ZP",
+                    text("say.position", {
+                        number: 3,
+                        title: "Einstellung des Messbereichsbeginns (Nullpunkt)",
                     }),
+                    unheard,
+                ]);
+                await announces(session, [zeroPoint], "three menu steps");
+                // Into setting mode with its shortcut, then two steps of the value, each at once
+                // and the value first.
+                const setting = parts(["4.00", text("status.mode.setting"), unheard]);
+                await page.keyboard.press(
+                    /** @type {import("puppeteer-core").KeyInput} */ (shortcutOf.get("both")),
                 );
-                assert.deepEqual(said, {
-                    polite: [["4.00"]],
-                    assertive: [
-                        [
-                            text("control.led.on", { number: 1 }),
-                            text("control.led.on", { number: 2 }),
-                        ],
-                        [
-                            text("control.led.off", { number: 1 }),
-                            text("control.led.off", { number: 2 }),
-                        ],
+                await announces(session, [setting], "setting mode");
+                await page.keyboard.press("Enter");
+                await page.keyboard.press("Enter");
+                await announces(session, [parts(["4.02", unheard])], "two steps of the value");
+                assert.deepEqual(
+                    await page.evaluate(() => /** @type {any} */ (window).talmunSaid),
+                    [
+                        [zeroPoint],
+                        [setting],
+                        [parts(["4.01", unheard])],
+                        [parts(["4.02", unheard])],
                     ],
-                });
+                );
             }),
     );
 

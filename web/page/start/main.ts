@@ -263,7 +263,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             event();
             recording.follow(session);
             shown(session.view());
-            form.announce(session.announcements(), talmun.settleMilliseconds());
+            form.announce(session.announcements(form.focusedControl), talmun.settleMilliseconds());
             exercises?.follow();
             if (trainerArea !== undefined) following.request();
         });
