@@ -1,5 +1,8 @@
 #include "view_model.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "face_text_fill.h"
 #include "face_texts.h"
 #include "menu_map.h"
@@ -80,6 +83,18 @@ std::optional<std::string> chosenUnit(std::string_view unitCaption) {
     std::string unit = trimmedText(unitCaption);
     if (unit == trimmed(controlText(kUnitLabel).caption.german())) return std::nullopt;
     return unit;
+}
+
+std::string_view copiedLinkText(std::string_view address) {
+    // A URL's scheme is case-insensitive; browsers write it in lower case.
+    constexpr std::string_view kFileScheme = "file:";
+    const bool fromFile =
+        address.size() >= kFileScheme.size() &&
+        std::equal(kFileScheme.begin(), kFileScheme.end(), address.begin(),
+                   [](char scheme, char given) {
+                       return scheme == std::tolower(static_cast<unsigned char>(given));
+                   });
+    return fromFile ? "session.copiedHere" : "session.copied";
 }
 
 std::string joinedParts(const std::vector<std::string>& parts, Language language) {

@@ -119,6 +119,11 @@ std::string readingOrDark(std::string_view reading, Language language);
 // chosen, while it shows its own caption.
 std::optional<std::string> chosenUnit(std::string_view unitCaption);
 
+// The face text that confirms the link `address` to a session copied to the clipboard: a link
+// to a page opened from a file (file:) opens only on the computer that holds the file, and the
+// confirmation says so.
+std::string_view copiedLinkText(std::string_view address);
+
 // Texts that follow one another in one response, as a screen reader says them: "63 % – 14.08 –
 // Schaltausgang 2 ein".
 std::string joinedParts(const std::vector<std::string>& parts, Language language);

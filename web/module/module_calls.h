@@ -287,8 +287,9 @@ inline constexpr auto kExercises = replyCall<std::span<const BuiltinExercise>>(
 inline constexpr auto kWindow = replyCall<WindowSettings>("window", "");
 inline constexpr auto kControls = replyCall<std::vector<Control>>(
     "controls",
-    "The controls with their hints in `language`, German when left out; throws a RangeError\n"
-    "naming a tag that is none of `languages()`. Captions are the device's and stay German.",
+    "The controls with their captions and hints in `language`, German when left out; throws a\n"
+    "RangeError naming a tag that is none of `languages()`. The unit label's caption is the\n"
+    "device's marking and stays German.",
     optionalTag("language"));
 inline constexpr auto kFaceTexts = replyCall<Record<std::string_view, std::string_view>>(
     "faceTexts",
@@ -324,6 +325,12 @@ inline constexpr auto kSettleMilliseconds =
     numberCall("settleMilliseconds",
                "How long a run of changes goes without another before a face says its \"settled\"\n"
                "announcements (`Announcement.timing`), in milliseconds.");
+inline constexpr auto kCopiedLinkText = replyCall<std::string_view>(
+    "copiedLinkText",
+    "The id of the face text that confirms the link `address` to the session copied: the link\n"
+    "of a page opened from a file (a file: address) opens only on the computer that holds the\n"
+    "file, and says so.",
+    text("address"));
 inline constexpr auto kLedColors = replyCall<LedColors>("ledColors", "");
 inline constexpr auto kLedSheet = replyCall<LedSheetLayout>("ledSheet", "");
 inline constexpr auto kDisplayGeometry = replyCall<DisplayGeometry>(
@@ -344,7 +351,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kShortcuts,        &module_calls::kLook,
     &module_calls::kPictureScale,     &module_calls::kSettleMilliseconds,
     &module_calls::kLedColors,        &module_calls::kLedSheet,
-    &module_calls::kDisplayGeometry,
+    &module_calls::kDisplayGeometry,  &module_calls::kCopiedLinkText,
 });
 
 }  // namespace talmun

@@ -52,6 +52,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_read_script() {
     return outcome(web_module::readScript(moduleInput()));
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_copied_link_text() {
+    return outcome(web_module::copiedLinkText(moduleInput()));
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_exercise() {
     return outcome(web_module::exercise(moduleInput()));
 }

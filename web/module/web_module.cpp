@@ -365,6 +365,10 @@ CallOutcome readScript(std::string_view text) {
     return answer(module_calls::kReadScript, reading);
 }
 
+CallOutcome copiedLinkText(std::string_view address) {
+    return answer(module_calls::kCopiedLinkText, talmun::copiedLinkText(address));
+}
+
 CallOutcome exercise(std::string_view text) {
     const ExerciseReading reading = readExercise(text);
     if (!reading.exercise) return fail(CallOutcome::error, reading.fault);

@@ -77,6 +77,7 @@ namespace web_module {
 CallOutcome readScript(std::string_view text);
 CallOutcome exercise(std::string_view text);
 CallOutcome exercises();
+CallOutcome copiedLinkText(std::string_view address);
 CallOutcome window();
 CallOutcome controls(const char* tag);
 // The texts around the device: an object from each text's id to the text.

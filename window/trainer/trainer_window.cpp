@@ -374,7 +374,7 @@ void TTrainerWindow::saveScript() {
 // Asked before an exercise's own start replaces a device the user changed.
 bool TTrainerWindow::confirmExerciseStart() {
     if (!session_.differsFromFactory()) return true;
-    QMessageBox ask(QMessageBox::Question, text("exercise.start"), text("window.exercise.keep"),
+    QMessageBox ask(QMessageBox::Question, text("exercise.start"), text("exercise.keep"),
                     QMessageBox::NoButton, this);
     QPushButton* start = ask.addButton(text("exercise.start"), QMessageBox::AcceptRole);
     ask.addButton(text("reset.cancel"), QMessageBox::RejectRole);

@@ -340,6 +340,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             },
             changed: () => session.differsFromFactory(),
             link: () => keepSession(session),
+            copiedText: (address) => talmun.copiedLinkText(address),
             reset: () => run(now, () => session.reset()),
         };
         trainerArea = new TrainerArea(parts.trainerArea, talmun, actions, sessionProblem);
@@ -355,6 +356,15 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             played,
             refusal,
             report,
+            changed: () => session.differsFromFactory(),
+            fault: (bytes) => {
+                try {
+                    talmun.exercise(bytes);
+                    return undefined;
+                } catch (error) {
+                    return refusal(error);
+                }
+            },
             addressParameter,
             setAddressParameter,
         });
