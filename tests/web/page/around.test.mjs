@@ -570,6 +570,14 @@ describe(`around the device in ${browserName}`, () => {
                         "confirmed: the factory state",
                     );
                     await statusAfter(session, [], "en");
+                    // Said, as every action is.
+                    await session.waitFor("the reset said", () =>
+                        session.page.$eval(
+                            "#Form1 [aria-live=polite]",
+                            (region, said) => (region.textContent === said ? true : undefined),
+                            texts["say.reset"],
+                        ),
+                    );
                     assert.equal(
                         await session.page.evaluate(() => document.documentElement.lang),
                         "en",

@@ -76,6 +76,10 @@ describe(`the device's controls in ${browserName}`, () => {
     let hints;
     /** @type {{ window: number[], focusRing: number[] }} */
     let colours;
+    /** @type {import("../../../web/module/talmun-module.js").WindowSettings} */
+    let settings;
+    /** @type {Record<string, Record<string, string>>} each control's caption by language */
+    let captions;
 
     before(async () => {
         panel = await loadPanel();
@@ -83,6 +87,15 @@ describe(`the device's controls in ${browserName}`, () => {
         texts = talmun.faceTexts("de");
         shortcutOf = new Map(talmun.shortcuts().map(({ key, event }) => [event, key]));
         hints = Object.fromEntries(talmun.controls("de").map((c) => [c.name, c.hint]));
+        settings = talmun.window();
+        captions = Object.fromEntries(
+            talmun
+                .languages()
+                .map((language) => [
+                    language,
+                    Object.fromEntries(talmun.controls(language).map((c) => [c.name, c.caption])),
+                ]),
+        );
         const { window, focusRing } = talmun.look().colours;
         assert.ok(window && focusRing, "the look has the window's and the focus ring's colour");
         colours = {
@@ -569,6 +582,97 @@ describe(`the device's controls in ${browserName}`, () => {
                     ],
                 );
             }),
+    );
+
+    /** The form's controls in the document's order, and the introduction's paragraph. @param {PageSession} session */
+    function documentOrder(session) {
+        return session.page.evaluate(() => {
+            const form = /** @type {HTMLElement} */ (document.getElementById("Form1"));
+            // The display's canvas bears its name.
+            const nameOf = (/** @type {Element} */ control) =>
+                control.id || control.querySelector("canvas")?.id || "";
+            const paragraph = form.querySelector("p.introduction");
+            return {
+                controls: [...form.querySelectorAll(".control")].map(nameOf),
+                paragraph: paragraph === null ? [] : [...paragraph.children].map(nameOf),
+                text: paragraph?.textContent ?? "",
+            };
+        });
+    }
+
+    /** @param {PageSession} session @param {string} name */
+    function captionOf(session, name) {
+        return session.page.$eval(`#${name}`, (element) => ({
+            text: element.textContent,
+            lang: element.closest("[lang]")?.getAttribute("lang"),
+        }));
+    }
+
+    it(
+        "read in the window's order: the heading, the introduction as one paragraph, the description, the front plate from its top, the footer",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(async (session) => {
+                await displayReads(session, "12.00", "start-up");
+                const { controls, paragraph, text } = await documentOrder(session);
+                assert.deepEqual(controls, settings.readingOrder);
+                assert.deepEqual(paragraph, settings.introductionLines);
+                assert.equal(
+                    text,
+                    settings.introductionLines.map((line) => captions["de"]?.[line]).join(" "),
+                );
+                assert.deepEqual(controls.slice(0, 2), ["StaticText3", "StaticText5"]);
+                assert.deepEqual(controls.slice(-2), ["StaticText1", "StaticText2"]);
+            }),
+    );
+
+    it(
+        "in English the window's own captions, the device's marking German, each as the language switches",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(
+                async (session) => {
+                    const { page } = session;
+
+                    const captionsIn = async (/** @type {"de" | "en"} */ language) => {
+                        for (const name of ["StaticText3", "StaticText5", "StaticText14"]) {
+                            await session.waitFor(`${name} in "${language}"`, async () => {
+                                const shown = await captionOf(session, name);
+                                return shown.text === captions[language]?.[name] &&
+                                    shown.lang === language
+                                    ? true
+                                    : undefined;
+                            });
+                        }
+                        // The unit label shows the device's marking, German on any page.
+                        assert.deepEqual(
+                            await page.$eval("#Label2 span", (span) => ({
+                                text: span.textContent,
+                                lang: span.getAttribute("lang"),
+                            })),
+                            { text: "Einheit", lang: settings.markingLanguage },
+                        );
+                    };
+                    await captionsIn("en");
+                    assert.notEqual(
+                        captions["en"]?.["StaticText5"],
+                        captions["de"]?.["StaticText5"],
+                    );
+                    await page.click("#language input[value=de]");
+                    await captionsIn("de");
+                },
+                { url: `${suite.fileUrl}#lang=en` },
+            ),
+    );
+
+    it("the unit label's shortcut says the unit it shows", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(async (session) => {
+            await displayReads(session, "12.00", "start-up");
+            await session.page.keyboard.press(
+                /** @type {import("puppeteer-core").KeyInput} */ (shortcutOf.get("unit")),
+            );
+            await announces(session, [text("say.unit", { unit: "bar" })], "the unit");
+        }),
     );
 
     it(

@@ -520,9 +520,37 @@ describe(`the session in ${browserName}`, () => {
                         ),
                     );
                     if (begun === "asked") {
-                        asked++;
+                        // Cancelled the first time: the device stays, the focus comes back.
+                        if (asked++ === 0) {
+                            const before = await addressCode(session);
+                            await pressElement(session, "#exercise-cancel");
+                            await session.waitFor(`${id}: cancelled`, () =>
+                                page.evaluate(() =>
+                                    !(
+                                        /** @type {HTMLDialogElement} */ (
+                                            document.getElementById("exercise-dialog")
+                                        ).open
+                                    ) && document.activeElement?.id === "exercise-start"
+                                        ? true
+                                        : undefined,
+                                ),
+                            );
+                            assert.equal(await addressCode(session), before, "the device stays");
+                            await pressElement(session, "#exercise-start");
+                        }
                         await pressElement(session, "#exercise-confirm");
                     }
+                    // Begun, its title and task are said.
+                    const said = (texts["say.exercise"] ?? "")
+                        .replace("{title}", exercise.title.de)
+                        .replace("{task}", exercise.task.de);
+                    await session.waitFor(`${id}: its task said`, () =>
+                        page.$eval(
+                            "#Form1 [aria-live=polite]",
+                            (region, want) => (region.textContent === want ? true : undefined),
+                            said,
+                        ),
+                    );
                     await session.waitFor(`${id}: its task is shown`, () =>
                         page.$eval(
                             "#exercise-task",
