@@ -293,6 +293,11 @@ std::string TTrainerWindow::focusedControl() const {
 }
 
 void TTrainerWindow::announce(const std::vector<Announcement>& items) {
+    // What waited to settle is older than what is said now.
+    if (!items.empty()) {
+        settle_.stop();
+        settling_.reset();
+    }
     for (const Announcement& item : items) {
         if (item.timing == Timing::atOnce) {
             announcer_->announce(qtext(item.text), item.politeness == Politeness::assertive);
