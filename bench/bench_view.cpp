@@ -20,7 +20,7 @@ void BM_ViewOfOneEvent(benchmark::State& state) {
         device.panel.slider = slider;
         apply(device.simulator, Event::slider);
         View after = viewOf(device, Language::english);
-        benchmark::DoNotOptimize(announcements(before, after, Cause::slider));
+        benchmark::DoNotOptimize(announcements(before, after, Cause::slider, {"TrackBar1", {}}));
         before = std::move(after);
     }
 }

@@ -57,6 +57,16 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"control.description", {"Beschreibung der Menüfunktion", "Description of the menu function"}},
     {"shortcut.key", {"Kurzbefehl: {key}", "Shortcut: {key}"}},
 
+    // What a screen reader is told of the device after an event, one response of parts.
+    {"say.next", {"{said} – {next}", "{said} – {next}"}},
+    {"say.position", {"Position {number}: {title}", "Position {number}: {title}"}},
+    {"say.unit", {"Einheit {unit}", "Unit {unit}"}},
+    {"say.unit.none", {"Keine Einheit", "No unit"}},
+    {"say.reset",
+     {"Das Gerät ist auf Werkseinstellung zurückgesetzt.",
+      "The device is back in its factory settings."}},
+    {"say.exercise", {"Übung „{title}“: {task}", "Exercise \"{title}\": {task}"}},
+
     // Around the device: status, menu map, help, size, reset.
     {"status.heading", {"Zustand", "State"}},
     {"status.mode.menu", {"Menümodus", "Menu mode"}},
@@ -153,6 +163,11 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"session.copied",
      {"Der Link zu diesem Gerät ist in der Zwischenablage.",
       "The link to this device is on the clipboard."}},
+    {"session.copiedHere",
+     {"Der Link zu diesem Gerät ist in der Zwischenablage. Die Seite ist als Datei von diesem "
+      "Computer geöffnet: Der Link öffnet sie nur hier, auf einem anderen Computer nicht.",
+      "The link to this device is on the clipboard. The page was opened as a file on this "
+      "computer: the link opens it only here, not on another computer."}},
     {"session.copyRefused",
      {"Der Browser lässt nichts in die Zwischenablage. Kopieren Sie den Link bitte aus der "
       "Adresszeile.",
@@ -169,6 +184,21 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"script.played.one", {"Skript abgespielt: {count} Schritt.", "Script played: {count} step."}},
     {"script.played.other",
      {"Skript abgespielt: {count} Schritte.", "Script played: {count} steps."}},
+    {"script.opened.one",
+     {"Skript „{file}“ geöffnet: {count} Schritt, noch nicht abgespielt.",
+      "Script \"{file}\" opened: {count} step, not played yet."}},
+    {"script.opened.other",
+     {"Skript „{file}“ geöffnet: {count} Schritte, noch keiner abgespielt.",
+      "Script \"{file}\" opened: {count} steps, none played yet."}},
+    {"script.drop",
+     {"Eine Skriptdatei lässt sich auch auf die Seite ziehen.",
+      "A script file can also be dropped anywhere on the page."}},
+    {"script.playAll.does", {"Spielt alle Schritte auf einmal ab.", "Plays every step at once."}},
+    {"script.step.does",
+     {"Spielt bei jedem Druck einen Schritt ab.", "Plays one step at each press."}},
+    {"script.play.does",
+     {"Spielt die Schritte im gewählten Tempo ab, bis „Pause“.",
+      "Plays the steps at the chosen pace, until \"Pause\"."}},
     {"script.progress",
      {"Schritt {step} von {count} abgespielt.", "Step {step} of {count} played."}},
     {"script.playAll", {"Alles abspielen", "Play all"}},
@@ -182,6 +212,13 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"exercise.start", {"Übung beginnen", "Start the exercise"}},
     {"exercise.open", {"Übungsdatei öffnen", "Open an exercise file"}},
     {"exercise.hint", {"Hinweis", "Hint"}},
+    // Asked before an exercise's own start replaces a device the user changed.
+    {"exercise.keep",
+     {"Das Gerät weicht von der Werkseinstellung ab. Die Übung beginnt mit ihrem eigenen "
+      "Startzustand; die Einstellungen gehen verloren. Trotzdem beginnen?",
+      "The device differs from its factory settings. The exercise starts from its own state; "
+      "the settings are lost. Start anyway?"}},
+
     {"exercise.met",
      {"Ziel erreicht: Die Aufgabe ist gelöst.", "Goal reached: the task is solved."}},
     {"exercise.notMet", {"Das Ziel ist noch nicht erreicht.", "The goal is not reached yet."}},
@@ -390,11 +427,6 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"window.exercise.none",
      {"Keine Übung geöffnet: Datei › Übungen.", "No exercise open: File › Exercises."}},
     {"window.exercise.opened", {"Übung: {title}", "Exercise: {title}"}},
-    {"window.exercise.keep",
-     {"Das Gerät weicht von der Werkseinstellung ab. Die Übung beginnt mit ihrem eigenen "
-      "Startzustand; die Einstellungen gehen verloren. Trotzdem beginnen?",
-      "The device differs from its factory settings. The exercise starts from its own state; "
-      "the settings are lost. Start anyway?"}},
     {"window.file.unreadable",
      {"Die Datei „{file}“ lässt sich nicht lesen: {reason}",
       "The file \"{file}\" cannot be read: {reason}"}},

@@ -189,69 +189,98 @@ std::string description(const Page& page, Language language) {
     return text;
 }
 
-// In creation order. The footer names the maker of the device.
+// In creation order. The footer names the maker of the device. The introduction's lines are
+// broken in each language to fit the window's left column, as one paragraph.
 const std::array<ControlText, 24> kControlTexts = {{
-    {"Image1", "", {"", ""}},
-    {"Image2", "", {"", ""}},
+    {"Image1", {"", ""}, {"", ""}},
+    {"Image2", {"", ""}, {"", ""}},
     {"LED1",
-     "",
+     {"", ""},
      {"Indikator LED (grün) für Schaltpunkt 1", "Indicator LED (green) for switch point 1"}},
     {"LED2",
-     "",
+     {"", ""},
      {"Indikator LED (gelb) für Schaltpunkt 2", "Indicator LED (yellow) for switch point 2"}},
     {"Label2",
-     "Einheit",
+     Text::untranslated(kUnitTexts[0]),
      {"Standardmässig können die Module für die Einheiten bar, mbar und mWS geliefert werden",
       "As standard, the modules can be supplied for the units bar, mbar and mWS"}},
     {"SpeedButton1",
-     "",
+     {"", ""},
      {"Bedienelement zum Rückwärtssschalten durch das Menüsystem und zur Einstellung von "
       "Parametern",
       "Key for stepping backward through the menu system and for setting parameters"}},
     {"SpeedButton2",
-     "",
+     {"", ""},
      {"Bedienelement zum Vorwärtssschalten durch das Menüsystem und zur Einstellung von "
       "Parametern",
       "Key for stepping forward through the menu system and for setting parameters"}},
     {"StaticText1",
-     "Korvex Messtechnik GmbH * Am Sensorpark 12 * 71234 Musterstadt * Deutschland",
+     {"Korvex Messtechnik GmbH * Am Sensorpark 12 * 71234 Musterstadt * Deutschland",
+      "Korvex Messtechnik GmbH * Am Sensorpark 12 * 71234 Musterstadt * Germany"},
      {"", ""}},
     {"StaticText2",
-     "Tel. +49 7000 555010 * Fax +49 7000 555019 * E-Mail: info@korvex-messtechnik.example",
+     {"Tel. +49 7000 555010 * Fax +49 7000 555019 * E-Mail: info@korvex-messtechnik.example",
+      "Phone +49 7000 555010 * Fax +49 7000 555019 * Email: info@korvex-messtechnik.example"},
      {"", ""}},
-    {"StaticText3", "Korvex / Talmun Simulator", {"", ""}},
+    {"StaticText3", Text::untranslated(kWindowCaption), {"", ""}},
     {"LCD991",
-     "",
+     {"", ""},
      {"Die vierstellige Anzeige hat eine Ziffernhöhe von 7,62mm - Im Simulationsbetrieb kann bei "
       "Berührung der Anzeige die gleichzeitige Betätigung beider Taster simuliert werden",
       "The four-digit display has a digit height of 7.62 mm - in the simulation, a touch on the "
       "display stands for pressing both keys together"}},
     {"TrackBar1",
-     "",
+     {"", ""},
      {"Durch Betätigen des Schiebers kann der Messwert simuliert werden",
       "Moving the slider simulates the measured value"}},
-    {"StaticText4", "Messwertsimulator 0-100%", {"", ""}},
+    {"StaticText4", {"Messwertsimulator 0-100%", "Measured value 0-100%"}, {"", ""}},
     {"Memo1",
-     "",
+     {"", ""},
      {"In diesem Anzeigefeld werden die einzelnen Funktionen des Moduls erklärt",
       "This field explains each function of the module"}},
-    {"StaticText5", "Der Korvex / Talmun Simulator ermöglicht die simulierte", {"", ""}},
-    {"StaticText6", "Bedienung der Geräte der Korvex / Talmun Serie.", {"", ""}},
-    {"StaticText7", "Dadurch besteht die Möglichkeit die verschiedenen", {"", ""}},
-    {"StaticText8", "Funktionen interaktiv am PC kennenzulernen.", {"", ""}},
-    {"StaticText9", "Jede Funktion wird durch einen Begleittext genau", {"", ""}},
-    {"StaticText10", "beschrieben. Durch die Simulation des Messwerts", {"", ""}},
-    {"StaticText11", "kann die Schaltfunktion getestet werden.", {"", ""}},
-    {"StaticText12", "Die einzelnen Bedienelemente des Simulators", {"", ""}},
-    {"StaticText13", "erklären sich selbständig.", {"", ""}},
-    {"StaticText14", "Begleittext zur Erklärung der Funktion:", {"", ""}},
+    {"StaticText5",
+     {"Der Korvex / Talmun Simulator ermöglicht die simulierte",
+      "The Korvex / Talmun Simulator simulates how"},
+     {"", ""}},
+    {"StaticText6",
+     {"Bedienung der Geräte der Korvex / Talmun Serie.",
+      "the devices of the Korvex / Talmun series are"},
+     {"", ""}},
+    {"StaticText7",
+     {"Dadurch besteht die Möglichkeit die verschiedenen",
+      "operated. This is a chance to get to know their"},
+     {"", ""}},
+    {"StaticText8",
+     {"Funktionen interaktiv am PC kennenzulernen.", "various functions interactively on a PC."},
+     {"", ""}},
+    {"StaticText9",
+     {"Jede Funktion wird durch einen Begleittext genau",
+      "Each function is described in detail by an"},
+     {"", ""}},
+    {"StaticText10",
+     {"beschrieben. Durch die Simulation des Messwerts",
+      "accompanying text. Simulating the measured"},
+     {"", ""}},
+    {"StaticText11",
+     {"kann die Schaltfunktion getestet werden.", "value lets you test the switching function."},
+     {"", ""}},
+    {"StaticText12",
+     {"Die einzelnen Bedienelemente des Simulators", "The simulator's individual controls"},
+     {"", ""}},
+    {"StaticText13", {"erklären sich selbständig.", "explain themselves."}, {"", ""}},
+    {"StaticText14",
+     {"Begleittext zur Erklärung der Funktion:", "Text explaining the function:"},
+     {"", ""}},
 }};
 
 std::vector<Text> everyTranslatedText() {
     std::vector<Text> texts;
     for (const Page& page : kPages) texts.insert(texts.end(), {page.title, page.body});
     texts.insert(texts.end(), {kPasswordSecuredPage.title, kPasswordSecuredPage.body});
-    for (const ControlText& control : kControlTexts) texts.push_back(control.hint);
+    for (const ControlText& control : kControlTexts) {
+        if (control.caption.translated()) texts.push_back(control.caption);
+        texts.push_back(control.hint);
+    }
     return texts;
 }
 
@@ -261,7 +290,9 @@ std::vector<std::string_view> everyText() {
     texts.insert(texts.end(), {kPasswordSecuredPage.label, kDescriptionSeparator, kComparisonLabel1,
                                kComparisonLabel2});
     texts.insert(texts.end(), kUnitTexts.begin(), kUnitTexts.end());
-    for (const ControlText& control : kControlTexts) texts.push_back(control.caption);
+    for (const ControlText& control : kControlTexts) {
+        if (!control.caption.translated()) texts.push_back(control.caption.german());
+    }
     texts.push_back(kWindowCaption);
     for (const Text& text : everyTranslatedText()) {
         for (const auto& [language, tag] : kLanguageTags) texts.push_back(text.in(language));
@@ -280,7 +311,7 @@ std::optional<Language> languageOfTag(std::string_view tag) {
 }
 
 const ControlText& controlText(std::string_view name) {
-    static const ControlText none{"", "", {"", ""}};
+    static const ControlText none{"", {"", ""}, {"", ""}};
     const auto found = std::find_if(kControlTexts.begin(), kControlTexts.end(),
                                     [name](const ControlText& t) { return t.name == name; });
     return found == kControlTexts.end() ? none : *found;

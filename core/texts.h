@@ -12,9 +12,10 @@ namespace talmun {
 
 // Every text of the simulator lives in texts.cpp: the menu pages with their descriptions, the
 // unit label's texts and the window's fixed captions and hints. The device speaks German; the
-// texts that a face may show in another language inside the window (the descriptions and the
-// hints) carry their English twin in the same row. The window's own captions and the replay
-// driver's output stay German.
+// texts that a face may show in another language inside the window (the descriptions, the
+// window's own captions and the hints) carry their English twin in the same row. The device's
+// own markings (the display's texts, the unit label's texts, "SP 1" and the maker's name on the
+// front plate) and the replay driver's output stay German in every language.
 
 enum class Language { german, english, count };
 
@@ -28,21 +29,30 @@ static_assert(coversEachInOrder(kLanguageTags));
 // The language of a tag, or none for a tag of no language above.
 std::optional<Language> languageOfTag(std::string_view tag);
 
+// The language of the device's own markings, whatever language a face shows round them.
+inline constexpr Language kMarkingLanguage = Language::german;
+
 // A text in each language. Built only from both, so that no German text can be written
-// without its English twin; both are empty where a control has no hint.
+// without its English twin; both are empty where a control has no hint. A name or one of the
+// device's markings is the same in every language, and says so (untranslated).
 class Text {
   public:
     constexpr Text(std::string_view german, std::string_view english)
         : german_(german), english_(english) {}
+    static constexpr Text untranslated(std::string_view text) { return Text(text); }
     constexpr std::string_view in(Language language) const {
         return language == Language::english ? english_ : german_;
     }
     constexpr std::string_view german() const { return german_; }
+    constexpr bool translated() const { return translated_; }
 
   private:
+    constexpr explicit Text(std::string_view text)
+        : german_(text), english_(text), translated_(false) {}
     static_assert(kEnumCount<Language> == 2, "a text holds one twin per language");
     std::string_view german_;
     std::string_view english_;
+    bool translated_ = true;
 };
 
 struct Page {
@@ -69,11 +79,13 @@ extern const std::array<std::string_view, kUnitCount> kUnitTexts;
 // Title, separator and body, as the description panel shows them.
 std::string description(const Page& page, Language language = Language::german);
 
-// The window's fixed texts, by control name. The captions are the device's front and stay
-// German; the hints explain the controls and come in each language.
+// The window's fixed texts, by control name, each in every language: the captions of the
+// window's own texts (heading, introduction, the description panel's and the slider's
+// captions, the footer) and the hints that explain the controls. The unit label's caption is
+// the device's marking, untranslated.
 struct ControlText {
     std::string_view name;
-    std::string_view caption;
+    Text caption;
     Text hint;
 };
 extern const std::array<ControlText, 24> kControlTexts;
@@ -82,8 +94,8 @@ const ControlText& controlText(std::string_view name);
 
 inline constexpr std::string_view kWindowCaption = "Korvex / Talmun Simulator";
 
-// Every text inside the window that comes in each language: the pages' titles and bodies
-// and the hints.
+// Every text inside the window that comes in each language: the pages' titles and bodies,
+// the captions that are translated and the hints.
 std::vector<Text> everyTranslatedText();
 
 // Every text above and every face text (face_texts.h) in every language, for what has to be

@@ -136,4 +136,108 @@ inline constexpr std::array<std::string_view, kKeyboardControlCount> kTabOrder =
     return names;
 }();
 
+// The controls that the desktop gives a window of their own, which lie above the others.
+inline constexpr bool hasWindowOfItsOwn(ControlKind kind) {
+    return kind == ControlKind::staticText || kind == ControlKind::display ||
+           kind == ControlKind::slider || kind == ControlKind::memo;
+}
+
+// The controls in the order a person reads the window, and a screen reader with them: the left
+// column from the heading down (the introduction, then the description panel under its
+// caption), then the right half from the top (the logo, the front plate with its LEDs either
+// side of the unit label, the display and the keys, the slider and its caption), then the
+// footer across the bottom.
+inline constexpr std::array<std::string_view, kControlLayout.size()> kReadingOrder = {
+    "StaticText3",  "StaticText5",  "StaticText6",  "StaticText7",  "StaticText8",  "StaticText9",
+    "StaticText10", "StaticText11", "StaticText12", "StaticText13", "StaticText14", "Memo1",
+    "Image2",       "Image1",       "LED1",         "Label2",       "LED2",         "LCD991",
+    "SpeedButton1", "SpeedButton2", "TrackBar1",    "StaticText4",  "StaticText1",  "StaticText2",
+};
+
+// The lines of the introduction, each a control of its own where the window breaks them, read
+// as one paragraph.
+inline constexpr std::array<std::string_view, 9> kIntroductionLines = {
+    "StaticText5",  "StaticText6",  "StaticText7",  "StaticText8",  "StaticText9",
+    "StaticText10", "StaticText11", "StaticText12", "StaticText13",
+};
+
+namespace control_layout_checks {
+
+constexpr const ControlLayout* layoutOf(std::string_view name) {
+    for (const ControlLayout& control : kControlLayout) {
+        if (control.name == name) return &control;
+    }
+    return nullptr;
+}
+
+constexpr std::size_t readingPlace(std::string_view name) {
+    for (std::size_t i = 0; i < kReadingOrder.size(); ++i) {
+        if (kReadingOrder[i] == name) return i;
+    }
+    return kReadingOrder.size();
+}
+
+// Every control once.
+constexpr bool readsEachControlOnce() {
+    for (const ControlLayout& control : kControlLayout) {
+        if (readingPlace(control.name) == kReadingOrder.size()) return false;
+    }
+    for (std::size_t i = 0; i < kReadingOrder.size(); ++i) {
+        for (std::size_t j = i + 1; j < kReadingOrder.size(); ++j) {
+            if (kReadingOrder[i] == kReadingOrder[j]) return false;
+        }
+    }
+    return true;
+}
+
+// What the keyboard reaches is read in the order Tab reaches it.
+constexpr bool readsInTabOrder() {
+    std::size_t next = 0;
+    for (const std::string_view name : kReadingOrder) {
+        const ControlLayout* control = layoutOf(name);
+        if (control == nullptr || !reachedByKeyboard(*control)) continue;
+        if (next == kTabOrder.size() || kTabOrder[next] != name) return false;
+        ++next;
+    }
+    return next == kTabOrder.size();
+}
+
+constexpr bool overlap(const ControlLayout& a, const ControlLayout& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Controls that overlap and lie on the same level keep their creation order, so that a face
+// that lays them on one another in reading order draws the same window.
+constexpr bool overlappingKeepTheirOrder() {
+    for (std::size_t i = 0; i < kControlLayout.size(); ++i) {
+        for (std::size_t j = i + 1; j < kControlLayout.size(); ++j) {
+            const ControlLayout& first = kControlLayout[i];
+            const ControlLayout& second = kControlLayout[j];
+            if (hasWindowOfItsOwn(first.kind) != hasWindowOfItsOwn(second.kind)) continue;
+            if (!overlap(first, second)) continue;
+            if (readingPlace(first.name) > readingPlace(second.name)) return false;
+        }
+    }
+    return true;
+}
+
+// The introduction's lines follow one another.
+constexpr bool introductionIsOnePiece() {
+    const std::size_t first = readingPlace(kIntroductionLines[0]);
+    for (std::size_t i = 0; i < kIntroductionLines.size(); ++i) {
+        const ControlLayout* line = layoutOf(kIntroductionLines[i]);
+        if (line == nullptr || line->kind != ControlKind::staticText) return false;
+        if (readingPlace(kIntroductionLines[i]) != first + i) return false;
+    }
+    return true;
+}
+
+static_assert(readsEachControlOnce());
+static_assert(readsInTabOrder());
+static_assert(overlappingKeepTheirOrder());
+static_assert(introductionIsOnePiece());
+
+}  // namespace control_layout_checks
+
 }  // namespace talmun

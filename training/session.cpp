@@ -5,6 +5,7 @@
 
 #include "builtin_exercises.h"
 #include "excerpt.h"
+#include "face_text_fill.h"
 #include "panel_settings.h"
 #include "session_code.h"
 #include "state_fields.h"
@@ -102,7 +103,50 @@ const Device& factoryDevice() {
 
 }  // namespace
 
-Session::Session() : device_(std::make_unique<Device>()) {}
+Session::Session(Clock clock) : device_(std::make_unique<Device>()), clock_(std::move(clock)) {}
+
+Outcome Session::reset() {
+    Outcome outcome = create();
+    if (outcome) acknowledge_ = Cause::reset;
+    return outcome;
+}
+
+void Session::setLanguage(Language language) {
+    if (language == language_) return;
+    language_ = language;
+    cause_ = Cause::language;
+}
+
+void Session::hearAnew() {
+    heardLeds_ = {device_->panel.led1, device_->panel.led2};
+    unheard_ = {};
+    lastEvent_ = clock_();
+}
+
+std::vector<Announcement> Session::announcements(std::string_view focus, SliderVoice slider) {
+    std::vector<Announcement> said;
+    if (!started_) return said;
+    View now = view();
+    if (!shownAnew_ && announced_ && eventSinceAnnounced_) {
+        said = talmun::announcements(*announced_, now, cause_, {focus, unheard_, slider});
+    }
+    shownAnew_ = false;
+    eventSinceAnnounced_ = false;
+    announced_ = std::move(now);
+    if (acknowledge_ == Cause::reset) {
+        said.push_back(
+            {std::string(faceTextOf("say.reset", language_)), Politeness::polite, Timing::atOnce});
+    }
+    if (acknowledge_ == Cause::exercise && exercise_) {
+        const Exercise& exercise = exercise_->exercise();
+        said.push_back({faceTextIn("say.exercise", language_,
+                                   {{"title", inLanguage(exercise.title, language_)},
+                                    {"task", inLanguage(exercise.task, language_)}}),
+                        Politeness::polite, Timing::atOnce});
+    }
+    acknowledge_.reset();
+    return said;
+}
 
 Outcome Session::create(std::optional<int> slider) {
     const int position = slider.value_or(kTrackBar1Settings.start);
@@ -142,6 +186,9 @@ Outcome Session::start(const std::optional<Snapshot>& snapshot, int slider) {
     }
     device_ = std::move(fresh);
     started_ = true;
+    shownAnew_ = true;
+    cause_ = Cause::create;
+    hearAnew();
     if (exercise_) exercise_->follow(*device_, byUser_);
     // A new device: whatever a face shows of the old one goes.
     return {Changes::all(), ""};
@@ -173,9 +220,18 @@ Outcome Session::apply(const ScriptEvent& event) {
 
 Changes Session::run(Event event, int slider, bool byUser) {
     const Observed before = observe();
+    // Left long enough, the user heard the last event's response to its end.
+    const TrainerClock::time_point now = clock_();
+    if (now - lastEvent_ >= std::chrono::milliseconds(kHeardMilliseconds)) {
+        heardLeds_ = {before.led1, before.led2};
+    }
+    lastEvent_ = now;
     if (movesSlider(event)) device_->panel.slider = slider;
     talmun::apply(device_->simulator, event);
     recording_.add(event, slider);
+    unheard_ = {device_->panel.led1 != heardLeds_[0], device_->panel.led2 != heardLeds_[1]};
+    cause_ = causeOf(event);
+    eventSinceAnnounced_ = true;
     Changes changed = changesSince(before);
     if (exercise_ && byUser) exercise_->count(event);
     if (exercise_ && exercise_->follow(*device_, byUser)) changed.add(Change::goals);
@@ -341,8 +397,12 @@ Outcome Session::open(std::optional<std::string> id, std::string_view text, Exer
             }
         }
         byUser_ = true;
+        // Its start is the device the face shows anew, none of the user's changes.
+        shownAnew_ = true;
+        hearAnew();
     }
     exercise_->follow(*device_, false);
+    acknowledge_ = Cause::exercise;
     return {changed, ""};
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "announcements.h"
 #include "device_event.h"
 #include "enum_table.h"
 #include "exercise_run.h"
@@ -90,14 +91,15 @@ enum class ExerciseStart { play, keepDevice };
 
 // One training session, the same for every face: the device behind its front panel, the
 // language of what the trainer words, the recording of the events since the start, a script
-// waiting to be played and the open exercise. A face forwards its input as events and redraws
-// what each event changed.
+// waiting to be played, the open exercise and what a screen reader was told. A face forwards
+// its input as events and redraws what each event changed.
 class Session {
   public:
     using Clock = std::function<TrainerClock::time_point()>;
 
-    // The device not started yet: the first event must be create, or a restore.
-    Session();
+    // The device not started yet: the first event must be create, or a restore. `clock` tells
+    // when each event comes, for what a screen reader's user has heard (announcements()).
+    explicit Session(Clock clock = TrainerClock::now);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -107,7 +109,7 @@ class Session {
     // Each starts a new recording.
     Outcome create(std::optional<int> slider = std::nullopt);
     Outcome restore(std::string_view code);
-    Outcome reset() { return create(); }
+    Outcome reset();
     // A face's first start: the device in the state of `code` where it brings one that holds
     // a device, otherwise switched on at `slider`. Returns the decoder's fault of a code that
     // held none, which the face reports (kDamagedCodeText); the device runs either way.
@@ -135,11 +137,25 @@ class Session {
     std::string sessionCode() const;
 
     Language language() const { return language_; }
-    void setLanguage(Language language) { language_ = language; }
+    void setLanguage(Language language);
 
     const Device& device() const { return *device_; }
     const FrontPanel& panel() const { return device_->panel; }
     const DeviceState& state() const { return device_->simulator.state(); }
+
+    // What every face shows of the device, in the session's language.
+    View view() const { return viewOf(*device_, language_, unheard_); }
+    // The outputs that switched since a screen reader's user last heard of them: each event's
+    // response says them (announcements.h) until the user has left one kHeardMilliseconds
+    // before the next event, time to hear it to its end.
+    const SwitchesUnheard& switchesUnheard() const { return unheard_; }
+    // What a screen reader is told since this was last asked (or the start), the keyboard focus
+    // on the control named `focus` ("" for none of the device's) and the face's slider saying
+    // what `slider` says: the changes of the events since, for the last one's cause, then that
+    // the device was reset or an exercise begun (with its task). After a start, a restore or
+    // another language the face shows the device anew and nothing of it is said.
+    std::vector<Announcement> announcements(std::string_view focus = "",
+                                            SliderVoice slider = SliderVoice::valueText);
 
     // A script to play: one that starts the device (create or session first), or one that
     // goes on from the device as it stands, its lines counted as its own. It is checked on a
@@ -186,6 +202,8 @@ class Session {
     Changes changesSince(const Observed& before) const;
 
     Outcome start(const std::optional<Snapshot>& snapshot, int slider);
+    // Whatever the outputs show now counts as heard: the face shows the device anew.
+    void hearAnew();
     // Runs an event already checked, and follows it with the exercise and the recording.
     Changes run(Event event, int slider, bool byUser);
     Outcome open(std::optional<std::string> id, std::string_view text, ExerciseStart start);
@@ -199,6 +217,20 @@ class Session {
     std::unique_ptr<Playback> playback_;
     std::optional<ExerciseRun> exercise_;
     bool byUser_ = true;  // false while an exercise's start plays
+
+    // What a screen reader was told: the view it was last told, what caused the changes since,
+    // and whether the device was started anew since.
+    Clock clock_;
+    std::optional<View> announced_;
+    Cause cause_ = Cause::create;
+    bool shownAnew_ = true;
+    bool eventSinceAnnounced_ = false;
+    // Reset or exercise, told once.
+    std::optional<Cause> acknowledge_;
+    // The outputs as the user last heard them, and when the last event came.
+    std::array<bool, 2> heardLeds_{};
+    SwitchesUnheard unheard_{};
+    TrainerClock::time_point lastEvent_{};
 };
 
 }  // namespace talmun

@@ -1,5 +1,8 @@
 #include "view_model.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "face_text_fill.h"
 #include "face_texts.h"
 #include "menu_map.h"
@@ -38,13 +41,11 @@ std::string trimmedText(std::string_view text) {
 }
 
 // The unit label's name: what a press does and the unit it shows now; before any unit is
-// chosen it shows its caption from the control table, and says so.
+// chosen it says so.
 std::string unitName(std::string_view caption, Language language) {
-    const std::string unit = trimmedText(caption);
-    if (unit == trimmed(controlText(kUnitLabel).caption)) {
-        return faceTextIn("control.unit.none", language);
-    }
-    return faceTextIn("control.unit", language, {{"unit", unit}});
+    const std::optional<std::string> unit = chosenUnit(caption);
+    if (!unit) return faceTextIn("control.unit.none", language);
+    return faceTextIn("control.unit", language, {{"unit", *unit}});
 }
 
 std::string descriptionOf(const Simulator& simulator, const FrontPanel& panel, Language language) {
@@ -77,11 +78,41 @@ std::string readingOrDark(std::string_view reading, Language language) {
     return std::string(reading);
 }
 
-PanelView panelViewOf(const Device& device, Language language) {
-    return panelViewOf(device.simulator, device.panel, language);
+std::optional<std::string> chosenUnit(std::string_view unitCaption) {
+    // Before any unit is chosen the label shows its caption from the control table.
+    std::string unit = trimmedText(unitCaption);
+    if (unit == trimmed(controlText(kUnitLabel).caption.german())) return std::nullopt;
+    return unit;
 }
 
-PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Language language) {
+std::string_view copiedLinkText(std::string_view address) {
+    // A URL's scheme is case-insensitive; browsers write it in lower case.
+    constexpr std::string_view kFileScheme = "file:";
+    const bool fromFile =
+        address.size() >= kFileScheme.size() &&
+        std::equal(kFileScheme.begin(), kFileScheme.end(), address.begin(),
+                   [](char scheme, char given) {
+                       return scheme == std::tolower(static_cast<unsigned char>(given));
+                   });
+    return fromFile ? "session.copiedHere" : "session.copied";
+}
+
+std::string joinedParts(const std::vector<std::string>& parts, Language language) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        joined = joined.empty()
+                     ? part
+                     : faceTextIn("say.next", language, {{"said", joined}, {"next", part}});
+    }
+    return joined;
+}
+
+PanelView panelViewOf(const Device& device, Language language, const SwitchesUnheard& unheard) {
+    return panelViewOf(device.simulator, device.panel, language, unheard);
+}
+
+PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Language language,
+                      const SwitchesUnheard& unheard) {
     PanelView view;
     const LcdCells& cells = panel.display.cells();
     for (std::size_t i = 0; i < cells.size(); ++i) view.cells[i] = {cells[i], litParts(cells[i])};
@@ -99,9 +130,14 @@ PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Langu
     view.descriptionName = faceTextOf("control.description", language);
     view.sliderPosition = panel.slider;
     view.measuredReading = measuredReadingOf(simulator, panel);
-    view.sliderValueText = faceTextIn("control.slider.value", language,
-                                      {{"position", std::to_string(panel.slider)},
-                                       {"reading", readingOrDark(view.measuredReading, language)}});
+    std::vector<std::string> valueParts = {
+        faceTextIn("control.slider.value", language,
+                   {{"position", std::to_string(panel.slider)},
+                    {"reading", readingOrDark(view.measuredReading, language)}})};
+    for (std::size_t i = 0; i < unheard.size(); ++i) {
+        if (unheard[i]) valueParts.push_back(view.ledStates[i]);
+    }
+    view.sliderValueText = joinedParts(valueParts, language);
     return view;
 }
 
@@ -171,14 +207,14 @@ std::vector<ControlView> controlViewsOf(std::string_view unitCaption, Language l
     return views;
 }
 
-View viewOf(const Device& device, Language language) {
+View viewOf(const Device& device, Language language, const SwitchesUnheard& unheard) {
     const DeviceState& state = device.simulator.state();
     const FrontPanel& panel = device.panel;
     View view;
     view.language = language;
     view.menumode = state.menumode;
     view.position = state.menuposition;
-    view.panel = panelViewOf(device, language);
+    view.panel = panelViewOf(device, language, unheard);
     const MenuMap map = menuMap(state, panel.slider, language);
     view.statusHeading = faceTextOf("status.heading", language);
     view.status = statusTextOf(map, language);

@@ -22,6 +22,10 @@ namespace talmun {
 // here, so that a face only places and draws it. Every reading of a displayed number comes
 // from the display's own rule (spokenReading), so that all of them agree.
 
+// Which outputs have switched since a screen reader's user last heard them, output 1 first
+// (announcements.h): a response says them again until they are heard.
+using SwitchesUnheard = std::array<bool, 2>;
+
 // One of the display's four cells: its character and point, and which parts it lights.
 struct CellView {
     LcdCell cell;
@@ -46,7 +50,10 @@ struct PanelView {
     int sliderPosition = 0;
     // The measured value at the slider as position 0 would show it, as it reads.
     std::string measuredReading;
-    std::string sliderValueText;  // the slider's accessible value: "50 % – 12.00"
+    // The slider's accessible value: "50 % – 12.00", followed by each output switched and not
+    // heard yet, "63 % – 14.08 – Schaltausgang 2 ein": a move of the slider that switches an
+    // output is heard in the slider's own response.
+    std::string sliderValueText;
 };
 
 // One row of the menu map, its cells left to right.
@@ -87,14 +94,15 @@ struct View {
     std::vector<ControlView> controls;  // in the control table's order
 };
 
-// The view of `device` in `language`.
-View viewOf(const Device& device, Language language);
+// The view of `device` in `language`, with the switches a user has not heard yet.
+View viewOf(const Device& device, Language language, const SwitchesUnheard& unheard = {});
 
 // The parts of the view, each on its own, for a face that needs only one.
-PanelView panelViewOf(const Device& device, Language language);
+PanelView panelViewOf(const Device& device, Language language, const SwitchesUnheard& unheard = {});
 // The same of a core and the panel it writes to, for a face that holds the core itself: the
 // panel is what the face's controls were given.
-PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Language language);
+PanelView panelViewOf(const Simulator& simulator, const FrontPanel& panel, Language language,
+                      const SwitchesUnheard& unheard = {});
 std::string statusTextOf(const MenuMap& map, Language language);
 MenuMapView menuMapViewOf(const MenuMap& map, Language language);
 std::vector<ControlView> controlViewsOf(std::string_view unitCaption, Language language);
@@ -106,5 +114,18 @@ std::string measuredReadingOf(const Device& device);
 
 // A reading as the face says it: "Anzeige dunkel" ("Display dark") for a dark display.
 std::string readingOrDark(std::string_view reading, Language language);
+
+// The unit the unit label shows by its caption ("bar" for "  bar"), or none before a unit is
+// chosen, while it shows its own caption.
+std::optional<std::string> chosenUnit(std::string_view unitCaption);
+
+// The face text that confirms the link `address` to a session copied to the clipboard: a link
+// to a page opened from a file (file:) opens only on the computer that holds the file, and the
+// confirmation says so.
+std::string_view copiedLinkText(std::string_view address);
+
+// Texts that follow one another in one response, as a screen reader says them: "63 % – 14.08 –
+// Schaltausgang 2 ein".
+std::string joinedParts(const std::vector<std::string>& parts, Language language);
 
 }  // namespace talmun

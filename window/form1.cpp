@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 
 #include "accessibility.h"
 #include "click_label.h"
@@ -277,7 +278,7 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return led;
         }
         case ControlKind::unitLabel: {
-            auto* label = new TClickLabel(qtext(text.caption), this);
+            auto* label = new TClickLabel(qtext(text.caption.german()), this);
             label->setAutoFillBackground(true);  // paints the window's ground behind the text
             label->setFont(arial(layout.fontPixels, layout.bold));
             label->adjustSize();
@@ -289,7 +290,7 @@ QWidget* TForm1::createControl(const ControlLayout& layout) {
             return key;
         }
         case ControlKind::staticText: {
-            auto* label = new QLabel(qtext(text.caption), this);
+            auto* label = new QLabel(qtext(text.caption.german()), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
@@ -403,7 +404,7 @@ void TForm1::apply(Event event) {
 
 void TForm1::showSession() {
     if (!session_.started()) return;
-    const PanelView panel = panelViewOf(session_.device(), language_);
+    const PanelView panel = panelViewOf(session_.device(), language_, session_.switchesUnheard());
     // The text as the core wrote it: the display applies its own rules to it.
     LCD991->setValue(QString::fromStdString(session_.panel().written));
     LED1->setLit(panel.leds[0]);
@@ -425,13 +426,21 @@ void TForm1::setLanguage(Language language) {
     showSession();
 }
 
-// The controls' hints in the form's language. Its captions are the window's own, in German
-// in every language, as the page shows them.
+// The controls' hints and the window's own captions in the form's language, as the page shows
+// them; the unit label shows the device's marking, which the session gives it. A caption
+// longer than the German one its place was made for takes the room it needs.
 void TForm1::showTexts() {
     for (const ControlLayout& layout : kControlLayout) {
         const ControlText& text = controlText(layout.name);
-        if (text.hint.german().empty()) continue;
-        child<QWidget>(*this, layout.name)->setToolTip(qtext(text.hint.in(language_)));
+        QWidget* control = child<QWidget>(*this, layout.name);
+        if (!text.hint.german().empty()) control->setToolTip(qtext(text.hint.in(language_)));
+        if (layout.kind != ControlKind::staticText) continue;
+        auto* label = qobject_cast<QLabel*>(control);
+        label->setText(qtext(text.caption.in(language_)));
+        label->resize(language_ == Language::german
+                          ? layout.width
+                          : std::max(layout.width, label->sizeHint().width()),
+                      layout.height);
     }
 }
 

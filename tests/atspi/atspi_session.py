@@ -192,16 +192,19 @@ class Desktop:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
-    def start_orca(self):
+    def start_orca(self, silent_speech=False):
         """Orca in this session, speech, braille and sound off, its debug log written line by
-        line to orca.log: what it would speak is logged all the same."""
+        line to orca.log: what it would speak is logged all the same. With `silent_speech`,
+        speech is on through a server that speaks nothing, so that Orca also logs its messages
+        (a web page's live regions among them; run_orca.py)."""
         self.orca_log = OrcaLog(os.path.join(self.work, "orca.log"))
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs)
         # Orca names its roles in the language of the locale: the test reads them in English.
         env = dict(self.env, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
         self.orca = subprocess.Popen(
-            ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), self.orca_log.path, prefs],
+            ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"),
+             *(["--silent-speech"] if silent_speech else []), self.orca_log.path, prefs],
             env=env,
             stdout=open(os.path.join(self.work, "orca.out"), "w"),
             stderr=subprocess.STDOUT,

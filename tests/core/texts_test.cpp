@@ -67,11 +67,21 @@ TEST(Texts, EveryListedTextComesInEveryLanguage) {
     }
 }
 
-TEST(Texts, HintsComeInEachLanguageAndCaptionsStayGerman) {
+TEST(Texts, HintsAndCaptionsComeInEachLanguageAndTheDevicesMarkingStays) {
     const ControlText& led = controlText("LED1");
     EXPECT_EQ(led.hint.in(Language::german), "Indikator LED (grün) für Schaltpunkt 1");
     EXPECT_EQ(led.hint.in(Language::english), "Indicator LED (green) for switch point 1");
-    EXPECT_EQ(controlText("Label2").caption, "Einheit");
+    EXPECT_EQ(controlText("StaticText14").caption.in(Language::german),
+              "Begleittext zur Erklärung der Funktion:");
+    EXPECT_EQ(controlText("StaticText14").caption.in(Language::english),
+              "Text explaining the function:");
+    // The unit label is the device's marking, and the heading the simulator's name.
+    for (const auto& [language, tag] : kLanguageTags) {
+        EXPECT_EQ(controlText("Label2").caption.in(language), "Einheit") << tag;
+        EXPECT_EQ(controlText("StaticText3").caption.in(language), kWindowCaption) << tag;
+    }
+    EXPECT_FALSE(controlText("Label2").caption.translated());
+    EXPECT_TRUE(controlText("StaticText5").caption.translated());
     EXPECT_TRUE(controlText("nothing").hint.in(Language::english).empty());
 }
 

@@ -360,7 +360,7 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
         call("recordingSince", [&session] { return session.recordingSince(1, 3); });
         call("sessionCode", [&session] { return session.sessionCode(); });
         call("view", [&session] { return session.view(); });
-        call("announcements", [&session] { return session.announcements(); });
+        call("announcements", [&session] { return session.announcements(""); });
         call("playback", [&session] { return session.playback(); });
         call("exercise", [&session] { return session.exercise(); });
     };
@@ -392,7 +392,7 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
     });
     call("playback", [&going] { return going.playback(); });
     call("playAll", [&going] { return going.playAll(); });
-    call("announcements", [&going] { return going.announcements(); });
+    call("announcements", [&going] { return going.announcements("TrackBar1"); });
 
     for (const BuiltinExercise& exercise : builtinExercises()) {
         WebSession& session = *sessions.emplace_back(std::make_unique<WebSession>());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -83,8 +84,8 @@ TEST_F(TrainerWindowTest, TheSidePanelFollowsTheDevice) {
     EXPECT_FALSE(map->item(0, 0)->font().bold());
 }
 
-// English reaches the menus, the side panel and the description, and the form's own texts
-// stay as they were.
+// English reaches the menus, the side panel, the description and the form's own captions; the
+// heading, the simulator's name, stays as it was.
 TEST_F(TrainerWindowTest, EnglishReachesTheMenusThePanelAndTheDescription) {
     const auto* heading = form().findChild<QLabel*>("StaticText3");
     ASSERT_NE(heading, nullptr);
@@ -98,6 +99,10 @@ TEST_F(TrainerWindowTest, EnglishReachesTheMenusThePanelAndTheDescription) {
     EXPECT_TRUE(form().Memo1->toPlainText().contains("measured value", Qt::CaseInsensitive))
         << form().Memo1->toPlainText().toStdString();
     EXPECT_EQ(heading->text(), caption);
+    EXPECT_EQ(labelText(form(), "StaticText14"), "Text explaining the function:");
+    window->setLanguage(Language::german);
+    EXPECT_EQ(labelText(form(), "StaticText14"),
+              QString::fromUtf8("Begleittext zur Erklärung der Funktion:"));
 }
 
 // An exercise opened from the menu shows its task and goals, and is solved by the user's keys.
@@ -122,20 +127,29 @@ TEST_F(TrainerWindowTest, AnExerciseShowsItsGoalsAndIsSolvedByTheKeys) {
 // once (the second output switches on at the slider's end), the display's reading once the
 // slider has come to rest.
 TEST_F(TrainerWindowTest, AScreenReaderHearsWhatChanged) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const auto* announcer = window->findChild<TAnnouncer*>();
     ASSERT_NE(announcer, nullptr);
-    QWidget* focused = QApplication::focusWidget();
-    form().TrackBar1->setValue(100);
     const auto told = [announcer] {
         return announcer->lastTold() == nullptr ? QString()
                                                 : announcer->lastTold()->accessibleName();
     };
-    const auto heard = [&](const QString& text) {
-        return QTest::qWaitFor([&] { return told().contains(text); }, kWaitLimitMs);
-    };
-    EXPECT_TRUE(heard(QString::fromUtf8("Schaltausgang 2 ein"))) << told().toStdString();
-    EXPECT_TRUE(heard("20.00")) << told().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), focused);
+    // With the focus on the slider, its value says what its move switched.
+    form().TrackBar1->setFocus();
+    form().TrackBar1->setValue(100);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form().TrackBar1);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->text(QAccessible::Value),
+              QString::fromUtf8("100 % – 20.00 – Schaltausgang 2 ein"));
+    // Elsewhere the announcer says the whole response, the switch not heard yet again.
+    form().SpeedButton2->setFocus();
+    click(form().SpeedButton2);
+    const QString said = QString::fromUtf8(
+        "PAOF – Position 1: Passwortsicherung - entsicherter Zustand – Schaltausgang 2 ein");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told() == said; }, kWaitLimitMs))
+        << told().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), form().SpeedButton2);
 }
 
 // Tab runs through the device's controls in the front plate's order and then on into the

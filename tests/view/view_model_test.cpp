@@ -174,5 +174,22 @@ TEST(ControlViews, NamesAndDescriptionsOfTheControlsThatTakeInput) {
     EXPECT_EQ(named(Language::english), "Change the unit, now bar");
 }
 
+// A link to a page opened from its file opens only on the computer that holds the file.
+TEST(CopiedLink, SaysWhereALinkToAFileOpens) {
+    struct Case {
+        const char* address;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"file:///home/ada/talmun-simulator.html#s=AQaSvnz4", "session.copiedHere"},
+        {"FILE:///C:/Users/ada/talmun.html", "session.copiedHere"},
+        {"https://example.org/talmun/#s=AQaSvnz4", "session.copied"},
+        {"http://localhost:8000/profile/file:x", "session.copied"},
+        {"file", "session.copied"},
+        {"", "session.copied"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(copiedLinkText(c.address), c.text) << c.address;
+}
+
 }  // namespace
 }  // namespace talmun

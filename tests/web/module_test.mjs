@@ -337,6 +337,9 @@ test("each reply has exactly its keys, nested ones too", () => {
                 fontFamily: string,
                 heldTogether: { controls: [string], event: string },
                 keyRepeat: { pointers: [string], waits: [number] },
+                introductionLines: [string],
+                markingLanguage: string,
+                readingOrder: [string],
                 tabOrder: [string],
             },
         ],
@@ -396,7 +399,10 @@ test("each reply has exactly its keys, nested ones too", () => {
                     window: RGB,
                 },
                 fonts: { windowFont: string },
-                numbers: { descriptionLetterSpacing: number, diagramBandOpacity: number },
+                numbers: {
+                    descriptionLetterSpacing: number,
+                    diagramBandOpacity: number,
+                },
                 pixels: {
                     clientHeight: number,
                     clientWidth: number,
@@ -542,7 +548,10 @@ test("a session code reopens the device as it was, and a bad one starts nothing"
                 assert.equal(panelOf(copy).value, "X9.99", "nothing started");
             }
             copy.restore(code);
-            assert.deepEqual(copy.view(), original.view());
+            // What the original's user has not heard yet is no part of the device.
+            const device = (view) => ({ ...view, panel: { ...view.panel, sliderValueText: "" } });
+            assert.deepEqual(device(copy.view()), device(original.view()));
+            assert.equal(copy.view().panel.sliderValueText, "63 % – 140.8");
             assert.equal(copy.sessionCode(), code);
         });
     });
@@ -1076,8 +1085,16 @@ test("the language: descriptions and hints in English on request, German otherwi
     assert.equal(hints("de").LED1, "Indikator LED (grün) für Schaltpunkt 1");
     for (const [name, hint] of Object.entries(hints("de")))
         assert.equal(hints("en")[name] === "", hint === "", name);
-    const withoutHints = (language) => talmun.controls(language).map((c) => ({ ...c, hint: "" }));
-    assert.deepEqual(withoutHints("en"), withoutHints("de"));
+    // The window's own captions come in each language; the unit label is the device's marking.
+    const captions = (language) =>
+        Object.fromEntries(talmun.controls(language).map((c) => [c.name, c.caption]));
+    assert.equal(captions("en").StaticText14, "Text explaining the function:");
+    assert.equal(captions("de").StaticText14, "Begleittext zur Erklärung der Funktion:");
+    assert.equal(captions("en").Label2, "Einheit");
+    assert.equal(captions("en").StaticText3, captions("de").StaticText3);
+    const withoutWords = (language) =>
+        talmun.controls(language).map((c) => ({ ...c, hint: "", caption: "" }));
+    assert.deepEqual(withoutWords("en"), withoutWords("de"));
     assert.deepEqual(talmun.faceTexts("de"), talmun.faceTexts());
     assert.equal(talmun.faceTexts("de")["language.german"], "Deutsch");
     assert.equal(talmun.faceTexts("en")["language.english"], "English");
@@ -1264,16 +1281,29 @@ test("a session: events change the view's status and are recorded, a deleted one
         assert.throws(() => session.setLanguage("fr"), { name: "RangeError" });
         session.setLanguage("en");
         assert.equal(session.view().language, "en");
-        assert.deepEqual(session.announcements(), []);
+        assert.deepEqual(session.announcements(""), []);
         session.reset();
         assert.equal(session.differsFromFactory(), false);
+        assert.deepEqual(session.announcements(""), [
+            {
+                text: "The device is back in its factory settings.",
+                politeness: "polite",
+                timing: "atOnce",
+            },
+        ]);
         session.event("slider", 0);
-        const said = session.announcements();
-        assert.ok(
-            said.some((item) => item.politeness === "assertive" && item.timing === "atOnce"),
-            JSON.stringify(said),
-        );
-        assert.deepEqual(session.announcements(), []);
+        assert.deepEqual(session.announcements(""), [
+            {
+                text: "4.00 – Switch output 1 off",
+                politeness: "polite",
+                timing: "settled",
+            },
+        ]);
+        assert.deepEqual(session.announcements(""), []);
+        // With the focus on the slider, its value text says the switch of its move.
+        session.event("slider", 1);
+        assert.deepEqual(session.announcements("TrackBar1"), []);
+        assert.equal(session.view().panel.sliderValueText, "1 % – 4.16 – Switch output 1 off");
     });
     const session = new talmun.Session();
     session.delete();

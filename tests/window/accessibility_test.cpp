@@ -105,15 +105,16 @@ void PrintTo(const SliderCase& slider, std::ostream* out) {
 }
 
 const SliderCase kSliderCases[] = {
-    {0, "0 % – 4.00", "Schaltausgang 1 aus", "Schaltausgang 2 aus"},
+    {0, "0 % – 4.00 – Schaltausgang 1 aus", "Schaltausgang 1 aus", "Schaltausgang 2 aus"},
     {50, "50 % – 12.00", "Schaltausgang 1 ein", "Schaltausgang 2 aus"},
-    {100, "100 % – 20.00", "Schaltausgang 1 ein", "Schaltausgang 2 ein"},
+    {100, "100 % – 20.00 – Schaltausgang 2 ein", "Schaltausgang 1 ein", "Schaltausgang 2 ein"},
 };
 
 class WindowSliderAccessibility : public WindowAccessibility,
                                   public testing::WithParamInterface<SliderCase> {};
 
-// A move of the slider words its value as the page does and tells each output's state.
+// A move of the slider words its value as the page does, followed by the output it switched,
+// and tells each output's state.
 TEST_P(WindowSliderAccessibility, WordTheValueAndTheOutputs) {
     const SliderCase& c = GetParam();
     form.TrackBar1->setValue(c.position);

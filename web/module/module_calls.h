@@ -184,8 +184,11 @@ inline constexpr auto kSessionCode = replyCall<std::string>(
 inline constexpr auto kView = replyCall<View>("view", "What every face shows, as it stands.");
 inline constexpr auto kAnnouncements = replyCall<std::vector<Announcement>>(
     "announcements",
-    "What a screen reader is told since the view this call last took (or the start), for the\n"
-    "cause of the last event or of `setLanguage`, in the order to be said.");
+    "What a screen reader is told since this call was last made (or the start), in the order "
+    "to\nbe said, the keyboard focus on the control named `focus` (\"\" for none of the "
+    "device's):\nthe changes of the events since for the cause of the last one, each output's "
+    "switch until\nits user had time to hear it, a reset, an exercise begun with its task.",
+    name("focus"));
 inline constexpr auto kOpenScript = eventCall(
     "openScript",
     "A script to play: one that starts the device, or one that goes on from it as it stands,\n"
@@ -318,8 +321,9 @@ inline constexpr auto kExercises = replyCall<std::span<const BuiltinExercise>>(
 inline constexpr auto kWindow = replyCall<WindowSettings>("window", "");
 inline constexpr auto kControls = replyCall<std::vector<Control>>(
     "controls",
-    "The controls with their hints in `language`, German when left out; throws a RangeError\n"
-    "naming a tag that is none of `languages()`. Captions are the device's and stay German.",
+    "The controls with their captions and hints in `language`, German when left out; throws a\n"
+    "RangeError naming a tag that is none of `languages()`. The unit label's caption is the\n"
+    "device's marking and stays German.",
     optionalTag("language"));
 inline constexpr auto kFaceTexts = replyCall<Record<std::string_view, std::string_view>>(
     "faceTexts",
@@ -355,6 +359,12 @@ inline constexpr auto kSettleMilliseconds =
     numberCall("settleMilliseconds",
                "How long a run of changes goes without another before a face says its \"settled\"\n"
                "announcements (`Announcement.timing`), in milliseconds.");
+inline constexpr auto kCopiedLinkText = replyCall<std::string_view>(
+    "copiedLinkText",
+    "The id of the face text that confirms the link `address` to the session copied: the link\n"
+    "of a page opened from a file (a file: address) opens only on the computer that holds the\n"
+    "file, and says so.",
+    text("address"));
 inline constexpr auto kLedColors = replyCall<LedColors>("ledColors", "");
 inline constexpr auto kLedSheet = replyCall<LedSheetLayout>("ledSheet", "");
 inline constexpr auto kScormScore = replyCall<ScormScore>(
@@ -383,6 +393,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kPictureScale,     &module_calls::kSettleMilliseconds,
     &module_calls::kLedColors,        &module_calls::kLedSheet,
     &module_calls::kDisplayGeometry,  &module_calls::kScormScore,
+    &module_calls::kCopiedLinkText,
 });
 
 }  // namespace talmun

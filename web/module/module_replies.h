@@ -576,8 +576,11 @@ struct Reply<Control> {
         field("cursor", [](const Control& control) { return control.layout->cursor; }),
         field(
             "caption",
-            [](const Control& control) { return controlText(control.layout->name).caption; },
-            "The fixed text it shows at creation (\"\" for none)."),
+            [](const Control& control) {
+                return controlText(control.layout->name).caption.in(control.language);
+            },
+            "The fixed text it shows at creation in the language asked for (\"\" for none); "
+            "the unit\nlabel's is the device's marking, the same in every language."),
         field(
             "hint",
             [](const Control& control) {
@@ -672,6 +675,19 @@ struct Reply<WindowSettings> {
             "tabOrder", [](const WindowSettings&) -> const auto& { return kTabOrder; },
             "The names of the controls the keyboard reaches, in the order Tab reaches them: by "
             "their\nplaces on the front plate, top to bottom and then left to right."),
+        field(
+            "readingOrder", [](const WindowSettings&) -> const auto& { return kReadingOrder; },
+            "The names of every control in the order a person reads the window, and a screen "
+            "reader\nwith it: the left column from the heading down, the front plate from its "
+            "top, the footer;\nthe controls the keyboard reaches in their tab order."),
+        field(
+            "introductionLines",
+            [](const WindowSettings&) -> const auto& { return kIntroductionLines; },
+            "The static texts that break the introduction into lines, read as one paragraph."),
+        field(
+            "markingLanguage", [](const WindowSettings&) { return kMarkingLanguage; },
+            "The language of the device's own markings, the unit label's texts among them, in "
+            "every\nlanguage of the page."),
         field(
             "buttonKeys", [](const WindowSettings&) -> const auto& { return kButtonKeys; }),
         field("keyRepeat", [](const WindowSettings&) { return KeyRepeat{}; }),

@@ -52,6 +52,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_read_script() {
     return outcome(web_module::readScript(moduleInput()));
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_copied_link_text() {
+    return outcome(web_module::copiedLinkText(moduleInput()));
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_exercise() {
     return outcome(web_module::exercise(moduleInput()));
 }
@@ -117,8 +121,8 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_view(const WebSession* session) {
     return outcome(session->view());
 }
 
-EMSCRIPTEN_KEEPALIVE int talmun_session_announcements(WebSession* session) {
-    return outcome(session->announcements());
+EMSCRIPTEN_KEEPALIVE int talmun_session_announcements(WebSession* session, const char* focus) {
+    return outcome(session->announcements(focus));
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_session_open_script(WebSession* session) {

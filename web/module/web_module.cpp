@@ -226,21 +226,14 @@ CallOutcome WebSession::done(const Outcome& outcome) {
     return CallOutcome::ok;
 }
 
-CallOutcome WebSession::started(const Outcome& outcome) {
-    if (!outcome) return fail(CallOutcome::error, outcome.fault);
-    announced_ = viewOf(session_.device(), session_.language());
-    cause_ = Cause::create;
-    return CallOutcome::ok;
-}
-
 CallOutcome WebSession::create(double position) {
     const OptionalPosition slider = optionalPosition(position);
     if (!slider.inRange) return fail(CallOutcome::rangeError, sliderRangeMessage(position));
-    return started(session_.create(slider.position));
+    return done(session_.create(slider.position));
 }
 
 CallOutcome WebSession::restore(std::string_view code) {
-    return started(session_.restore(code));
+    return done(session_.restore(code));
 }
 
 CallOutcome WebSession::start(std::optional<std::string_view> code, double position) {
@@ -250,12 +243,11 @@ CallOutcome WebSession::start(std::optional<std::string_view> code, double posit
     if (std::optional<std::string> fault = session_.open(code, slider.position)) {
         reply.problem = StartProblem{kDamagedCodeText, std::move(*fault)};
     }
-    if (const CallOutcome outcome = started(Outcome{}); outcome != CallOutcome::ok) return outcome;
     return answer(session_calls::kStart, reply);
 }
 
 CallOutcome WebSession::reset() {
-    return started(session_.reset());
+    return done(session_.reset());
 }
 
 CallOutcome WebSession::event(const char* word, double position) {
@@ -265,11 +257,8 @@ CallOutcome WebSession::event(const char* word, double position) {
     }
     const OptionalPosition slider = optionalPosition(position);
     if (!slider.inRange) return fail(CallOutcome::rangeError, sliderRangeMessage(position));
-    const bool wasStarted = session_.started();
     const Outcome outcome = session_.apply(*event, slider.position);
     if (!outcome) return fail(CallOutcome::error, outcome.fault);
-    if (!wasStarted) announced_ = viewOf(session_.device(), session_.language());
-    cause_ = causeOf(*event);
     return answer(session_calls::kEvent, changeList(outcome.changes));
 }
 
@@ -277,7 +266,6 @@ CallOutcome WebSession::setLanguage(const char* tag) {
     const std::optional<Language> language = languageOf(tag);
     if (!language) return fail(CallOutcome::rangeError, languageMessage(tag));
     session_.setLanguage(*language);
-    cause_ = Cause::language;
     return CallOutcome::ok;
 }
 
@@ -306,15 +294,11 @@ CallOutcome WebSession::sessionCode() const {
 }
 
 CallOutcome WebSession::view() const {
-    return answer(session_calls::kView, viewOf(session_.device(), session_.language()));
+    return answer(session_calls::kView, session_.view());
 }
 
-CallOutcome WebSession::announcements() {
-    if (!announced_) return answer(session_calls::kAnnouncements, std::vector<Announcement>{});
-    View now = viewOf(session_.device(), session_.language());
-    const std::vector<Announcement> said = talmun::announcements(*announced_, now, cause_);
-    announced_ = std::move(now);
-    return answer(session_calls::kAnnouncements, said);
+CallOutcome WebSession::announcements(std::string_view focus) {
+    return answer(session_calls::kAnnouncements, session_.announcements(focus));
 }
 
 CallOutcome WebSession::openScript(std::string_view text) {
@@ -380,17 +364,13 @@ Outcome WebSession::leavingCourse(Open open) {
 }
 
 CallOutcome WebSession::openExercise(std::string_view text, bool keepDevice) {
-    const bool restarts = !keepDevice || !session_.started();
-    const Outcome outcome =
-        leavingCourse([&] { return session_.openExercise(text, exerciseStart(keepDevice)); });
-    return restarts ? started(outcome) : done(outcome);
+    return done(
+        leavingCourse([&] { return session_.openExercise(text, exerciseStart(keepDevice)); }));
 }
 
 CallOutcome WebSession::openBuiltinExercise(const char* id, bool keepDevice) {
-    const bool restarts = !keepDevice || !session_.started();
-    const Outcome outcome =
-        leavingCourse([&] { return session_.openBuiltinExercise(id, exerciseStart(keepDevice)); });
-    return restarts ? started(outcome) : done(outcome);
+    return done(
+        leavingCourse([&] { return session_.openBuiltinExercise(id, exerciseStart(keepDevice)); }));
 }
 
 CallOutcome WebSession::closeExercise() {
@@ -422,7 +402,6 @@ CallOutcome WebSession::startCourse(const char* entry,
     if (std::optional<std::string> fault = course_.start(session_, entered, suspendData)) {
         reply.problem = StartProblem{kResumeFailedText, std::move(*fault)};
     }
-    if (const CallOutcome outcome = started(Outcome{}); outcome != CallOutcome::ok) return outcome;
     return answer(session_calls::kStartCourse, reply);
 }
 
@@ -442,7 +421,7 @@ CallOutcome WebSession::openCourseExercise(double number) {
         }
         index = *count;
     }
-    return started(course_.open(session_, index));
+    return done(course_.open(session_, index));
 }
 
 CallOutcome WebSession::courseReport(double milliseconds) {
@@ -462,6 +441,10 @@ CallOutcome readScript(std::string_view text) {
     const ScriptReading reading = talmun::readScript(text);
     if (!reading.fault.empty()) return fail(CallOutcome::error, reading.fault);
     return answer(module_calls::kReadScript, reading);
+}
+
+CallOutcome copiedLinkText(std::string_view address) {
+    return answer(module_calls::kCopiedLinkText, talmun::copiedLinkText(address));
 }
 
 CallOutcome exercise(std::string_view text) {

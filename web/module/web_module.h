@@ -48,8 +48,8 @@ class WebSession {
     CallOutcome recordingSince(double recording, double byteOffset) const;
     CallOutcome sessionCode() const;
     CallOutcome view() const;
-    // What is said since the view last announced, for the last event's cause.
-    CallOutcome announcements();
+    // What a screen reader is told since this was last asked, the focus on `focus`.
+    CallOutcome announcements(std::string_view focus);
     CallOutcome openScript(std::string_view text);
     CallOutcome playStep();
     CallOutcome playAll();
@@ -74,8 +74,6 @@ class WebSession {
   private:
     // A request done, or refused with the session's fault.
     CallOutcome done(const Outcome& outcome);
-    // After a start: nothing is said of it, the face tells the panel anew.
-    CallOutcome started(const Outcome& outcome);
 
     // Runs `open`, which opens an exercise other than the course's or closes it: the course's
     // is left, unless `open` is refused.
@@ -86,8 +84,6 @@ class WebSession {
     Session session_;
     Course course_;
     bool courseStarted_ = false;
-    std::optional<View> announced_;
-    Cause cause_ = Cause::create;
 };
 
 // The module's calls beside the session. A language tag is a null pointer for the default.
@@ -97,6 +93,7 @@ namespace web_module {
 CallOutcome readScript(std::string_view text);
 CallOutcome exercise(std::string_view text);
 CallOutcome exercises();
+CallOutcome copiedLinkText(std::string_view address);
 CallOutcome window();
 CallOutcome controls(const char* tag);
 // The texts around the device: an object from each text's id to the text.

@@ -103,8 +103,7 @@ TTrainerWindow::TTrainerWindow(Session& session, TrainerSettings settings, int o
     side_->setVisible(settings_.panelShown);
     statusBar()->setSizeGripEnabled(false);
 
-    connect(form_, &TForm1::OnDeviceEvent, this,
-            [this](Event event, Changes) { deviceChanged(causeOf(event)); });
+    connect(form_, &TForm1::OnDeviceEvent, this, [this](Event, Changes) { deviceChanged(); });
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, [this] {
@@ -114,9 +113,8 @@ TTrainerWindow::TTrainerWindow(Session& session, TrainerSettings settings, int o
         settling_.reset();
     });
 
-    shown_ = viewOf(session_.device(), session_.language());
     retranslate();
-    deviceChanged(std::nullopt);
+    deviceChanged();
     resize(firstSize());
     if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
     if (offset_ != 0 || settings_.geometry.isEmpty()) placeOnScreen();
@@ -277,18 +275,29 @@ void TTrainerWindow::setLanguage(Language language) {
             this->action(language == Language::german ? "language.german" : "language.english"));
     }
     retranslate();
-    deviceChanged(Cause::language);
+    deviceChanged();
 }
 
-void TTrainerWindow::deviceChanged(std::optional<Cause> cause) {
-    const View view = viewOf(session_.device(), session_.language());
-    side_->showView(view);
+void TTrainerWindow::deviceChanged() {
+    side_->showView(session_.view());
     showExercise();
-    if (cause) announce(announcements(shown_, view, *cause));
-    shown_ = view;
+    // Qt's bridge gives a screen reader the slider's number, not its value text.
+    announce(session_.announcements(focusedControl(), SliderVoice::number));
+}
+
+// The device's control that has the keyboard focus, by its name; "" for none of them.
+std::string TTrainerWindow::focusedControl() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->parentWidget() != form_) return "";
+    return focus->objectName().toStdString();
 }
 
 void TTrainerWindow::announce(const std::vector<Announcement>& items) {
+    // What waited to settle is older than what is said now.
+    if (!items.empty()) {
+        settle_.stop();
+        settling_.reset();
+    }
     for (const Announcement& item : items) {
         if (item.timing == Timing::atOnce) {
             announcer_->announce(qtext(item.text), item.politeness == Politeness::assertive);
@@ -348,7 +357,7 @@ void TTrainerWindow::openScript() {
     }
     const PlayedSlice played = session_.playAll();
     form_->showSession();
-    deviceChanged(std::nullopt);
+    deviceChanged();
     const FaceText* entry = faceText("script.played", static_cast<long>(played.played), language);
     if (entry != nullptr) {
         tell(qtext(faceTextIn(entry->id, language, {{"count", std::to_string(played.played)}})));
@@ -370,7 +379,7 @@ void TTrainerWindow::saveScript() {
 // Asked before an exercise's own start replaces a device the user changed.
 bool TTrainerWindow::confirmExerciseStart() {
     if (!session_.differsFromFactory()) return true;
-    QMessageBox ask(QMessageBox::Question, text("exercise.start"), text("window.exercise.keep"),
+    QMessageBox ask(QMessageBox::Question, text("exercise.start"), text("exercise.keep"),
                     QMessageBox::NoButton, this);
     QPushButton* start = ask.addButton(text("exercise.start"), QMessageBox::AcceptRole);
     ask.addButton(text("reset.cancel"), QMessageBox::RejectRole);
@@ -408,8 +417,10 @@ void TTrainerWindow::openExerciseFile() {
     settings_.exerciseId.clear();
     settings_.exerciseText = QString::fromStdString(reading.text);
     form_->showSession();
-    deviceChanged(std::nullopt);
-    tell(qtext(inLanguage(session_.exercise()->exercise().task, language)));
+    deviceChanged();
+    // The session's announcement says its task.
+    statusBar()->showMessage(qtext(inLanguage(session_.exercise()->exercise().task, language)),
+                             kMessageMilliseconds);
 }
 
 void TTrainerWindow::openBuiltin(const QString& id) {
@@ -423,15 +434,17 @@ void TTrainerWindow::openBuiltin(const QString& id) {
     settings_.exerciseId = id;
     settings_.exerciseText.clear();
     form_->showSession();
-    deviceChanged(std::nullopt);
-    tell(qtext(inLanguage(session_.exercise()->exercise().task, session_.language())));
+    deviceChanged();
+    statusBar()->showMessage(
+        qtext(inLanguage(session_.exercise()->exercise().task, session_.language())),
+        kMessageMilliseconds);
 }
 
 void TTrainerWindow::closeExercise() {
     session_.closeExercise();
     settings_.exerciseId.clear();
     settings_.exerciseText.clear();
-    deviceChanged(std::nullopt);
+    deviceChanged();
 }
 
 void TTrainerWindow::copySessionCode() {
@@ -453,7 +466,7 @@ void TTrainerWindow::enterSessionCode() {
         return;
     }
     form_->showSession();
-    deviceChanged(std::nullopt);
+    deviceChanged();
 }
 
 void TTrainerWindow::resetDevice() {
@@ -466,8 +479,9 @@ void TTrainerWindow::resetDevice() {
     if (ask.clickedButton() != reset) return;
     session_.reset();
     form_->showSession();
-    deviceChanged(std::nullopt);
-    tell(text("reset.confirm"));
+    // The session's announcement says it.
+    statusBar()->showMessage(text("say.reset"), kMessageMilliseconds);
+    deviceChanged();
 }
 
 // Qt takes the scale of its windows once, at the start: a new size shows after a new start,

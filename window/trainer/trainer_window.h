@@ -62,7 +62,8 @@ class TTrainerWindow : public QMainWindow {
     int frameAllowance() const;
 
     // After the device changed: the side panel, the exercise, and what is said.
-    void deviceChanged(std::optional<Cause> cause);
+    void deviceChanged();
+    std::string focusedControl() const;
     void announce(const std::vector<Announcement>& items);
     void showExercise();
 
@@ -92,7 +93,6 @@ class TTrainerWindow : public QMainWindow {
     TForm1* form_ = nullptr;
     TSidePanel* side_ = nullptr;
     TAnnouncer* announcer_ = nullptr;
-    View shown_;  // the view the window and a screen reader were last told
     bool solvedSaid_ = false;
 
     std::vector<std::pair<std::string_view, QAction*>> actions_;

@@ -177,7 +177,7 @@ describe(`around the device in ${browserName}`, () => {
     );
 
     it(
-        "the status line: a polite status, the mode, the position and the value being set",
+        "the status line: no live region, the mode, the position and the value being set",
         { timeout: TEST_TIMEOUT_MS },
         () =>
             suite.onPage(async (session) => {
@@ -185,7 +185,8 @@ describe(`around the device in ${browserName}`, () => {
                     role: element.getAttribute("role"),
                     live: element.getAttribute("aria-live"),
                 }));
-                assert.deepEqual(role, { role: "status", live: null }, "role status is polite");
+                // The device's announcement says what changed of it, the value first.
+                assert.deepEqual(role, { role: null, live: null }, "no live region");
                 const cases = /** @type {DeviceEvent[][]} */ ([
                     [],
                     ["fwd"],
@@ -604,6 +605,14 @@ describe(`around the device in ${browserName}`, () => {
                         "confirmed: the factory state",
                     );
                     await statusAfter(session, [], "en");
+                    // Said, as every action is.
+                    await session.waitFor("the reset said", () =>
+                        session.page.$eval(
+                            "#Form1 [aria-live=polite]",
+                            (region, said) => (region.textContent === said ? true : undefined),
+                            texts["say.reset"],
+                        ),
+                    );
                     assert.equal(
                         await session.page.evaluate(() => document.documentElement.lang),
                         "en",

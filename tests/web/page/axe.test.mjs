@@ -9,6 +9,7 @@ import path from "node:path";
 import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
+import { dropFile, pressElement } from "./harness/around.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
 import { MODULE_FILE, PAGE_FILE, SOURCE_ROOT } from "./harness/paths.mjs";
 import { PageSession } from "./harness/session.mjs";
@@ -110,6 +111,33 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
         });
     }
 
+    /** A script dropped on the page, waiting with its choices. @param {PageSession} session */
+    async function scriptWaiting(session) {
+        await session.waitFor("the trainer's area", () =>
+            session.page.$("#open-script").then((found) => (found === null ? undefined : true)),
+        );
+        await dropFile(session, "create 50\nfwd\nboth\n");
+        await session.waitFor("the player shown", () =>
+            session.page.$eval("#player", (player) =>
+                /** @type {HTMLElement} */ (player).hidden ? undefined : true,
+            ),
+        );
+    }
+
+    /** The question before an exercise replaces a changed device. @param {PageSession} session */
+    async function exerciseQuestion(session) {
+        await session.click(centre(boxOf(panel, "SpeedButton2")));
+        await session.waitFor("the trainer's area", () =>
+            session.page.$("#exercise-start").then((found) => (found === null ? undefined : true)),
+        );
+        await pressElement(session, "#exercise-start");
+        await session.waitFor("the question open", () =>
+            session.page.$eval("#exercise-dialog", (dialog) =>
+                /** @type {HTMLDialogElement} */ (dialog).open ? true : undefined,
+            ),
+        );
+    }
+
     /** axe-core's violations on the page as it is now. @param {PageSession} session */
     async function audit(session) {
         await session.page.addScriptTag({ content: axeScript });
@@ -158,6 +186,8 @@ describe(`axe-core's audit of the page in ${browserName}`, () => {
     const states = [
         { state: "at the start", reach: async () => {} },
         { state: "in setting mode", reach: inSettingMode },
+        { state: "with a script waiting", reach: scriptWaiting },
+        { state: "asking before an exercise", reach: exerciseQuestion },
     ];
     /** @type {{ view: string, size: { width: number, height: number } | undefined }[]} */
     const views = [

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import { loadModule } from "../../../web/tools/load-module.mjs";
-import { hintShows } from "./harness/around.mjs";
+import { choosePreference, hintShows } from "./harness/around.mjs";
 import { browserFromEnvironment } from "./harness/browsers.mjs";
 import { boxOf, centre, loadPanel } from "./harness/panel.mjs";
 import { MODULE_FILE } from "./harness/paths.mjs";
@@ -78,6 +78,10 @@ describe(`the device's controls in ${browserName}`, () => {
     let hints;
     /** @type {{ window: number[], focusRing: number[] }} */
     let colours;
+    /** @type {import("../../../web/module/talmun-module.js").WindowSettings} */
+    let settings;
+    /** @type {Record<string, Record<string, string>>} each control's caption by language */
+    let captions;
 
     before(async () => {
         panel = await loadPanel();
@@ -85,6 +89,15 @@ describe(`the device's controls in ${browserName}`, () => {
         texts = talmun.faceTexts("de");
         shortcutOf = new Map(talmun.shortcuts().map(({ key, event }) => [event, key]));
         hints = Object.fromEntries(talmun.controls("de").map((c) => [c.name, c.hint]));
+        settings = talmun.window();
+        captions = Object.fromEntries(
+            talmun
+                .languages()
+                .map((language) => [
+                    language,
+                    Object.fromEntries(talmun.controls(language).map((c) => [c.name, c.caption])),
+                ]),
+        );
         const { window, focusRing } = talmun.look().colours;
         assert.ok(window && focusRing, "the look has the window's and the focus ring's colour");
         colours = {
@@ -469,87 +482,189 @@ describe(`the device's controls in ${browserName}`, () => {
                     );
                 }
 
-                // End on the slider: the second output's switch at once and assertively, the
-                // value politely once the slider has settled.
+                // End on the slider: its own value text says the reading and the second
+                // output's switch, and nothing else is said.
+                const valueText = (/** @type {string} */ want, /** @type {string} */ what) => {
+                    /** @type {string | null} */
+                    let last = null;
+                    return session.waitFor(
+                        `${what}: the slider's value text is ${JSON.stringify(want)}`,
+                        async () => {
+                            last = await page.$eval("#TrackBar1", (s) =>
+                                s.getAttribute("aria-valuetext"),
+                            );
+                            return last === want ? true : undefined;
+                        },
+                        () => `it is ${JSON.stringify(last)}`,
+                    );
+                };
+                const parts = (/** @type {string[]} */ each) =>
+                    each.reduce((said, next) => text("say.next", { said, next }));
+                const value = (/** @type {number} */ position, /** @type {string} */ reading) =>
+                    text("control.slider.value", { position, reading });
                 await page.keyboard.press("End");
-                await announces(
-                    session,
-                    [text("control.led.on", { number: 2 })],
+                await valueText(
+                    parts([value(100, "20.00"), text("control.led.on", { number: 2 })]),
                     "End",
-                    "assertive",
                 );
-                await announces(session, ["20.00"], "End");
-                assert.equal(
-                    await page.$eval("#TrackBar1", (s) => s.getAttribute("aria-valuetext")),
-                    text("control.slider.value", { position: 100, reading: "20.00" }),
+                // A run of steps: each value text says the switch not heard yet again.
+                for (let step = 0; step < 10; step++) await page.keyboard.press("ArrowLeft");
+                await valueText(
+                    parts([value(90, "18.40"), text("control.led.on", { number: 2 })]),
+                    "ten steps left",
                 );
-                // A run of steps is said once, with the last reading.
+                // Home within the run: output 1 off; output 2 off again, as last heard.
+                await page.keyboard.press("Home");
+                await valueText(
+                    parts([value(0, "4.00"), text("control.led.off", { number: 1 })]),
+                    "Home",
+                );
+                for (const politeness of /** @type {const} */ (["polite", "assertive"])) {
+                    assert.deepEqual(
+                        await announced(session, politeness),
+                        [],
+                        `with the focus on the slider its value says it all (${politeness})`,
+                    );
+                }
+
+                // With the focus on the forward key the live region says each response: a run
+                // of menu steps once, with its last label and position, and the switch of output
+                // 1 again, which the user had no time to hear yet.
+                await page.keyboard.down("Shift");
+                await page.keyboard.press("Tab");
+                await page.keyboard.up("Shift");
                 await page.evaluate(() => {
                     const region = document.querySelector("#Form1 [aria-live=polite]");
-                    const changes = { count: 0 };
-                    Object.assign(window, { talmunChanges: changes });
+                    /** @type {string[][]} */
+                    const writes = [];
+                    Object.assign(window, { talmunSaid: writes });
                     if (region)
-                        new MutationObserver(() => changes.count++).observe(region, {
-                            childList: true,
-                        });
+                        new MutationObserver(() =>
+                            writes.push([...region.children].map((line) => line.textContent ?? "")),
+                        ).observe(region, { childList: true });
                 });
-                for (let step = 0; step < 10; step++) await page.keyboard.press("ArrowLeft");
-                await announces(session, ["18.40"], "ten steps left");
-                assert.equal(
-                    await page.evaluate(() => /** @type {any} */ (window).talmunChanges.count),
-                    1,
-                    "said once",
-                );
-                await page.keyboard.press("Home");
-                await announces(
-                    session,
-                    [
-                        text("control.led.off", { number: 1 }),
-                        text("control.led.off", { number: 2 }),
-                    ],
-                    "Home",
-                    "assertive",
-                );
-                await announces(session, ["4.00"], "Home");
-
-                // The outputs' switches are never lost behind the next key: End and at once
-                // Home say both outputs on and then off; of the readings only the last is said.
-                await page.evaluate(() => {
-                    /** @type {Record<string, string[][]>} */
-                    const said = { polite: [], assertive: [] };
-                    Object.assign(window, { talmunSaid: said });
-                    for (const [politeness, writes] of Object.entries(said)) {
-                        const region = document.querySelector(`#Form1 [aria-live=${politeness}]`);
-                        if (region)
-                            new MutationObserver(() =>
-                                writes.push(
-                                    [...region.children].map((line) => line.textContent ?? ""),
-                                ),
-                            ).observe(region, { childList: true });
-                    }
-                });
-                await page.keyboard.press("End");
-                await page.keyboard.press("Home");
-                const said = await session.waitFor("End, then Home at once: a reading said", () =>
-                    page.evaluate(() => {
-                        const { talmunSaid } = /** @type {any} */ (window);
-                        return talmunSaid.polite.length > 0 ? talmunSaid : undefined;
+                const unheard = text("control.led.off", { number: 1 });
+                for (let step = 0; step < 3; step++) await page.keyboard.press("Enter");
+                const zeroPoint = parts([
+                    "ZP",
+                    text("say.position", {
+                        number: 3,
+                        title: "Einstellung des Messbereichsbeginns (Nullpunkt)",
                     }),
+                    unheard,
+                ]);
+                await announces(session, [zeroPoint], "three menu steps");
+                // Into setting mode with its shortcut, then two steps of the value, each at once
+                // and the value first.
+                const setting = parts(["4.00", text("status.mode.setting"), unheard]);
+                await page.keyboard.press(
+                    /** @type {import("puppeteer-core").KeyInput} */ (shortcutOf.get("both")),
                 );
-                assert.deepEqual(said, {
-                    polite: [["4.00"]],
-                    assertive: [
-                        [
-                            text("control.led.on", { number: 1 }),
-                            text("control.led.on", { number: 2 }),
-                        ],
-                        [
-                            text("control.led.off", { number: 1 }),
-                            text("control.led.off", { number: 2 }),
-                        ],
+                await announces(session, [setting], "setting mode");
+                await page.keyboard.press("Enter");
+                await page.keyboard.press("Enter");
+                await announces(session, [parts(["4.02", unheard])], "two steps of the value");
+                assert.deepEqual(
+                    await page.evaluate(() => /** @type {any} */ (window).talmunSaid),
+                    [
+                        [zeroPoint],
+                        [setting],
+                        [parts(["4.01", unheard])],
+                        [parts(["4.02", unheard])],
                     ],
-                });
+                );
             }),
+    );
+
+    /** The form's controls in the document's order, and the introduction's paragraph. @param {PageSession} session */
+    function documentOrder(session) {
+        return session.page.evaluate(() => {
+            const form = /** @type {HTMLElement} */ (document.getElementById("Form1"));
+            // The display's canvas bears its name.
+            const nameOf = (/** @type {Element} */ control) =>
+                control.id || control.querySelector("canvas")?.id || "";
+            const paragraph = form.querySelector("p.introduction");
+            return {
+                controls: [...form.querySelectorAll(".control")].map(nameOf),
+                paragraph: paragraph === null ? [] : [...paragraph.children].map(nameOf),
+                text: paragraph?.textContent ?? "",
+            };
+        });
+    }
+
+    /** @param {PageSession} session @param {string} name */
+    function captionOf(session, name) {
+        return session.page.$eval(`#${name}`, (element) => ({
+            text: element.textContent,
+            lang: element.closest("[lang]")?.getAttribute("lang"),
+        }));
+    }
+
+    it(
+        "read in the window's order: the heading, the introduction as one paragraph, the description, the front plate from its top, the footer",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(async (session) => {
+                await displayReads(session, "12.00", "start-up");
+                const { controls, paragraph, text } = await documentOrder(session);
+                assert.deepEqual(controls, settings.readingOrder);
+                assert.deepEqual(paragraph, settings.introductionLines);
+                assert.equal(
+                    text,
+                    settings.introductionLines.map((line) => captions["de"]?.[line]).join(" "),
+                );
+                assert.deepEqual(controls.slice(0, 2), ["StaticText3", "StaticText5"]);
+                assert.deepEqual(controls.slice(-2), ["StaticText1", "StaticText2"]);
+            }),
+    );
+
+    it(
+        "in English the window's own captions, the device's marking German, each as the language switches",
+        { timeout: TEST_TIMEOUT_MS },
+        () =>
+            onPage(
+                async (session) => {
+                    const { page } = session;
+
+                    const captionsIn = async (/** @type {"de" | "en"} */ language) => {
+                        for (const name of ["StaticText3", "StaticText5", "StaticText14"]) {
+                            await session.waitFor(`${name} in "${language}"`, async () => {
+                                const shown = await captionOf(session, name);
+                                return shown.text === captions[language]?.[name] &&
+                                    shown.lang === language
+                                    ? true
+                                    : undefined;
+                            });
+                        }
+                        // The unit label shows the device's marking, German on any page.
+                        assert.deepEqual(
+                            await page.$eval("#Label2 span", (span) => ({
+                                text: span.textContent,
+                                lang: span.getAttribute("lang"),
+                            })),
+                            { text: "Einheit", lang: settings.markingLanguage },
+                        );
+                    };
+                    await captionsIn("en");
+                    assert.notEqual(
+                        captions["en"]?.["StaticText5"],
+                        captions["de"]?.["StaticText5"],
+                    );
+                    await choosePreference(session, "language", "de");
+                    await captionsIn("de");
+                },
+                { url: `${suite.fileUrl}#lang=en` },
+            ),
+    );
+
+    it("the unit label's shortcut says the unit it shows", { timeout: TEST_TIMEOUT_MS }, () =>
+        onPage(async (session) => {
+            await displayReads(session, "12.00", "start-up");
+            await session.page.keyboard.press(
+                /** @type {import("puppeteer-core").KeyInput} */ (shortcutOf.get("unit")),
+            );
+            await announces(session, [text("say.unit", { unit: "bar" })], "the unit");
+        }),
     );
 
     it(

@@ -198,9 +198,10 @@ describe(`the session in ${browserName}`, () => {
                 });
                 await pressElement(session, "#copy-link");
                 const texts = talmun.faceTexts("de");
+                // The page is opened from its file: the link opens only on this computer.
                 assert.equal(
                     await textOf(session, "#session-confirmation"),
-                    texts["session.copied"],
+                    texts["session.copiedHere"],
                 );
                 const [link] = await page.evaluate(
                     () => /** @type {string[]} */ (/** @type {any} */ (window).copied),
@@ -409,8 +410,37 @@ describe(`the session in ${browserName}`, () => {
                         [`create ${talmun.sliderSettings().start}`, ...lines, ""].join("\n"),
                     ),
                 );
+                // Dropped, the script is said and waits, every way of playing it offered at
+                // once, each saying what it does.
+                const texts = talmun.faceTexts("de");
+                assert.equal(
+                    await textOf(session, "#session-confirmation"),
+                    (texts["script.opened.other"] ?? "")
+                        .replace("{file}", "script.txt")
+                        .replace("{count}", String(steps.length + 1)),
+                );
+                const player = await page.evaluate(() =>
+                    ["play-all", "play-step", "play-pace"].map((id) => {
+                        const button = document.getElementById(id);
+                        const said = document.getElementById(
+                            button?.getAttribute("aria-describedby") ?? "",
+                        );
+                        return {
+                            shown: button !== null && button.getClientRects().length > 0,
+                            does: said?.textContent,
+                        };
+                    }),
+                );
+                assert.deepEqual(
+                    player,
+                    ["script.playAll.does", "script.step.does", "script.play.does"].map((id) => ({
+                        shown: true,
+                        does: texts[id],
+                    })),
+                );
                 await addressShows(session, factoryCode);
-                for (let done = 1; done <= 3; ++done) {
+                // The first step is the script's create, the device as it stands.
+                for (let done = 0; done <= 3; ++done) {
                     await pressElement(session, "#play-step");
                     await addressShows(session, codeAfter(steps.slice(0, done)));
                 }
@@ -470,10 +500,57 @@ describe(`the session in ${browserName}`, () => {
             suite.onPage(async (session) => {
                 const { page } = session;
                 const texts = talmun.faceTexts("de");
+                let asked = 0;
                 for (const { id, text } of talmun.exercises()) {
                     const exercise = talmun.exercise(text);
                     await page.select("#exercise-choice", id);
                     await pressElement(session, "#exercise-start");
+                    // A device that the last solution left changed is asked for first.
+                    const begun = await session.waitFor(`${id}: begun or asked first`, () =>
+                        page.evaluate(
+                            (task) =>
+                                /** @type {HTMLDialogElement} */ (
+                                    document.getElementById("exercise-dialog")
+                                ).open
+                                    ? "asked"
+                                    : document.getElementById("exercise-task")?.textContent === task
+                                      ? "begun"
+                                      : undefined,
+                            exercise.task.de,
+                        ),
+                    );
+                    if (begun === "asked") {
+                        // Cancelled the first time: the device stays, the focus comes back.
+                        if (asked++ === 0) {
+                            const before = await addressCode(session);
+                            await pressElement(session, "#exercise-cancel");
+                            await session.waitFor(`${id}: cancelled`, () =>
+                                page.evaluate(() =>
+                                    !(
+                                        /** @type {HTMLDialogElement} */ (
+                                            document.getElementById("exercise-dialog")
+                                        ).open
+                                    ) && document.activeElement?.id === "exercise-start"
+                                        ? true
+                                        : undefined,
+                                ),
+                            );
+                            assert.equal(await addressCode(session), before, "the device stays");
+                            await pressElement(session, "#exercise-start");
+                        }
+                        await pressElement(session, "#exercise-confirm");
+                    }
+                    // Begun, its title and task are said.
+                    const said = (texts["say.exercise"] ?? "")
+                        .replace("{title}", exercise.title.de)
+                        .replace("{task}", exercise.task.de);
+                    await session.waitFor(`${id}: its task said`, () =>
+                        page.$eval(
+                            "#Form1 [aria-live=polite]",
+                            (region, want) => (region.textContent === want ? true : undefined),
+                            said,
+                        ),
+                    );
                     await session.waitFor(`${id}: its task is shown`, () =>
                         page.$eval(
                             "#exercise-task",
@@ -495,6 +572,7 @@ describe(`the session in ${browserName}`, () => {
                         await pressElement(session, "#play-all");
                     await goalSays(session, id, texts["exercise.met"] ?? "");
                 }
+                assert.ok(asked > 0, "a solution leaves the device changed, asked for first");
                 const solved = await page.evaluate(() =>
                     JSON.parse(window.localStorage.getItem("talmun.exercises.done") ?? "[]"),
                 );

@@ -1,8 +1,9 @@
 // What a screen reader says of the device by itself, as the session words it after each event
 // (`Session.announcements()`): two live regions, visually hidden, a polite and an assertive
 // one. An item said at once is written at once and never replaced; a settled one waits until
-// a run of changes (the slider dragged, a key held on the slider) has settled, a later settled
-// item taking its place, so that a run is said once and not queued change by change.
+// a run of changes (the slider dragged, a key held on the slider) has settled, a later item
+// taking its place, so that a run is said once and not queued change by change, and never
+// after what came later.
 
 import type { Announcement, Politeness } from "../../module/talmun-module.js";
 
@@ -26,6 +27,10 @@ export class Announcer {
     }
 
     announce(announcements: readonly Announcement[], settleMilliseconds: number): void {
+        if (announcements.length === 0) return;
+        // What waited to settle is older than what is said now.
+        window.clearTimeout(this.timer);
+        this.settled = [];
         this.say(announcements.filter(({ timing }) => timing === "atOnce"));
         const settled = announcements.filter(({ timing }) => timing === "settled");
         if (settled.length === 0) return;

@@ -6,8 +6,11 @@
 //
 // The controls that take input are buttons and a slider for the keyboard and for assistive
 // technology, named by the view, and invisible as such until a user asks:
-// the focus ring shows only for the keyboard's focus. Tab reaches them in the module's tab
-// order, which follows their places on the front plate.
+// the focus ring shows only for the keyboard's focus. The document holds the controls in the
+// module's reading order (each keeps its place on the form, and those that overlap keep their
+// order, so the form looks the same): a screen reader reads the heading, the introduction as
+// one paragraph and the description panel, then the front plate from its top, then the
+// footer; Tab reaches the controls in their order on the front plate.
 
 import type {
     Announcement,
@@ -18,6 +21,7 @@ import type {
     Cursor,
     LedColor,
     View,
+    WindowSettings,
 } from "../../module/talmun-module.js";
 import { Announcer } from "./announcer.js";
 import { DisplayView } from "./display.js";
@@ -90,8 +94,11 @@ interface Views {
     display: DisplayView;
     slider: SliderView;
     leds: readonly { view: LedView; lit: number; element: HTMLElement }[];
+    // The unit label's text, in the language of the device's markings.
     label: HTMLElement;
     memo: HTMLElement;
+    // The window's own texts by their control's name, in the page's language.
+    captions: ReadonlyMap<string, HTMLElement>;
 }
 
 // A control the keyboard reaches: the element that takes the focus, what presses it from the
@@ -114,6 +121,7 @@ class ViewsBeingBuilt {
     label: HTMLElement | undefined;
     memo: HTMLElement | undefined;
     readonly leds = new Map<string, { view: LedView; element: HTMLElement }>();
+    readonly captions = new Map<string, HTMLElement>();
 
     complete(): Views {
         return {
@@ -125,6 +133,7 @@ class ViewsBeingBuilt {
             })),
             label: built(this.label, "the unit label"),
             memo: built(this.memo, "the description panel"),
+            captions: this.captions,
         };
     }
 }
@@ -209,6 +218,14 @@ export class Form {
         this.views.slider.focus();
     }
 
+    // The name of the device's control that has the keyboard focus, "" for none of them: what
+    // a screen reader says after an event depends on it.
+    get focusedControl(): string {
+        const focused = document.activeElement;
+        if (focused === null) return "";
+        return this.reachable.find(({ element }) => element.contains(focused))?.control.name ?? "";
+    }
+
     // The slider back at `position` for a device switched on anew; the device reads it there.
     moveSlider(position: number): void {
         this.views.slider.moveTo(position);
@@ -219,10 +236,14 @@ export class Form {
         this.keySettings.mouseRepeats = on;
     }
 
-    // The hints in the language of `controls`, at once; the names and descriptions follow the
-    // view in that language at the next show().
+    // The hints and the window's own captions in the language of `controls`, at once; the names
+    // and descriptions follow the view in that language at the next show().
     setLanguage(controls: readonly Control[]): void {
         this.label(controls);
+        for (const { name, caption } of controls) {
+            const shown = this.views.captions.get(name);
+            if (shown !== undefined) setText(shown, caption);
+        }
     }
 
     // Shows the view's panel; only what changed is drawn again. The names of the controls that
@@ -240,7 +261,7 @@ export class Form {
             this.showDescription(state.description);
         }
         if (before === undefined || before.unitCaption !== state.unitCaption) {
-            label.textContent = state.unitCaption;
+            setText(label, state.unitCaption);
         }
         setText(this.displayReading, state.displayReading);
         setAttribute(memo, "aria-label", state.descriptionName);
@@ -438,13 +459,7 @@ class FormBuilder {
         root.style.fontFamily = `"${settings.fontFamily}"`;
         root.style.fontSize = `${settings.defaultFontPixels}px`;
         const elements = controls.map((control, index) =>
-            this.placedControl(control, shown[index]),
-        );
-        // The controls the keyboard reaches take each other's places in the document in the
-        // module's tab order; the rest keep theirs.
-        const reached = new Set(settings.tabOrder);
-        const slots = controls.flatMap((control, index) =>
-            reached.has(control.name) ? [index] : [],
+            this.placedControl(control, shown[index], settings.introductionLines),
         );
         const byPlace = settings.tabOrder.map((name) => {
             const index = controls.findIndex((control) => control.name === name);
@@ -453,8 +468,7 @@ class FormBuilder {
         });
         const apart = this.heldTogether.names.filter((name) => !this.joinedKeys.has(name));
         if (apart.length > 0) throw new Error(`the keys held together lack ${apart.join(", ")}`);
-        const ordered = [...elements];
-        slots.forEach((slot, order) => (ordered[slot] = at(elements, at(byPlace, order))));
+        const ordered = readingOrder(controls, elements, settings);
         const descriptions = document.createElement("div");
         descriptions.hidden = true;
         descriptions.append(this.displayReading);
@@ -485,8 +499,15 @@ class FormBuilder {
         });
     }
 
-    private placedControl(control: Control, picture: Picture | undefined): HTMLElement {
-        const element = this.createControl(control, picture);
+    private placedControl(
+        control: Control,
+        picture: Picture | undefined,
+        introductionLines: readonly string[],
+    ): HTMLElement {
+        // A line of the introduction is a piece of its paragraph.
+        const element = introductionLines.includes(control.name)
+            ? this.createCaption(control, "span")
+            : this.createControl(control, picture);
         // The display's canvas bears its name.
         if (control.kind !== "display") element.id = control.name;
         element.classList.add("control", control.kind);
@@ -522,7 +543,7 @@ class FormBuilder {
             case "key":
                 return this.createKey(control, shown());
             case "staticText":
-                return sized(textElement("div", control.caption), control);
+                return this.createCaption(control, "div");
             case "display":
                 return this.createDisplay(control);
             case "slider":
@@ -530,6 +551,16 @@ class FormBuilder {
             case "memo":
                 return this.createMemo(control);
         }
+    }
+
+    // One of the window's own texts. Its place was made for the German text: one in another
+    // language takes the room it needs.
+    private createCaption(control: Control, tag: string): HTMLElement {
+        const caption = textElement(tag, control.caption);
+        caption.style.minWidth = `${control.width}px`;
+        caption.style.height = `${control.height}px`;
+        this.views.captions.set(control.name, caption);
+        return caption;
     }
 
     // The simulator's call that a click on the control sends.
@@ -560,9 +591,12 @@ class FormBuilder {
     }
 
     private createUnitLabel(control: Control): HTMLElement {
-        // It sizes itself to its text; the left edge stays.
+        // It sizes itself to its text; the left edge stays. Its text is the device's marking,
+        // in the markings' language whatever the page's.
         const label = button();
-        label.textContent = control.caption;
+        const text = textElement("span", control.caption);
+        text.lang = this.talmun.window().markingLanguage;
+        label.append(text);
         label.style.height = `${control.height}px`;
         label.style.lineHeight = `${control.height}px`;
         const click = this.clickOf(control);
@@ -571,7 +605,7 @@ class FormBuilder {
             if (countsAsClick(event, control) && !tap.tookClick(event)) click();
         });
         this.presses.set(control.name, new KeyboardPress(label, this.buttonKeys, click));
-        this.views.label = label;
+        this.views.label = text;
         return label;
     }
 
@@ -647,6 +681,35 @@ class FormBuilder {
         this.views.memo = memo;
         return memo;
     }
+}
+
+// The controls' elements in the module's reading order, the introduction's lines together in
+// one paragraph where its first line is read.
+function readingOrder(
+    controls: readonly Control[],
+    elements: readonly HTMLElement[],
+    settings: WindowSettings,
+): HTMLElement[] {
+    const lines = new Set(settings.introductionLines);
+    // The paragraph itself takes no room: its lines stand at their places on the form.
+    const introduction = document.createElement("p");
+    introduction.className = "introduction";
+    introduction.style.margin = "0";
+    const ordered: HTMLElement[] = [];
+    for (const name of settings.readingOrder) {
+        const index = controls.findIndex((control) => control.name === name);
+        if (index < 0) throw new Error(`the reading order names ${name}, which the form lacks`);
+        const element = at(elements, index);
+        if (!lines.has(name)) {
+            ordered.push(element);
+            continue;
+        }
+        if (introduction.childElementCount === 0) ordered.push(introduction);
+        // A blank between the lines, so that their words stay apart when read as one text.
+        else introduction.append(" ");
+        introduction.append(element);
+    }
+    return ordered;
 }
 
 function at<T>(items: readonly T[], index: number): T {

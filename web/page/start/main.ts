@@ -285,7 +285,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             event();
             recording.follow(session);
             shown(session.view());
-            form.announce(session.announcements(), talmun.settleMilliseconds());
+            form.announce(session.announcements(form.focusedControl), talmun.settleMilliseconds());
             exercises?.follow();
             lms?.follow();
             if (trainerArea !== undefined) following.request();
@@ -378,6 +378,7 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             },
             changed: () => session.differsFromFactory(),
             link: () => keepSession(session),
+            copiedText: (address) => talmun.copiedLinkText(address),
             reset: () => run(now, () => session.reset()),
         };
         trainerArea = new TrainerArea(
@@ -399,6 +400,15 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             played,
             refusal,
             report,
+            changed: () => session.differsFromFactory(),
+            fault: (bytes) => {
+                try {
+                    talmun.exercise(bytes);
+                    return undefined;
+                } catch (error) {
+                    return refusal(error);
+                }
+            },
             addressParameter,
             setAddressParameter,
         });

@@ -1,9 +1,11 @@
 // Exercises beside the device: a built-in one chosen from the list or one opened from a file,
 // its task in the page's language, its hint on request; the session opens it, plays its start
-// and says after every event where it stands. Which built-in ones the user solved is kept in the
+// and says after every event where it stands. An exercise that starts from its own state asks
+// first where the device differs from its factory state, as a reset does. Which built-in ones the user solved is kept in the
 // browser's storage; a built-in one goes into the address, so that a link hands it on.
 
 import type { BuiltinExercise, ExerciseState, Session } from "../../module/talmun-module.js";
+import { Question } from "./question.js";
 import { button, filePicker, type Message } from "./session.js";
 import type { FaceTexts } from "../start/texts.js";
 
@@ -16,6 +18,10 @@ export interface ExerciseActions {
     // The session's reason for a refusal; anything else is thrown on, a failure.
     refusal(error: unknown): string;
     report(kind: "problem" | "confirmation", message: Message): void;
+    // Whether the device differs from its factory state, which an exercise's start replaces.
+    changed(): boolean;
+    // Why the exercise in `bytes` cannot be opened, or undefined when it can.
+    fault(bytes: Uint8Array): string | undefined;
     // The page's address, which the page's own script keeps (start/address.ts).
     addressParameter(name: string): string | undefined;
     setAddressParameter(name: string, value: string | undefined): void;
@@ -41,6 +47,7 @@ export class ExerciseControls {
     private readonly goalsHeading: HTMLElement;
     private readonly goals: HTMLUListElement;
     private readonly builtins: readonly BuiltinExercise[];
+    private readonly question: Question;
     private texts: FaceTexts | undefined;
     private current: ExerciseState | undefined;
     // The goals as last shown, so that an event that changes none writes nothing.
@@ -69,10 +76,14 @@ export class ExerciseControls {
             document,
             "exercise-open",
             (file) =>
-                void file
-                    .arrayBuffer()
-                    .then((bytes) => this.take(undefined, new Uint8Array(bytes))),
+                void file.arrayBuffer().then((bytes) => this.startFile(new Uint8Array(bytes))),
         ));
+        this.question = new Question(document, "exercise", {
+            title: "exercise.start",
+            question: "exercise.keep",
+            confirm: "exercise.start",
+            cancel: "reset.cancel",
+        });
         this.title = document.createElement("h2");
         this.title.id = "exercise-title";
         this.task = document.createElement("p");
@@ -110,7 +121,7 @@ export class ExerciseControls {
         const group = document.createElement("div");
         group.setAttribute("role", "group");
         group.setAttribute("aria-labelledby", this.heading.id);
-        group.append(this.heading, choose);
+        group.append(this.heading, choose, this.question.dialog);
         this.elements = [group];
     }
 
@@ -132,6 +143,7 @@ export class ExerciseControls {
         this.choiceLabel.textContent = texts.get("exercise.choose");
         this.begin.textContent = texts.get("exercise.start");
         this.open.textContent = texts.get("exercise.open");
+        this.question.show(texts);
         this.render();
     }
 
@@ -156,7 +168,22 @@ export class ExerciseControls {
     }
 
     private startBuiltin(id: string): void {
-        this.take(id, undefined);
+        this.whenAllowed(() => this.take(id, undefined));
+    }
+
+    // A bad file is refused before anything is asked: the device stays.
+    private startFile(bytes: Uint8Array): void {
+        const reason = this.actions.fault(bytes);
+        if (reason !== undefined) {
+            return this.actions.report("problem", { id: "exercise.bad", values: { reason } });
+        }
+        this.whenAllowed(() => this.take(undefined, bytes));
+    }
+
+    // Its start replaces the device: asked first where that drops what the user changed.
+    private whenAllowed(start: () => void): void {
+        if (this.actions.changed()) this.question.ask(start);
+        else start();
     }
 
     // A built-in exercise by its id or one from a file's bytes, opened by the session; a bad

@@ -1,11 +1,8 @@
 // Reset to the factory state. It asks first only when there is something to lose: when the
-// device's state differs from that of a device just switched on. The question is a modal
-// dialog: the focus starts on the harmless answer, Escape cancels, and the focus goes back to
-// the button afterwards.
+// device's state differs from that of a device just switched on.
 
+import { Question } from "./question.js";
 import type { FaceTexts } from "../start/texts.js";
-
-const kConfirm = "confirm";
 
 export interface ResetActions {
     // Whether the device differs from its factory state.
@@ -15,11 +12,7 @@ export interface ResetActions {
 
 export class ResetControl {
     readonly button: HTMLButtonElement;
-    readonly dialog: HTMLDialogElement;
-    private readonly title: HTMLElement;
-    private readonly question: HTMLElement;
-    private readonly confirm: HTMLButtonElement;
-    private readonly cancel: HTMLButtonElement;
+    private readonly question: Question;
 
     constructor(
         document: Document,
@@ -29,52 +22,25 @@ export class ResetControl {
         this.button.type = "button";
         this.button.id = "reset";
         this.button.addEventListener("click", () => this.ask());
+        this.question = new Question(document, "reset", {
+            title: "reset.title",
+            question: "reset.question",
+            confirm: "reset.confirm",
+            cancel: "reset.cancel",
+        });
+    }
 
-        this.dialog = document.createElement("dialog");
-        this.dialog.id = "reset-dialog";
-        this.title = document.createElement("h2");
-        this.title.id = "reset-title";
-        this.question = document.createElement("p");
-        this.question.id = "reset-question";
-        this.dialog.setAttribute("aria-labelledby", this.title.id);
-        this.dialog.setAttribute("aria-describedby", this.question.id);
-        const answers = document.createElement("form");
-        answers.method = "dialog";
-        this.confirm = answer(document, kConfirm);
-        this.cancel = answer(document, "cancel");
-        answers.append(this.confirm, this.cancel);
-        this.dialog.append(this.title, this.question, answers);
-        this.dialog.addEventListener("close", () => this.answered());
+    get dialog(): HTMLDialogElement {
+        return this.question.dialog;
     }
 
     show(texts: FaceTexts): void {
         this.button.textContent = texts.get("reset.button");
-        this.title.textContent = texts.get("reset.title");
-        this.question.textContent = texts.get("reset.question");
-        this.confirm.textContent = texts.get("reset.confirm");
-        this.cancel.textContent = texts.get("reset.cancel");
+        this.question.show(texts);
     }
 
     private ask(): void {
-        if (!this.actions.changed()) {
-            this.actions.reset();
-            return;
-        }
-        this.dialog.returnValue = "";
-        this.dialog.showModal();
-        this.cancel.focus();
+        if (!this.actions.changed()) return this.actions.reset();
+        this.question.ask(() => this.actions.reset());
     }
-
-    // Closed by an answer or by Escape, which leaves the return value empty.
-    private answered(): void {
-        if (this.dialog.returnValue === kConfirm) this.actions.reset();
-        this.button.focus();
-    }
-}
-
-function answer(document: Document, value: string): HTMLButtonElement {
-    const button = document.createElement("button");
-    button.value = value;
-    button.id = `reset-${value}`;
-    return button;
 }

@@ -1,7 +1,9 @@
 // The session as a script of the replay driver: every event since the start or the last reset,
-// one a line, saved as a text file; and a script opened from a file played back on the device,
-// all at once, a step at a time, or at a pace with a pause. The session reads, checks and plays
-// a script; one it rejects leaves the session as it was.
+// one a line, saved as a text file; and a script opened from a file (or dropped on the page)
+// played back on the device, all at once, a step at a time, or at a pace with a pause. The
+// session reads, checks and plays a script; one it rejects leaves the session as it was. An
+// opened script waits: nothing plays until the user chooses how, and each choice says what it
+// does.
 
 import type { PlaybackSettings, PlayedSlice, Session } from "../../module/talmun-module.js";
 import { button, downloadScript, filePicker, type Message } from "./session.js";
@@ -29,6 +31,9 @@ export class ScriptControls {
     private readonly go: HTMLButtonElement;
     private readonly pace: HTMLSelectElement;
     private readonly paceLabel: HTMLLabelElement;
+    // What each choice of playing does, and that a file may be dropped on the page, by the text
+    // that says it.
+    private readonly explanations: readonly (readonly [HTMLElement, string])[];
     private texts: FaceTexts | undefined;
     // The events of the script opened last, for the count when it has played.
     private total = 0;
@@ -58,12 +63,26 @@ export class ScriptControls {
         }
         this.paceLabel = document.createElement("label");
         this.paceLabel.htmlFor = this.pace.id;
+        const drop = explanation(document, "open-script-drop", this.open);
+        const choices = document.createElement("ul");
+        choices.id = "player-choices";
+        const does = [
+            [explanation(document, "play-all-does", this.all), "script.playAll.does"],
+            [explanation(document, "play-step-does", this.step), "script.step.does"],
+            [explanation(document, "play-pace-does", this.go), "script.play.does"],
+        ] as const;
+        for (const [item] of does) {
+            const line = document.createElement("li");
+            line.append(item);
+            choices.append(line);
+        }
+        this.explanations = [[drop, "script.drop"], ...does];
         this.player = document.createElement("div");
         this.player.id = "player";
-        this.player.append(this.all, this.step, this.paceLabel, this.pace, this.go);
+        this.player.append(this.all, this.step, this.paceLabel, this.pace, this.go, choices);
         this.player.hidden = true;
         const files = document.createElement("div");
-        files.append(this.save, this.open, this.picker);
+        files.append(this.save, this.open, this.picker, drop);
         this.elements = [files, this.player];
         // A file dropped anywhere on the page is opened as a script.
         document.addEventListener("dragover", (event) => {
@@ -86,6 +105,7 @@ export class ScriptControls {
         this.paceLabel.textContent = texts.get("script.pace");
         for (const option of this.pace.options)
             option.textContent = texts.get("script.paceSteps", { steps: option.value });
+        for (const [element, id] of this.explanations) element.textContent = texts.get(id);
         this.showPlayer();
     }
 
@@ -108,8 +128,10 @@ export class ScriptControls {
         if (opened !== true) return;
         this.stop();
         this.total = this.session.playback().total;
-        // The first event switches the device on: the script's device is there at once.
-        this.playStep();
+        this.actions.report("confirmation", {
+            id: "script.opened",
+            values: { file: file.name, count: this.total },
+        });
     }
 
     private playStep(): void {
@@ -185,4 +207,12 @@ export class ScriptControls {
         if (texts === undefined) return;
         this.go.textContent = texts.get(this.timer === undefined ? "script.play" : "script.pause");
     }
+}
+
+// A line that says what `control` does, which describes it to assistive technology too.
+function explanation(document: Document, id: string, control: HTMLElement): HTMLElement {
+    const said = document.createElement("span");
+    said.id = id;
+    control.setAttribute("aria-describedby", id);
+    return said;
 }

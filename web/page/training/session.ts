@@ -7,6 +7,8 @@ import type { FaceTexts } from "../start/texts.js";
 export interface SessionActions {
     // The page's address with the session as it stands now.
     link(): string;
+    // The id of the text that confirms `address` copied: the module says what it opens.
+    copiedText(address: string): string;
 }
 
 // A message by its text's id and the values of its placeholders.
@@ -85,8 +87,9 @@ export class SessionSection {
 
     private async copyLink(): Promise<void> {
         try {
-            await navigator.clipboard.writeText(this.actions.link());
-            this.report("confirmation", { id: "session.copied" });
+            const address = this.actions.link();
+            await navigator.clipboard.writeText(address);
+            this.report("confirmation", { id: this.actions.copiedText(address) });
         } catch {
             this.report("problem", { id: "session.copyRefused" });
         }

@@ -1,6 +1,7 @@
 // The status line: the menu's mode and position in words, as the view words them, so that a
-// user always sees what the keys will do next. A polite live region: a screen reader says each
-// change once the user is idle. A drag of the slider changes nothing here, so it floods nothing.
+// user always sees what the keys will do next. No live region: what a screen reader is told of
+// each event, the changed part of this line among it, is the device's announcement (the
+// form's), which says the value first.
 
 export class StatusLine {
     readonly element: HTMLElement;
@@ -8,7 +9,6 @@ export class StatusLine {
     constructor(document: Document) {
         this.element = document.createElement("p");
         this.element.id = "status";
-        this.element.setAttribute("role", "status");
     }
 
     show(status: string): void {
