@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,20 @@ TEST(Exercise, BadExercisesNameTheirLine) {
         {"hint.de:\n", "exercise line 5: \"hint.de\" needs a text"},
         {"hint.de: \x1b[2J\n", "exercise line 5: the text is not UTF-8 or holds control"},
         {"hint.de: \xff\n", "exercise line 5: byte 10 is not UTF-8 (\\xff)"},
+        {"goal: setpoint1 == random 9..1\n",
+         "exercise line 5: \"random 9..1\" draws from nothing: LOW comes first"},
+        {"goal: setpoint1 == random 1..9 step 0\n",
+         "exercise line 5: \"step\" needs a whole number of 1 or more, not \"0\""},
+        {"goal: setpoint1 == random 1..9 step\n",
+         "\"random\" needs LOW..HIGH or LOW..HIGH step STEP in whole numbers, not \"random "
+         "1..9 step\""},
+        {"goal: setpoint1 == random 1-9\n", "\"random\" needs LOW..HIGH or LOW..HIGH step STEP"},
+        {"goal: setpoint1 == random\n", "\"random\" needs LOW..HIGH or LOW..HIGH step STEP"},
+        {"goal: setpoint1 == random 1..99999999999\n", "\"random\" needs LOW..HIGH"},
+        {"goal: led1 == random 0..1\n",
+         "exercise line 5: \"random\" draws whole numbers, and led1 is true or false"},
+        {"goal: setpoint1 == randomly\n", "setpoint1 needs a whole number, not \"randomly\""},
+        {"goal: minimum cleared random 1..2\n", "\"cleared\" takes no value"},
         {"", "exercise: \"goal\" is missing"},
         {"hint.de: Hinweis\ngoal: hilo == true\n", "exercise: \"hint.en\" is missing"},
     };
@@ -137,6 +152,102 @@ TEST(Exercise, EachComparisonAndWhatIsUnmet) {
                                                       ? std::vector<std::string>{}
                                                       : std::vector<std::string>{row.unmet};
         EXPECT_EQ(unmet, expected) << row.goal;
+    }
+}
+
+// The first three numbers of splitmix64 from seed 0, as its authors' reference code gives them,
+// and the first from seed 1: the draw must give these on every platform.
+constexpr std::uint64_t kSeed0First = 0xE220A8397B1DCDAFu;
+constexpr std::uint64_t kSeed0Second = 0x6E789E6AA1B965F4u;
+constexpr std::uint64_t kSeed0Third = 0x06C45D188009454Fu;
+constexpr std::uint64_t kSeed1First = 0x910A2DEC89025CC1u;
+
+std::vector<GoalValue> drawnValues(const std::string& goals, std::uint64_t seed) {
+    const ExerciseReading reading = readExercise(kTexts + goals, seed);
+    EXPECT_TRUE(reading.exercise) << reading.fault;
+    std::vector<GoalValue> values;
+    if (!reading.exercise) return values;
+    for (const Goal& goal : reading.exercise->goals) values.push_back(goal.value);
+    return values;
+}
+
+TEST(Exercise, ADrawnGoalTakesItsNumberFromTheSeedTheSameEverywhere) {
+    // A range as wide as a number: the drawn number is the generator's, mapped as documented.
+    constexpr std::int64_t kWide = 2147483647;
+    EXPECT_EQ(drawnValues("goal: zeropoint == random 0..2147483646\n", 0),
+              std::vector<GoalValue>{static_cast<std::int32_t>(kSeed0First % kWide)});
+    EXPECT_EQ(drawnValues("goal: zeropoint == random 0..2147483646\n", 1),
+              std::vector<GoalValue>{static_cast<std::int32_t>(kSeed1First % kWide)});
+    // The k-th drawn goal takes the k-th number; a goal that draws nothing takes none.
+    const auto step = [](std::uint64_t x) {
+        return GoalValue{static_cast<std::int32_t>(810 + (x % 19) * 10)};
+    };
+    EXPECT_EQ(
+        drawnValues("goal: setpoint1 == random 810..990 step 10\ngoal: hilo == true\n"
+                    "goal: setpoint2 >= random 810..990 step 10\n"
+                    "goal: resetpoint2 != random 810..995 step 10\n",
+                    kDefaultExerciseSeed),
+        (std::vector<GoalValue>{step(kSeed0First), true, step(kSeed0Second), step(kSeed0Third)}));
+    // Negative ends, the widest range, one value.
+    const std::vector<GoalValue> edges = drawnValues(
+        "goal: zeropoint == random -2147483648..2147483647\n"
+        "goal: endpoint == random -20..-10 step 5\ngoal: setpoint1 == random 7..7\n",
+        42);
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_EQ(
+        std::get<std::int32_t>(edges[0]),
+        static_cast<std::int32_t>(static_cast<std::int64_t>(-2147483648LL) +
+                                  static_cast<std::int64_t>(0xBDD732262FEB6E95u % 4294967296u)));
+    EXPECT_EQ(std::get<std::int32_t>(edges[1]),
+              -20 + 5 * static_cast<std::int32_t>(0x28EFE333B266F103u % 3));
+    EXPECT_EQ(edges[2], GoalValue{7});
+}
+
+TEST(Exercise, EverySeedDrawsOnTheStepsOfTheRangeAndNamesItInTheTexts) {
+    const std::string text =
+        "title.de: Schaltpunkt {setpoint1}\ntitle.en: Switch point {setpoint1}\n"
+        "task.de: S1on auf {setpoint1}, d1on auf {delay1on} s; {unknown} und {setpoint2} "
+        "bleiben\ntask.en: S1on to {setpoint1}\n"
+        "start: create\nstart: fwd\nstart: fwd\nstart: both\nstart: fwd\nstart: both\n"
+        "goal: setpoint1 == random 810..990 step 10\ngoal: delay1on == random 1..5\n"
+        "goal: setpoint2 == 1400\n";
+    std::set<std::int32_t> drawn;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        const ExerciseReading reading = readExercise(text, seed);
+        ASSERT_TRUE(reading.exercise) << reading.fault;
+        const Exercise& exercise = *reading.exercise;
+        EXPECT_TRUE(isVaried(exercise));
+        EXPECT_EQ(exercise.seed, seed);
+        const std::int32_t setpoint = std::get<std::int32_t>(exercise.goals[0].value);
+        const std::int32_t delay = std::get<std::int32_t>(exercise.goals[1].value);
+        EXPECT_TRUE(setpoint >= 810 && setpoint <= 990 && setpoint % 10 == 0) << setpoint;
+        EXPECT_TRUE(delay >= 1 && delay <= 5) << delay;
+        drawn.insert(setpoint);
+        // The start leaves the decimal point at 3: the count reads as the display shows it.
+        const std::string shown =
+            std::to_string(setpoint / 10) + "." + std::to_string(setpoint % 10);
+        EXPECT_EQ(exercise.title.de, "Schaltpunkt " + shown);
+        EXPECT_EQ(exercise.title.en, "Switch point " + shown);
+        EXPECT_EQ(exercise.task.de, "S1on auf " + shown + ", d1on auf " + std::to_string(delay) +
+                                        " s; {unknown} und {setpoint2} bleiben");
+        EXPECT_EQ(goalText(exercise.goals[0]), "setpoint1 == " + std::to_string(setpoint));
+    }
+    EXPECT_EQ(drawn.size(), 19u) << "200 seeds draw every value of the range";
+}
+
+TEST(Exercise, AnExerciseThatDrawsNothingReadsAsBeforeWhateverTheSeed) {
+    for (const BuiltinExercise& builtin : builtinExercises()) {
+        const ExerciseReading plain = readExercise(builtin.text);
+        ASSERT_TRUE(plain.exercise) << builtin.id;
+        if (isVaried(*plain.exercise)) continue;
+        const ExerciseReading seeded = readExercise(builtin.text, 987654321);
+        ASSERT_TRUE(seeded.exercise);
+        EXPECT_EQ(seeded.exercise->task.en, plain.exercise->task.en);
+        EXPECT_EQ(seeded.exercise->title.de, plain.exercise->title.de);
+        ASSERT_EQ(seeded.exercise->goals.size(), plain.exercise->goals.size());
+        for (std::size_t i = 0; i < plain.exercise->goals.size(); ++i) {
+            EXPECT_EQ(goalText(seeded.exercise->goals[i]), goalText(plain.exercise->goals[i]));
+        }
     }
 }
 
