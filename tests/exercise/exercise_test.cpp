@@ -348,5 +348,153 @@ TEST_F(CheckTool, StatusAndLinesForEachOutcome) {
     }
 }
 
+TEST_F(CheckTool, SeveralScriptsALineEachAgainstTheFewestAndASummary) {
+    write("solved.txt", "fwd\nfwd\nboth\nfwd\nboth\n");
+    write("restarted.txt", "create 0\nfwd\nfwd\nboth\nfwd\n");
+    write("at-50.txt", "create\nfwd\nfwd\nboth\nfwd\nboth\n");
+    write("short.txt", "# one step only\nfwd\n");
+    write("bad.txt", "fwd\njump\n");
+    const Finished all = run("--check ex.txt solved.txt restarted.txt at-50.txt short.txt");
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(all.output,
+              "solved.txt: solved in 5 events (the fewest: 4)\n"
+              "restarted.txt: solved in 4 events (the fewest: 4)\n"
+              "at-50.txt: not solved after 5 events: unmet: led1 == false (is true)\n"
+              "short.txt: not solved after 1 event: unmet: decimalpoint == 3 (is 2)\n"
+              "summary: 4 scripts, 2 solved, 2 not solved; the fewest events: 4\n");
+    EXPECT_EQ(all.errors, "");
+
+    const Finished solved = run("--check ex.txt solved.txt - < restarted.txt");
+    EXPECT_EQ(solved.status, 0);
+    EXPECT_EQ(solved.output,
+              "solved.txt: solved in 5 events (the fewest: 4)\n"
+              "standard input: solved in 4 events (the fewest: 4)\n"
+              "summary: 2 scripts, 2 solved, 0 not solved; the fewest events: 4\n");
+
+    const Finished faults = run("--check ex.txt bad.txt missing.txt solved.txt");
+    EXPECT_EQ(faults.status, 3) << "the worst of the scripts' statuses";
+    EXPECT_EQ(faults.output,
+              "bad.txt: not checked: line 2: unknown event \"jump\"\n"
+              "missing.txt: not checked: cannot read \"missing.txt\": no such file\n"
+              "solved.txt: solved in 5 events (the fewest: 4)\n"
+              "summary: 3 scripts, 1 solved, 0 not solved, 2 not checked; the fewest events: 4\n");
+    EXPECT_EQ(faults.errors,
+              "talmun-replay: bad.txt: line 2: unknown event \"jump\"\n"
+              "talmun-replay: missing.txt: cannot read \"missing.txt\": no such file\n");
+    EXPECT_EQ(run("--check ex.txt bad.txt solved.txt").status, 2);
+
+    write("never.txt", kTexts + "goal: maximum cleared\ngoal: menuposition == 0\n");
+    EXPECT_EQ(run("--check never.txt short.txt short.txt").output,
+              "short.txt: not solved after 1 event: unmet: maximum cleared (is 1200); unmet: "
+              "menuposition == 0 (is 1)\n"
+              "short.txt: not solved after 1 event: unmet: maximum cleared (is 1200); unmet: "
+              "menuposition == 0 (is 1)\n"
+              "summary: 2 scripts, 0 solved, 2 not solved; no events meet the goals: No way of "
+              "operating the device meets all the goals at once while only the settings that the "
+              "goals name change and the slider moves only for goals on the measurement.\n");
+}
+
+TEST_F(CheckTool, TheLinesAsATableForASpreadsheet) {
+    write("solved.txt", "fwd\nfwd\nboth\nfwd\nboth\n");
+    write("we,ird \"name\".txt", "fwd\n");
+    write("bad.txt", "fwd\njump\n");
+    write("unit.txt", kTexts + "goal: unit == \"  bar\"\ngoal: decimalpoint == 3\n");
+    const Finished table = run("--csv --check unit.txt solved.txt 'we,ird \"name\".txt' bad.txt");
+    EXPECT_EQ(table.status, 2);
+    EXPECT_EQ(table.output,
+              "script,solved,events,fewest,unmet,fault\r\n"
+              "solved.txt,no,5,5,\"unit == \"\"  bar\"\" (is \"\"Einheit\"\")\",\r\n"
+              "\"we,ird \"\"name\"\".txt\",no,1,5,\"unit == \"\"  bar\"\" (is \"\"Einheit\"\"); "
+              "decimalpoint == 3 (is 2)\",\r\n"
+              "bad.txt,,,5,,\"line 2: unknown event \"\"jump\"\"\"\r\n");
+    const Finished one = run("--check ex.txt --csv < solved.txt");
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.output,
+              "script,solved,events,fewest,unmet,fault\r\nstandard input,yes,5,4,,\r\n");
+}
+
+TEST_F(CheckTool, SolveWritesTheFewestEventsThatCheckAccepts) {
+    const Finished solved = run("--solve ex.txt");
+    EXPECT_EQ(solved.status, 0);
+    EXPECT_EQ(solved.output,
+              "# The fewest events from the start of the exercise: 4\nfwd\nfwd\nboth\nfwd\n");
+    EXPECT_EQ(solved.errors, "");
+    EXPECT_EQ(
+        run("--solve ex.txt >way.txt && " TALMUN_REPLAY_BINARY " --check ex.txt way.txt").status,
+        0);
+
+    write("none.txt", kTexts + "goal: decimalpoint == 5\n");
+    const Finished none = run("--solve none.txt");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.output, "");
+    EXPECT_EQ(none.errors,
+              "talmun-replay: no events meet the goals: No value of Decimal point (digits before "
+              "the point) meets all of: decimalpoint == 5\n");
+    EXPECT_EQ(run("--solve missing.txt").status, 3);
+    write("bad-ex.txt", kTexts + "goal: colour == 3\n");
+    EXPECT_EQ(run("--solve bad-ex.txt").errors,
+              "talmun-replay: exercise line 5: unknown field \"colour\"\n");
+}
+
+TEST_F(CheckTool, TheSeedChoosesTheVariantOfCheckAndSolve) {
+    // Seed 0 draws 8 (1 + 0xE220A8397B1DCDAF mod 9), seed 1 draws 6.
+    write("varied.txt", kTexts + "goal: delay1on == random 1..9\ngoal: menumode == true\n");
+    const std::string toDelay = "back\nback\nback\nback\nback\nback\nboth\n";
+    write("eight.txt", toDelay + "fwd\nfwd\nfwd\nfwd\nfwd\nfwd\nfwd\nfwd\nboth\n");
+    write("six.txt", toDelay + "fwd\nfwd\nfwd\nfwd\nfwd\nfwd\nboth\n");
+    EXPECT_EQ(run("--check varied.txt eight.txt").status, 0);
+    EXPECT_EQ(run("--check varied.txt --seed 0 eight.txt").status, 0);
+    const Finished other = run("--seed 1 --check varied.txt eight.txt");
+    EXPECT_EQ(other.status, 1);
+    EXPECT_EQ(other.output, "unmet: delay1on == 6 (is 8)\n");
+    EXPECT_EQ(run("--check varied.txt --seed 1 six.txt").status, 0);
+    const Finished solved = run("--solve varied.txt --seed 1");
+    EXPECT_EQ(solved.output,
+              "# The fewest events from the start of the exercise: 14\n# Its variant: --seed 1\n" +
+                  toDelay + "fwd\nfwd\nfwd\nfwd\nfwd\nfwd\nboth\n");
+    for (const char* seed : {"0", "1", "2", "18446744073709551615"}) {
+        const std::string both = std::string("varied.txt --seed ") + seed;
+        EXPECT_EQ(run("--solve " + both + " >way.txt && " TALMUN_REPLAY_BINARY " --check " + both +
+                      " way.txt")
+                      .status,
+                  0)
+            << seed;
+    }
+}
+
+TEST_F(CheckTool, OptionsThatDoNotGoTogether) {
+    write("solved.txt", "fwd\n");
+    struct Row {
+        const char* tail;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"--solve ex.txt solved.txt", "--solve writes a script and reads none: \"solved.txt\""},
+        {"--check ex.txt --solve ex.txt", "--check and --solve do not go together"},
+        {"--solve ex.txt --solve ex.txt", "--solve comes only once"},
+        {"--solve", "--solve needs an exercise file"},
+        {"--seed 5 solved.txt", "--seed goes with --check or --solve"},
+        {"--seed 5 --seed 6 --check ex.txt", "--seed comes only once"},
+        {"--check ex.txt --seed", "--seed needs a whole number from 0 to 18446744073709551615"},
+        {"--check ex.txt --seed -1",
+         "--seed needs a whole number from 0 to "
+         "18446744073709551615, not \"-1\""},
+        {"--check ex.txt --seed 18446744073709551616",
+         "--seed needs a whole number from 0 to 18446744073709551615, not "
+         "\"18446744073709551616\""},
+        {"--csv solved.txt", "--csv goes with --check"},
+        {"--check ex.txt - -", "standard input (\"-\") comes only once"},
+        {"solved.txt solved.txt", "more than one input file: \"solved.txt\""},
+    };
+    for (const Row& row : rows) {
+        const Finished r = run(row.tail);
+        EXPECT_EQ(r.status, 1) << row.tail;
+        EXPECT_EQ(r.output, "") << row.tail;
+        EXPECT_EQ(r.errors,
+                  "talmun-replay: " + std::string(row.message) + " (see talmun-replay --help)\n")
+            << row.tail;
+    }
+}
+
 }  // namespace
 }  // namespace talmun
