@@ -150,6 +150,16 @@ export const cases = [
         script: "",
         args: ["--solve", exercise("07-clear-extremes")],
     },
+    {
+        name: "the fewest events of a variant",
+        script: "",
+        args: ["--solve", exercise("09-switch-point-as-given"), "--seed", "18446744073709551615"],
+    },
+    {
+        name: "a variant checked",
+        script: lines(times(9, "fwd"), "both", times(110, "fwd"), "both"),
+        args: ["--check", exercise("09-switch-point-as-given"), "--seed", "1", "SCRIPT"],
+    },
     { name: "goals no events meet", script: "", args: ["--solve", fixture("never-met")] },
     { name: "help", script: "", args: ["--help"] },
     { name: "version", script: "", args: ["--version"] },
