@@ -1,9 +1,13 @@
 // The solver's answer time: for every built-in exercise from its start, and for one setting
 // set to a value from the factory start, each setting at both ends of its range and at the
 // value farthest from where it starts (half its range away either way round, the longest way
-// to play back). The target is 16 ms for each; the slowest case is the one to read.
+// to play back). The target is 16 ms for each. The slowest are the counts set half their range
+// away (6000 steps, which the solver plays back on a copy of the device to prove them) and,
+// of the exercises, both switch points (four settings and their order round the menu). The
+// counters give each way's events and the states the search held.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "builtin_exercises.h"
@@ -27,6 +31,7 @@ void solveOrFail(benchmark::State& state, const Device& device, const std::vecto
         }
         benchmark::DoNotOptimize(solution.events.data());
         state.counters["events"] = static_cast<double>(solution.events.size());
+        state.counters["states"] = static_cast<double>(solution.states);
     }
 }
 
@@ -63,6 +68,8 @@ void registerSettings() {
             const std::int32_t size = setting->highest - setting->lowest + 1;
             targets = {setting->lowest, setting->highest,
                        setting->lowest + (now - setting->lowest + size / 2) % size};
+            std::sort(targets.begin(), targets.end());
+            targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
         }
         for (const std::int32_t target : targets) {
             const talmun::GoalValue value =

@@ -224,6 +224,12 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"solver.noValue",
      {"Kein Wert von {field} erfüllt zugleich: {goals}",
       "No value of {field} meets all of: {goals}"}},
+    {"solver.unmeasurable",
+     {"Kein Messwert, den der Schieber erreicht, erfüllt zugleich: {goals}",
+      "No measured value that the slider reaches meets all of: {goals}"}},
+    {"solver.neverShown",
+     {"Die Anzeige zeigt nie, was die Ziele verlangen: {goals}",
+      "The display never shows what the goals ask: {goals}"}},
     {"solver.noWay",
      {"Kein Bedienweg erfüllt alle Ziele zugleich, wenn sich nur die Einstellungen ändern, die "
       "die Ziele nennen, und der Schieber sich nur für Ziele an der Messung bewegt.",

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "face_text_fill.h"
+#include "menu_positions.h"
 #include "panel_settings.h"
 #include "settings.h"
 #include "state_fields.h"
@@ -31,10 +32,6 @@ static_assert(kLedFields.size() == kSwitchOutputs.size());
 // the two LEDs. The display follows from these: every event that leaves something else on it
 // leaves it in a state that shows just that (Simulator::FormRestore shows it again).
 using Key = std::array<std::int32_t, kFields + 3>;
-
-// The most states the search holds before it gives up, some tens of megabytes; the built-in
-// exercises need some hundreds to a few thousand.
-constexpr std::size_t kStateLimit = 300'000;
 
 struct KeyHash {
     std::size_t operator()(const Key& key) const {
@@ -188,14 +185,15 @@ std::vector<std::string> goalTexts(std::span<const Goal* const> goals, std::stri
 
 Solution unsolvable(Unsolvable why, std::string_view field = {},
                     std::vector<std::string> goals = {}) {
-    return {{}, UnsolvableReason{why, field, std::move(goals), 0}};
+    return {{}, UnsolvableReason{why, field, std::move(goals), 0}, 0};
 }
 
 // One search for the fewest events: what the goals ask, the values each setting may take,
 // where the slider may move, and the states searched.
 class Search {
   public:
-    Search(const Device& device, std::span<const Goal> goals) : device_(device) {
+    Search(const Device& device, std::span<const Goal> goals, const SolverLimits& limits)
+        : device_(device), limits_(limits) {
         for (const Goal& goal : goals) {
             all_.push_back(&goal);
             if (isUnitField(goal.field)) {
@@ -225,10 +223,16 @@ class Search {
             return unsolvable(Unsolvable::noValue, kUnitField, std::move(goals));
         }
         chooseValues();
+        if (auto fault = unmeasurable()) return std::move(*fault);
+        if (!displayShown()) {
+            std::vector<std::string> goals;
+            for (const Goal* goal : displayGoals_) goals.push_back(goalText(*goal));
+            return unsolvable(Unsolvable::neverShown, kValueField, std::move(goals));
+        }
         chooseSliderPositions();
         std::optional<std::vector<SolverEvent>> events = search();
         if (!events) {
-            if (records_.size() > kStateLimit) {
+            if (beyondLimits()) {
                 Solution none = unsolvable(Unsolvable::tooLarge);
                 none.unsolvable->states = records_.size();
                 return none;
@@ -237,8 +241,10 @@ class Search {
         }
         events->insert(events->end(), static_cast<std::size_t>(*clicks), {Event::unit, 0});
         if (!meetsGoals(*events)) return unsolvable(Unsolvable::unverified);
-        return {std::move(*events), std::nullopt};
+        return {std::move(*events), std::nullopt, 0};
     }
+
+    std::size_t states() const { return records_.size(); }
 
   private:
     // The goals on state field `field` that no value in its range meets together, or that
@@ -333,9 +339,9 @@ class Search {
         }
     }
 
-    // The values of a named setting that a goal allows, the nearest of each kind that `kind`
-    // tells apart (value, whether it lies forward) and the value now; none for a setting that
-    // no goal names, which keeps its value.
+    // The values of a named setting that its goals allow, the nearest of each kind that `kind`
+    // tells apart (by the value, and whether it lies forward), after its value now; only that
+    // for a setting that no goal names, which keeps its value.
     template <typename Kind>
     std::vector<std::int32_t> nearestOfEachKind(const SettingSlot& slot, const Kind& kind) const {
         const std::int32_t now = root_[slot.field];
@@ -357,7 +363,7 @@ class Search {
         return values;
     }
 
-    // What a goal on the display makes of `value` of `field` shown in its setting, with each
+    // What the display goals make of `value` of `field` shown in its setting, with each
     // decimal point the search may set: for each, whether each display goal holds.
     std::vector<std::int32_t> displayKind(std::size_t field, std::int32_t value) {
         std::vector<std::int32_t> kind;
@@ -368,13 +374,10 @@ class Search {
                 if (slot.field == field) key[kPositionIndex] = position;
             }
             key[kModeIndex] = 0;
+            key[kDecimalPointIndex] = decimalpoint;
             key[field] = value;
-            key[kDecimalPointIndex] = field == kDecimalPointIndex ? value : decimalpoint;
-            load(key, scratch_);
-            scratch_.simulator.FormRestore(snapshotOf(scratch_.simulator, scratch_.panel));
-            for (const Goal* goal : displayGoals_) {
-                kind.push_back(holds(*goal, currentValue(*goal, scratch_)) ? 1 : 0);
-            }
+            const std::vector<std::int32_t> results = displayResults(key);
+            kind.insert(kind.end(), results.begin(), results.end());
         }
         return kind;
     }
@@ -433,10 +436,122 @@ class Search {
         return std::nullopt;
     }
 
+    // The goals on a recorded extreme that no value it can come to hold meets: what it holds
+    // now, nothing recorded, or a measured value the slider can reach.
+    std::optional<Solution> unmeasurable() const {
+        for (const std::size_t field : {kMinimumIndex, kMaximumIndex}) {
+            if (!named_[field]) continue;
+            const std::string_view name = kStateFields[field].name;
+            const std::int32_t cleared =
+                field == kMinimumIndex ? kNothingRecordedMinimum : kNothingRecordedMaximum;
+            const bool any =
+                meets(name, GoalValue{root_[field]}) || meets(name, GoalValue{cleared}) ||
+                std::any_of(measurable_.begin(), measurable_.end(),
+                            [&](std::int32_t value) { return meets(name, GoalValue{value}); });
+            if (!any) return unsolvable(Unsolvable::unmeasurable, name, goalTexts(all_, name));
+        }
+        return std::nullopt;
+    }
+
+    // Whether each display goal holds for the device in `key`, shown as it shows.
+    std::vector<std::int32_t> displayResults(const Key& key) {
+        load(key, scratch_);
+        scratch_.simulator.FormRestore(snapshotOf(scratch_.simulator, scratch_.panel));
+        std::vector<std::int32_t> results;
+        for (const Goal* goal : displayGoals_) {
+            results.push_back(holds(*goal, currentValue(*goal, scratch_)) ? 1 : 0);
+        }
+        return results;
+    }
+
+    // Whether anything the search can bring to the display meets every display goal: each
+    // position's page, and in setting mode its value, with each value the search may give the
+    // decimal point and the setting there; at 0 each measured value, at 17 and 18 each value
+    // the extreme can hold.
+    bool displayShown() {
+        if (displayGoals_.empty()) return true;
+        const auto all = [](const std::vector<std::int32_t>& results) {
+            return std::all_of(results.begin(), results.end(), [](std::int32_t r) { return r; });
+        };
+        for (std::int32_t position = 0; position < kMenuPositions; ++position) {
+            for (const std::int32_t mode : {1, 0}) {
+                for (const std::int32_t decimalpoint : valuesOf(kDecimalPointIndex)) {
+                    Key key = root_;
+                    key[kPositionIndex] = position;
+                    key[kModeIndex] = mode;
+                    key[kDecimalPointIndex] = decimalpoint;
+                    for (const Key& shown : shownThere(key)) {
+                        if (all(displayResults(shown))) return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    // The devices that differ in what the position of `key` shows: its setting's values, the
+    // measured values at 0, the extreme's at 17 and 18.
+    std::vector<Key> shownThere(const Key& key) const {
+        const std::int32_t position = key[kPositionIndex];
+        std::vector<Key> keys;
+        const auto vary = [&](std::size_t field, const std::vector<std::int32_t>& values) {
+            for (const std::int32_t value : values) {
+                Key each = key;
+                each[field] = value;
+                keys.push_back(each);
+            }
+        };
+        const auto slot = slots_.find(position);
+        if (position == kMeasuredValuePosition) {
+            for (const std::int32_t value : measurable_) keys.push_back(measuring(key, value));
+        } else if (slot != slots_.end()) {
+            vary(slot->second.field, valuesOf(slot->second.field));
+        } else if (position == kMinimumPosition || position == kMaximumPosition) {
+            const bool minimum = position == kMinimumPosition;
+            const std::size_t field = minimum ? kMinimumIndex : kMaximumIndex;
+            std::vector<std::int32_t> values = measurable_;
+            values.push_back(root_[field]);
+            values.push_back(minimum ? kNothingRecordedMinimum : kNothingRecordedMaximum);
+            vary(field, values);
+        } else {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+
+    // `key` measuring `value` at any slider position: the zero and end point both at it, the
+    // extremes round it.
+    static Key measuring(Key key, std::int32_t value) {
+        key[kZeroPointIndex] = value;
+        key[kEndPointIndex] = value;
+        key[kMinimumIndex] = std::min(key[kMinimumIndex], value);
+        key[kMaximumIndex] = std::max(key[kMaximumIndex], value);
+        return key;
+    }
+
+    // Whether each display goal holds for the measured value `value`, with each decimal
+    // point the search may set: at 0, and as an extreme at 17 and 18, which the same
+    // formatter shows.
+    const std::vector<std::int32_t>& measuredDisplayKind(std::int32_t value) {
+        const auto known = measuredKinds_.find(value);
+        if (known != measuredKinds_.end()) return known->second;
+        std::vector<std::int32_t> kind;
+        for (const std::int32_t decimalpoint : valuesOf(kDecimalPointIndex)) {
+            Key key = root_;
+            key[kPositionIndex] = kMeasuredValuePosition;
+            key[kModeIndex] = 1;
+            key[kDecimalPointIndex] = decimalpoint;
+            const std::vector<std::int32_t> results = displayResults(measuring(key, value));
+            kind.insert(kind.end(), results.begin(), results.end());
+        }
+        return measuredKinds_.emplace(value, std::move(kind)).first->second;
+    }
+
     // The slider positions told apart by what a goal sees of them: whether the slider goals
-    // accept them, and for each zero and end point the measured value, or where it lies
-    // beside the extremes' goals and the thresholds of the outputs that goals name; the first
-    // two positions of each kind stand for it.
+    // accept them, and for each zero and end point what the display goals make of the
+    // measured value and where it lies beside the extremes' goals, the measured values that
+    // the display goals take and the thresholds of the outputs that goals name; the first two
+    // positions of each kind stand for it.
     void chooseSliderPositions() {
         if (!measured_) return;
         std::vector<std::int32_t> bounds;
@@ -446,6 +561,13 @@ class Search {
             if (const auto* number = std::get_if<std::int32_t>(&goal->value); extreme && number) {
                 bounds.push_back(*number);
             }
+        }
+        // An extreme that the display may show lies apart from each measured value that a
+        // display goal takes.
+        for (const std::int32_t value :
+             displayGoals_.empty() ? std::vector<std::int32_t>{} : measurable_) {
+            const std::vector<std::int32_t>& shown = measuredDisplayKind(value);
+            if (std::find(shown.begin(), shown.end(), 1) != shown.end()) bounds.push_back(value);
         }
         std::vector<std::int32_t> setpoints;
         std::vector<std::int32_t> resetpoints;
@@ -465,8 +587,8 @@ class Search {
                 for (const std::int32_t endpoint : valuesOf(kEndPointIndex)) {
                     const std::int32_t value = measuredvalue(zeropoint, endpoint, slider);
                     if (!displayGoals_.empty()) {
-                        kind.push_back(value);
-                        continue;
+                        const std::vector<std::int32_t>& shown = measuredDisplayKind(value);
+                        kind.insert(kind.end(), shown.begin(), shown.end());
                     }
                     for (const std::int32_t bound : bounds)
                         kind.push_back((value > bound) - (value < bound));
@@ -522,7 +644,10 @@ class Search {
         return key;
     }
 
+    bool beyondLimits() const { return records_.size() > limits_.states || tried_ > limits_.moves; }
+
     void reach(const Key& key, std::int64_t parent, const Cost& cost, const Move& move) {
+        ++tried_;
         const Key child = normalized(key);
         const auto [at, added] = index_.emplace(child, static_cast<std::int64_t>(records_.size()));
         if (!added) {
@@ -581,7 +706,7 @@ class Search {
             record.settled = true;
             const bool met = index == 0 ? meetsNow() : goalsHold(*record.key);
             if (met) return eventsTo(index);
-            if (records_.size() > kStateLimit) return std::nullopt;
+            if (beyondLimits()) return std::nullopt;
             expand(index);
         }
         return std::nullopt;
@@ -649,6 +774,8 @@ class Search {
     };
 
     const Device& device_;
+    SolverLimits limits_;
+    std::size_t tried_ = 0;  // the moves tried
     Device scratch_;
     Key root_{};
     std::vector<const Goal*> all_;
@@ -661,6 +788,7 @@ class Search {
     std::map<std::int32_t, SettingSlot> slots_;
     std::map<std::int32_t, std::vector<std::int32_t>> candidates_;
     std::vector<std::int32_t> measurable_;
+    std::map<std::int32_t, std::vector<std::int32_t>> measuredKinds_;
     std::vector<std::vector<std::int32_t>> sliderKinds_;
     std::map<std::int32_t, std::size_t> sliderKindOf_;
     std::vector<Record> records_;
@@ -673,6 +801,8 @@ class Search {
 constexpr EnumTable<Unsolvable, std::string_view> kUnsolvableTexts = {{
     {Unsolvable::unchangeable, "solver.unchangeable"},
     {Unsolvable::noValue, "solver.noValue"},
+    {Unsolvable::unmeasurable, "solver.unmeasurable"},
+    {Unsolvable::neverShown, "solver.neverShown"},
     {Unsolvable::noWay, "solver.noWay"},
     {Unsolvable::tooLarge, "solver.tooLarge"},
     {Unsolvable::unverified, "solver.unverified"},
@@ -686,8 +816,11 @@ void copyDevice(const Device& from, Device& to) {
     to.simulator.mutableState() = from.simulator.state();
 }
 
-Solution solve(const Device& device, std::span<const Goal> goals) {
-    return Search(device, goals).run();
+Solution solve(const Device& device, std::span<const Goal> goals, const SolverLimits& limits) {
+    Search search(device, goals, limits);
+    Solution solution = search.run();
+    solution.states = search.states();
+    return solution;
 }
 
 Solution solveExercise(const Exercise& exercise) {

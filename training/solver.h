@@ -44,14 +44,25 @@ struct SolverEvent {
 };
 
 // Why no events meet the goals: a field that nothing changes, goals of one field that no value
-// meets together, goals that no way meets together, a search that grew beyond its limit, or
-// a way found that did not meet the goals when it was played (a fault of the solver).
-enum class Unsolvable { unchangeable, noValue, noWay, tooLarge, unverified, count };
+// meets together, goals on a recorded extreme that no measured value meets, display goals
+// that nothing the display can show meets, goals that no way meets together, a search that
+// grew beyond its limits, or a way found that did not meet the goals when it was played (a
+// fault of the solver).
+enum class Unsolvable {
+    unchangeable,
+    noValue,
+    unmeasurable,
+    neverShown,
+    noWay,
+    tooLarge,
+    unverified,
+    count
+};
 
 struct UnsolvableReason {
     Unsolvable why = Unsolvable::noWay;
-    std::string_view field;          // unchangeable, noValue: the field
-    std::vector<std::string> goals;  // unchangeable, noValue: its goals as an exercise writes them
+    std::string_view field;          // all but noWay, tooLarge, unverified: the field
+    std::vector<std::string> goals;  // and its goals as an exercise writes them
     std::size_t states = 0;          // tooLarge: how many states were searched
 };
 
@@ -59,11 +70,20 @@ struct UnsolvableReason {
 struct Solution {
     std::vector<SolverEvent> events;
     std::optional<UnsolvableReason> unsolvable;
+    std::size_t states = 0;  // how many states the search held
     explicit operator bool() const { return !unsolvable; }
 };
 
-// The fewest events from `device` as it stands to every goal of `goals`.
-Solution solve(const Device& device, std::span<const Goal> goals);
+// How far the search goes before it gives up: the states it holds (some tens of megabytes at
+// most) and the moves it tries (a third of a second natively, twice that in the page). The
+// built-in exercises take some hundreds to a few thousand of each.
+struct SolverLimits {
+    std::size_t states = 300'000;
+    std::size_t moves = 1'000'000;
+};
+
+// The fewest events from `device` as it stands, started, to every goal of `goals`.
+Solution solve(const Device& device, std::span<const Goal> goals, const SolverLimits& limits = {});
 
 // The fewest events from the exercise's start to its goals.
 Solution solveExercise(const Exercise& exercise);

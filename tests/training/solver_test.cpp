@@ -308,8 +308,19 @@ TEST(Solver, SaysWhyNoEventsMeetTheGoals) {
          nullptr},
         // Back at the measured value, the device records it at once.
         {"goal: maximum cleared\ngoal: menuposition == 0\n", Unsolvable::noWay, nullptr, nullptr},
-        // Nothing but the slider records, and it may not move.
-        {"goal: minimum == 1500\ngoal: slider == 50\n", Unsolvable::noWay, nullptr, nullptr},
+        // The slider at 50 measures 12.00 whenever it comes back there, below 12.16.
+        {"goal: minimum == 1216\ngoal: slider == 50\n", Unsolvable::noWay, nullptr, nullptr},
+        // The measured value moves in steps of 0.16 from 4.00.
+        {"goal: minimum == 1500\n", Unsolvable::unmeasurable,
+         "No measured value that the slider reaches meets all of: minimum == 1500",
+         "Kein Messwert, den der Schieber erreicht, erfüllt zugleich: minimum == 1500"},
+        {"goal: value == \"X\"\ngoal: hilo == true\n", Unsolvable::neverShown,
+         "The display never shows what the goals ask: value == \"X\"",
+         "Die Anzeige zeigt nie, was die Ziele verlangen: value == \"X\""},
+        // "on" shows in the setting of a flag that is on, and the goals keep every flag off.
+        {"goal: text == \"on\"\ngoal: hilo == false\ngoal: hymode1 == false\n"
+         "goal: hymode2 == false\n",
+         Unsolvable::noWay, nullptr, nullptr},
     };
     for (const Row& row : rows) {
         const Solution solution = solveExercise(exerciseOf(row.exercise));
@@ -326,6 +337,20 @@ TEST(Solver, SaysWhyNoEventsMeetTheGoals) {
             EXPECT_FALSE(fewestByBreadth(exerciseOf(row.exercise), {1, 6})) << row.exercise;
         }
     }
+}
+
+TEST(Solver, GivesUpBeyondItsLimits) {
+    const Exercise exercise = exerciseOf("goal: led2 == true\ngoal: slider == 50\n");
+    Device device;
+    playStart(exercise, device);
+    const Solution solution = solve(device, exercise.goals, {20, 1000});
+    ASSERT_FALSE(solution);
+    EXPECT_EQ(solution.unsolvable->why, Unsolvable::tooLarge);
+    EXPECT_GT(solution.unsolvable->states, 20u);
+    EXPECT_EQ(unsolvableText(*solution.unsolvable, Language::english),
+              "The search for the shortest way gave up after " +
+                  std::to_string(solution.unsolvable->states) +
+                  " states: the goals leave too many ways open.");
 }
 
 TEST(Solver, GoesOnFromTheDeviceAsItStands) {
