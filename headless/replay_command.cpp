@@ -309,12 +309,13 @@ struct ScriptReport {
     std::string fault;
 };
 
-// The text of each unmet goal, each with "unmet: " in front, in one line.
-std::string unmetLine(const std::vector<std::string>& unmet) {
+// The text of each unmet goal in one line, each with `mark` in front.
+std::string unmetLine(const std::vector<std::string>& unmet, std::string_view mark) {
     std::string line;
     for (const std::string& goal : unmet) {
         if (!line.empty()) line += kUnmetSeparator;
-        line += std::string(kUnmet) + goal;
+        line += mark;
+        line += goal;
     }
     return line;
 }
@@ -333,7 +334,8 @@ void writeReportLines(const std::vector<ScriptReport>& reports, const Solution& 
             if (fewest) output << " (the fewest: " << fewest.events.size() << ")";
         } else if (report.checked.status == kCheckUnmet) {
             ++unsolved;
-            output << "not solved after " << events << ": " << unmetLine(report.checked.unmet);
+            output << "not solved after " << events << ": "
+                   << unmetLine(report.checked.unmet, kUnmet);
         } else {
             output << "not checked: " << report.fault;
         }
@@ -358,16 +360,11 @@ void writeReportTable(const std::vector<ScriptReport>& reports, const Solution& 
     for (const ScriptReport& report : reports) {
         const bool checked =
             report.checked.status == kReplayDone || report.checked.status == kCheckUnmet;
-        std::string unmet;
-        for (const std::string& goal : report.checked.unmet) {
-            if (!unmet.empty()) unmet += kUnmetSeparator;
-            unmet += goal;
-        }
         output << csvField(report.file == kStandardInputArgument ? kStandardInputName : report.file)
                << ',' << (checked ? (report.checked.status == kReplayDone ? "yes" : "no") : "")
                << ',' << (checked ? std::to_string(report.checked.events) : "") << ','
-               << fewestField << ',' << csvField(unmet) << ',' << csvField(report.fault)
-               << kCsvLineEnd;
+               << fewestField << ',' << csvField(unmetLine(report.checked.unmet, "")) << ','
+               << csvField(report.fault) << kCsvLineEnd;
     }
 }
 
@@ -383,12 +380,8 @@ int checkEach(const CommandLine& line, const Exercise& exercise, std::FILE* stan
         std::ostringstream faults;
         ScriptReport report{file.value_or(kStandardInputArgument),
                             checkScript(exercise, file, standardInput, faults), ""};
-        if (report.checked.status == kReplayUnwritable ||
-            report.checked.status == kReplayOutOfMemory) {
-            errors << faults.str() << std::flush;
-            return report.checked.status;
-        }
-        // The fault as the tool reported it, without the tool's name in front.
+        // The fault as the tool reported it, without the tool's name in front. Checking writes
+        // nothing, and memory running out ends the command: a fault here is the script's.
         report.fault = faults.str();
         const std::string prefix = std::string(kProgramName) + ": ";
         if (report.fault.starts_with(prefix)) report.fault.erase(0, prefix.size());

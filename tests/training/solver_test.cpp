@@ -245,6 +245,51 @@ TEST(Solver, NoShorterWayThanTheSolversAmongAllOfTheDevice) {
     }
 }
 
+// Goals drawn at random from a pool, one to three, on starts that leave the outputs and the
+// extremes in different states: the solver's way as short as the search over the device finds
+// (where the way is short enough to search), and no way within a few events where the solver
+// finds none.
+TEST(Solver, DrawnGoalsNoShorterWayAndNoWayMissed) {
+    const std::vector<std::string> pool = {
+        "decimalpoint == 1",  "decimalpoint == 4",  "filtervalue == 300", "hilo == true",
+        "hymode1 == false",   "hymode2 == false",   "delay2off == 1",     "zeropoint == 401",
+        "setpoint1 <= 1000",  "setpoint2 >= 1398",  "resetpoint1 > 1190", "endpoint < 2000",
+        "menumode == false",  "menuposition == 0",  "menuposition == 1",  "menuposition == 17",
+        "menuposition == 18", "minimum cleared",    "maximum recorded",   "led1 == true",
+        "led1 == false",      "led2 == true",       "led2 == false",      "slider == 0",
+        "slider >= 63",       "unit == \"  bar\"",  "value == \"PAOF\"",  "value == \"CP 1\"",
+        "value == \"12.00\"", "value != \"12.00\"", "text == \"on\"",     "text == \"----\"",
+        "minimum == 400",     "maximum == 2000",    "minimum <= 800",     "maximum == 1360",
+    };
+    const std::vector<std::string> starts = {
+        "",
+        "start: create 0\n",
+        "start: create 100\nstart: slider 50\n",
+        "start: create 50\nstart: slider 70\nstart: slider 60\n",
+        "start: create 0\nstart: fwd\nstart: fwd\nstart: fwd\nstart: both\n",
+    };
+    std::uint64_t state = 424242;
+    const auto draw = [&state](std::size_t count) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::size_t>(state >> 33) % count;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string text = starts[draw(starts.size())];
+        for (std::size_t goals = 1 + draw(3); goals > 0; --goals) {
+            text += "goal: " + pool[draw(pool.size())] + "\n";
+        }
+        const Exercise exercise = exerciseOf(text);
+        const Solution solution = solveExercise(exercise);
+        if (!solution) {
+            EXPECT_FALSE(fewestByBreadth(exercise, {1, 5})) << text;
+            continue;
+        }
+        const Fewest solved = costOf(solution);
+        if (solved.events > 8 || solved.sliders > 1) continue;
+        EXPECT_EQ(fewestByBreadth(exercise, solved), solved) << text << wordsOf(solution);
+    }
+}
+
 int eventsOf(const std::string& script) {
     const ScriptReading reading = readScript("create\n" + script);
     EXPECT_EQ(reading.fault, "");
