@@ -303,6 +303,33 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
     {"goal.field.unit", {"Einheit", "Unit"}},
     {"goal.field.value", {"Anzeige", "Display"}},
     {"goal.field.text", {"Anzeigetext", "Display text"}},
+    // Why the solver finds no way to an exercise's goals: {field} is a field's name as above,
+    // {goals} its goals as the exercise writes them.
+    {"solver.unchangeable",
+     {"{field} lässt sich am Gerät nicht ändern, die Ziele verlangen aber: {goals}",
+      "{field} cannot be changed on the device, yet the goals ask: {goals}"}},
+    {"solver.noValue",
+     {"Kein Wert von {field} erfüllt zugleich: {goals}",
+      "No value of {field} meets all of: {goals}"}},
+    {"solver.unmeasurable",
+     {"Kein Messwert, den der Schieber erreicht, erfüllt zugleich: {goals}",
+      "No measured value that the slider reaches meets all of: {goals}"}},
+    {"solver.neverShown",
+     {"Die Anzeige zeigt nie, was die Ziele verlangen: {goals}",
+      "The display never shows what the goals ask: {goals}"}},
+    {"solver.noWay",
+     {"Kein Bedienweg erfüllt alle Ziele zugleich, wenn sich nur die Einstellungen ändern, die "
+      "die Ziele nennen, und der Schieber sich nur für Ziele an der Messung bewegt.",
+      "No way of operating the device meets all the goals at once while only the settings that "
+      "the goals name change and the slider moves only for goals on the measurement."}},
+    {"solver.tooLarge",
+     {"Die Suche nach dem kürzesten Weg hat nach {states} Zuständen aufgegeben: die Ziele lassen "
+      "zu viele Wege offen.",
+      "The search for the shortest way gave up after {states} states: the goals leave too many "
+      "ways open."}},
+    {"solver.unverified",
+     {"Der gefundene Weg erfüllt die Ziele nicht, als er gespielt wurde: ein Fehler des Lösers.",
+      "The way found did not meet the goals when it was played: a fault of the solver."}},
     // The switching diagrams of the two outputs.
     {"diagram.heading", {"Schaltdiagramme", "Switching diagrams"}},
     {"diagram.title", {"Schaltausgang {number}: {mode}", "Switch output {number}: {mode}"}},

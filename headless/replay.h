@@ -13,6 +13,7 @@ enum ReplayStatus : int {
     kReplayDone = 0,         // every event of the input ran
     kReplayUsage = 1,        // the command line is wrong
     kCheckUnmet = 1,         // with --check: a goal of the exercise is not met
+    kSolveNone = 1,          // with --solve: no events meet the goals
     kReplayBadInput = 2,     // a line is no event; everything before it ran
     kReplayUnreadable = 3,   // the input cannot be opened or read
     kReplayUnwritable = 4,   // the output cannot be written

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
+#include "display_model.h"
 #include "enum_table.h"
 #include "excerpt.h"
+#include "face_text_fill.h"
 #include "state_fields.h"
+#include "switch_diagram.h"
+#include "whole_number.h"
 
 namespace talmun {
 
@@ -22,6 +25,10 @@ constexpr char kQuote = '"';
 constexpr char kEscape = '\\';
 constexpr std::string_view kTrue = "true";
 constexpr std::string_view kFalse = "false";
+constexpr std::string_view kRandomWord = "random";
+constexpr std::string_view kStepWord = "step";
+constexpr std::string_view kRangeMark = "..";
+constexpr std::string_view kWordBlanks = " \t";
 
 enum class Kind { number, flag, text };
 
@@ -44,17 +51,17 @@ const std::vector<GoalField>& goalFields() {
             list.push_back({field.name, field.number != nullptr ? Kind::number : Kind::flag,
                             extreme, nullptr});
         }
-        list.push_back(
-            {"led1", Kind::flag, false, [](const Device& d) { return GoalValue{d.panel.led1}; }});
-        list.push_back(
-            {"led2", Kind::flag, false, [](const Device& d) { return GoalValue{d.panel.led2}; }});
-        list.push_back({"slider", Kind::number, false,
+        list.push_back({kLed1Field, Kind::flag, false,
+                        [](const Device& d) { return GoalValue{d.panel.led1}; }});
+        list.push_back({kLed2Field, Kind::flag, false,
+                        [](const Device& d) { return GoalValue{d.panel.led2}; }});
+        list.push_back({kSliderField, Kind::number, false,
                         [](const Device& d) { return GoalValue{std::int32_t{d.panel.slider}}; }});
-        list.push_back(
-            {"unit", Kind::text, false, [](const Device& d) { return GoalValue{d.panel.label}; }});
-        list.push_back({"value", Kind::text, false,
+        list.push_back({kUnitField, Kind::text, false,
+                        [](const Device& d) { return GoalValue{d.panel.label}; }});
+        list.push_back({kValueField, Kind::text, false,
                         [](const Device& d) { return GoalValue{d.panel.display.Value()}; }});
-        list.push_back({"text", Kind::text, false,
+        list.push_back({kTextField, Kind::text, false,
                         [](const Device& d) { return GoalValue{d.panel.written}; }});
         return list;
     }();
@@ -143,6 +150,72 @@ bool isOpCharacter(char c) {
     return c == '=' || c == '!' || c == '<' || c == '>';
 }
 
+// The words of `text`, split at blanks and tabs.
+std::vector<std::string_view> blankSeparated(std::string_view text) {
+    std::vector<std::string_view> result;
+    for (auto start = text.find_first_not_of(kWordBlanks); start != std::string_view::npos;) {
+        const auto end = std::min(text.find_first_of(kWordBlanks, start), text.size());
+        result.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(kWordBlanks, end);
+    }
+    return result;
+}
+
+// Whether a goal's value is drawn: it starts with the word "random".
+bool isDrawn(std::string_view value) {
+    return value.starts_with(kRandomWord) &&
+           (value.size() == kRandomWord.size() ||
+            kWordBlanks.find(value[kRandomWord.size()]) != std::string_view::npos);
+}
+
+// The draw of "random LOW..HIGH" or "random LOW..HIGH step STEP"; a fault otherwise.
+std::optional<GoalDraw> parseDraw(std::string_view value, std::string& fault) {
+    const std::vector<std::string_view> parts = blankSeparated(value.substr(kRandomWord.size()));
+    const bool stepped = parts.size() == 3 && parts[1] == kStepWord;
+    const std::string_view range = parts.empty() ? std::string_view() : parts[0];
+    const auto mark = range.find(kRangeMark);
+    const auto low = mark == std::string_view::npos
+                         ? std::nullopt
+                         : wholeNumberOf<std::int32_t>(range.substr(0, mark));
+    const auto high = mark == std::string_view::npos
+                          ? std::nullopt
+                          : wholeNumberOf<std::int32_t>(range.substr(mark + kRangeMark.size()));
+    if ((parts.size() != 1 && !stepped) || !low || !high) {
+        fault = "\"random\" needs LOW..HIGH or LOW..HIGH step STEP in whole numbers, not " +
+                quotedExcerpt(value);
+        return std::nullopt;
+    }
+    if (*low > *high) {
+        fault = "\"random " + std::string(range) + "\" draws from nothing: LOW comes first";
+        return std::nullopt;
+    }
+    GoalDraw draw{*low, *high, 1};
+    if (stepped) {
+        const auto step = wholeNumberOf<std::int32_t>(parts[2]);
+        if (!step || *step < 1) {
+            fault = "\"step\" needs a whole number of 1 or more, not " + quotedExcerpt(parts[2]);
+            return std::nullopt;
+        }
+        draw.step = *step;
+    }
+    return draw;
+}
+
+// The next number of splitmix64 from `state`, as its authors published it.
+std::uint64_t splitmix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// The number that `x`, a number of the generator, draws from `draw`.
+std::int32_t drawn(const GoalDraw& draw, std::uint64_t x) {
+    const auto count =
+        static_cast<std::uint64_t>((std::int64_t{draw.high} - draw.low) / draw.step + 1);
+    return static_cast<std::int32_t>(draw.low + static_cast<std::int64_t>(x % count) * draw.step);
+}
+
 // A goal from the text after "goal:"; a fault otherwise.
 std::optional<Goal> parseGoal(std::string_view text, long line, std::string& fault) {
     const auto [name, rest] = firstPart(text, isNameCharacter);
@@ -159,7 +232,7 @@ std::optional<Goal> parseGoal(std::string_view text, long line, std::string& fau
                 " (==, !=, <, <=, >, >=, or for minimum and maximum cleared, recorded)";
         return std::nullopt;
     }
-    Goal goal{field->name, *op, {}, line};
+    Goal goal{field->name, *op, {}, line, std::nullopt};
     if (standsAlone(*op)) {
         if (!field->extreme) {
             fault = quotedExcerpt(opWord) + " is only for minimum and maximum";
@@ -173,16 +246,25 @@ std::optional<Goal> parseGoal(std::string_view text, long line, std::string& fau
                 " is " + std::string(kindName(field->kind));
         return std::nullopt;
     }
+    if (isDrawn(valueWord)) {
+        if (field->kind != Kind::number) {
+            fault = "\"random\" draws whole numbers, and " + std::string(name) + " is " +
+                    std::string(kindName(field->kind));
+            return std::nullopt;
+        }
+        goal.draw = parseDraw(valueWord, fault);
+        if (!goal.draw) return std::nullopt;
+        goal.value = goal.draw->low;  // until the exercise's seed draws it
+        return goal;
+    }
     const std::string expected =
         std::string(name) + " needs " + std::string(kindName(field->kind)) + ", not " +
         (valueWord.empty() ? std::string("nothing") : quotedExcerpt(valueWord));
     switch (field->kind) {
         case Kind::number: {
-            std::int32_t number = 0;
-            const char* end = valueWord.data() + valueWord.size();
-            const auto [at, error] = std::from_chars(valueWord.data(), end, number);
-            if (error != std::errc() || at != end || valueWord.empty()) break;
-            goal.value = number;
+            const auto number = wholeNumberOf<std::int32_t>(valueWord);
+            if (!number) break;
+            goal.value = *number;
             return goal;
         }
         case Kind::flag:
@@ -200,7 +282,45 @@ std::optional<Goal> parseGoal(std::string_view text, long line, std::string& fau
     return std::nullopt;
 }
 
+// The fields that hold display counts: the display shows them with the decimal point.
+constexpr std::array<std::string_view, 8> kCountFields = {
+    "zeropoint", "endpoint",    "setpoint1", "resetpoint1",
+    "setpoint2", "resetpoint2", "minimum",   "maximum",
+};
+
+bool isCount(std::string_view field) {
+    return std::find(kCountFields.begin(), kCountFields.end(), field) != kCountFields.end();
+}
+
+Bilingual faceBilingual(std::string_view id) {
+    return {std::string(faceTextOf(id, Language::german)),
+            std::string(faceTextOf(id, Language::english))};
+}
+
+Bilingual same(std::string text) {
+    return {text, text};
+}
+
 }  // namespace
+
+const std::string& inLanguage(const Bilingual& texts, Language language) {
+    return language == Language::english ? texts.en : texts.de;
+}
+
+Bilingual shownValue(std::string_view field, const GoalValue& value, std::int32_t decimalpoint) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        if (!isCount(field)) return same(std::to_string(*number));
+        if (*number == kNothingRecordedMinimum || *number == kNothingRecordedMaximum) {
+            return faceBilingual("goal.nothingRecorded");
+        }
+        return same(readingOfText(counttext(*number, decimalpoint).text));
+    }
+    if (const auto* flag = std::get_if<bool>(&value)) {
+        return faceBilingual(*flag ? "goal.yes" : "goal.no");
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) return same(*text);
+    return {};
+}
 
 bool holds(const Goal& goal, const GoalValue& is) {
     switch (goal.op) {
@@ -257,6 +377,8 @@ class Reader {
         return takeText(key, value);
     }
 
+    explicit Reader(std::uint64_t seed) { exercise_.seed = seed; }
+
     ExerciseReading finish() {
         for (const auto& [key, texts] :
              {std::pair{kTitleKey, &exercise_.title}, std::pair{kTaskKey, &exercise_.task},
@@ -271,10 +393,45 @@ class Reader {
         }
         if (!hint_.de.empty()) exercise_.hint = hint_;
         if (exercise_.goals.empty()) return missing(std::string(kGoalKey));
+        if (isVaried(exercise_)) drawGoals();
         return {std::move(exercise_), ""};
     }
 
   private:
+    // Draws the numbers of the drawn goals and names them in the texts.
+    void drawGoals() {
+        std::uint64_t state = exercise_.seed;
+        for (Goal& goal : exercise_.goals) {
+            if (goal.draw) goal.value = drawn(*goal.draw, splitmix64(state));
+        }
+        Device device;
+        playStart(exercise_, device);
+        const std::int32_t decimalpoint = device.simulator.state().decimalpoint;
+        std::vector<Bilingual*> texts = {&exercise_.title, &exercise_.task};
+        if (exercise_.hint) texts.push_back(&*exercise_.hint);
+        for (Bilingual* text : texts) {
+            text->de = namingDrawn(text->de, Language::german, decimalpoint);
+            text->en = namingDrawn(text->en, Language::english, decimalpoint);
+        }
+    }
+
+    // `text` with each {FIELD} of a drawn goal's field replaced by its drawn number.
+    std::string namingDrawn(std::string_view text, Language language,
+                            std::int32_t decimalpoint) const {
+        return filledPlaceholders(text, [&](std::string_view name) -> std::optional<std::string> {
+            const Goal* goal = firstDrawn(name);
+            if (goal == nullptr) return std::nullopt;
+            return inLanguage(shownValue(goal->field, goal->value, decimalpoint), language);
+        });
+    }
+
+    const Goal* firstDrawn(std::string_view field) const {
+        for (const Goal& goal : exercise_.goals) {
+            if (goal.draw && goal.field == field) return &goal;
+        }
+        return nullptr;
+    }
+
     static ExerciseReading missing(const std::string& key) {
         return {std::nullopt, "exercise: \"" + key + "\" is missing"};
     }
@@ -317,9 +474,14 @@ class Reader {
 
 }  // namespace
 
-ExerciseReading readExercise(std::string_view text) {
+bool isVaried(const Exercise& exercise) {
+    return std::any_of(exercise.goals.begin(), exercise.goals.end(),
+                       [](const Goal& goal) { return goal.draw.has_value(); });
+}
+
+ExerciseReading readExercise(std::string_view text, std::uint64_t seed) {
     LineReader lines(text, kExerciseLimit);
-    Reader reader;
+    Reader reader(seed);
     while (const auto line = lines.next()) {
         const std::string_view content = trimmed(*line);
         if (skipped(content)) continue;

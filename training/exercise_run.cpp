@@ -27,46 +27,7 @@ static_assert(coversEachInOrder(kOpTexts));
 
 constexpr std::string_view kFieldTextPrefix = "goal.field.";
 
-// The fields that hold display counts: the display shows them with the decimal point.
-constexpr std::array<std::string_view, 8> kCountFields = {
-    "zeropoint", "endpoint",    "setpoint1", "resetpoint1",
-    "setpoint2", "resetpoint2", "minimum",   "maximum",
-};
-
-bool isCount(std::string_view field) {
-    return std::find(kCountFields.begin(), kCountFields.end(), field) != kCountFields.end();
-}
-
-Bilingual faceBilingual(std::string_view id) {
-    return {std::string(faceTextOf(id, Language::german)),
-            std::string(faceTextOf(id, Language::english))};
-}
-
-Bilingual same(std::string text) {
-    return {text, text};
-}
-
-// A value of `field` as the device shows it, with the decimal point `decimalpoint`.
-Bilingual shown(std::string_view field, const GoalValue& value, std::int32_t decimalpoint) {
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        if (!isCount(field)) return same(std::to_string(*number));
-        if (*number == kNothingRecordedMinimum || *number == kNothingRecordedMaximum) {
-            return faceBilingual("goal.nothingRecorded");
-        }
-        return same(readingOfText(counttext(*number, decimalpoint).text));
-    }
-    if (const auto* flag = std::get_if<bool>(&value)) {
-        return faceBilingual(*flag ? "goal.yes" : "goal.no");
-    }
-    if (const auto* text = std::get_if<std::string>(&value)) return same(*text);
-    return {};
-}
-
 }  // namespace
-
-const std::string& inLanguage(const Bilingual& texts, Language language) {
-    return language == Language::english ? texts.en : texts.de;
-}
 
 ExerciseRun::ExerciseRun(Exercise exercise, std::optional<std::string> id)
     : exercise_(std::move(exercise)),
@@ -110,8 +71,8 @@ std::vector<GoalState> ExerciseRun::goals(const Device& device) const {
         const GoalValue value = currentValue(goal, device);
         GoalState state{&goal,
                         holds(goal, value),
-                        shown(goal.field, value, decimalpoint),
-                        shown(goal.field, goal.value, decimalpoint),
+                        shownValue(goal.field, value, decimalpoint),
+                        shownValue(goal.field, goal.value, decimalpoint),
                         {},
                         {}};
         const std::string fieldId = std::string(kFieldTextPrefix) + std::string(goal.field);

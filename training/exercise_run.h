@@ -24,9 +24,6 @@ struct GoalState {
     Bilingual now;      // the field's value: "jetzt 10.00"
 };
 
-// The text of `texts` in `language`.
-const std::string& inLanguage(const Bilingual& texts, Language language);
-
 // Where the exercise stands: open, or solved by the user.
 enum class Verdict { open, solved, count };
 

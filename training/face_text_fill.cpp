@@ -13,8 +13,9 @@ std::string_view faceTextOf(std::string_view id, Language language) {
     return face->text.in(language);
 }
 
-std::string faceTextIn(std::string_view id, Language language, FillValues values) {
-    const std::string_view text = faceTextOf(id, language);
+std::string filledPlaceholders(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view name)>& value) {
     std::string filled;
     filled.reserve(text.size() + 16);
     std::size_t at = 0;
@@ -27,16 +28,28 @@ std::string faceTextIn(std::string_view id, Language language, FillValues values
         }
         filled.append(text.substr(at, open - at));
         const std::string_view name = text.substr(open + 1, close - open - 1);
-        const auto value = std::find_if(values.begin(), values.end(),
-                                        [name](const auto& given) { return given.first == name; });
-        if (value == values.end()) {
-            throw std::logic_error("the face text \"" + std::string(id) + "\" needs a value for {" +
-                                   std::string(name) + "}");
+        if (const std::optional<std::string> given = value(name)) {
+            filled.append(*given);
+        } else {
+            filled.append(text.substr(open, close - open + 1));
         }
-        filled.append(value->second);
         at = close + 1;
     }
     return filled;
+}
+
+std::string faceTextIn(std::string_view id, Language language, FillValues values) {
+    return filledPlaceholders(
+        faceTextOf(id, language), [&](std::string_view name) -> std::optional<std::string> {
+            const auto given = std::find_if(values.begin(), values.end(), [name](const auto& pair) {
+                return pair.first == name;
+            });
+            if (given == values.end()) {
+                throw std::logic_error("the face text \"" + std::string(id) +
+                                       "\" needs a value for {" + std::string(name) + "}");
+            }
+            return std::string(given->second);
+        });
 }
 
 }  // namespace talmun

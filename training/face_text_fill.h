@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,12 @@ namespace talmun {
 // fault of that code and throws std::logic_error naming it, rather than showing a gap.
 using FillValues = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 std::string faceTextIn(std::string_view id, Language language, FillValues values = {});
+
+// `text` with each placeholder ("{unit}") replaced by what `value` gives for its name; one it
+// gives nothing for stays as it is written.
+std::string filledPlaceholders(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view name)>& value);
 
 // A face text without placeholders in `language`, as it stands in the table; a missing id throws
 // as above.

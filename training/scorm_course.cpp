@@ -6,6 +6,7 @@
 
 #include "excerpt.h"
 #include "session_code.h"
+#include "solver.h"
 
 namespace talmun {
 
@@ -97,9 +98,9 @@ std::size_t mostSuspendData(const std::vector<CourseExercise>& exercises) {
 // A score of the exercise as `run` has it, the events of earlier openings added.
 ScormScore runScore(const CourseExercise& exercise, const ExerciseRun& run) {
     const std::size_t goals = exercise.exercise.goals.size();
-    // The fewest events are none until a solver supplies them.
+    // A solution against the fewest events to the goals.
     if (const std::optional<std::size_t> after = run.solvedAfter()) {
-        return scormScore({goals, goals, exercise.events + *after, std::nullopt});
+        return scormScore({goals, goals, exercise.events + *after, exercise.fewest});
     }
     return scormScore(
         {run.mostGoalsMet(), goals, exercise.events + run.eventsUsed(), std::nullopt});
@@ -125,7 +126,12 @@ Outcome Course::add(std::string_view id, std::string_view text) {
     ExerciseReading reading = readExercise(text);
     if (!reading.exercise) return {{}, std::string(id) + ": " + reading.fault};
     std::vector<CourseExercise> grown = exercises_;
-    grown.push_back({std::string(id), std::string(text), std::move(*reading.exercise)});
+    CourseExercise added;
+    added.id = std::string(id);
+    added.text = std::string(text);
+    added.exercise = std::move(*reading.exercise);
+    if (const Solution way = solveExercise(added.exercise)) added.fewest = way.events.size();
+    grown.push_back(std::move(added));
     if (mostSuspendData(grown) > kSuspendDataLimit) {
         return {{},
                 std::string(id) +

@@ -61,6 +61,8 @@ struct CourseExercise {
     int best = kScoreMin;    // the best score reached
     std::size_t events = 0;  // the events used in earlier openings
     bool solved = false;     // solved in an earlier opening
+    // The fewest events from its start to its goals, where there is a way.
+    std::optional<std::size_t> fewest;
 };
 
 // What the platform is told now, and what the learner sees of the course.

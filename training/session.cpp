@@ -371,19 +371,20 @@ void Session::stopPlayback() {
     playback_.reset();
 }
 
-Outcome Session::openExercise(std::string_view text, ExerciseStart start) {
-    return open(std::nullopt, text, start);
+Outcome Session::openExercise(std::string_view text, ExerciseStart start, std::uint64_t seed) {
+    return open(std::nullopt, text, start, seed);
 }
 
-Outcome Session::openBuiltinExercise(std::string_view id, ExerciseStart start) {
+Outcome Session::openBuiltinExercise(std::string_view id, ExerciseStart start, std::uint64_t seed) {
     for (const BuiltinExercise& builtin : builtinExercises()) {
-        if (builtin.id == id) return open(std::string(id), builtin.text, start);
+        if (builtin.id == id) return open(std::string(id), builtin.text, start, seed);
     }
     return {{}, "no built-in exercise " + quotedExcerpt(id)};
 }
 
-Outcome Session::open(std::optional<std::string> id, std::string_view text, ExerciseStart start) {
-    ExerciseReading reading = readExercise(text);
+Outcome Session::open(std::optional<std::string> id, std::string_view text, ExerciseStart start,
+                      std::uint64_t seed) {
+    ExerciseReading reading = readExercise(text, seed);
     if (!reading.exercise) return {{}, reading.fault};
     exercise_.emplace(std::move(*reading.exercise), std::move(id));
     Changes changed = changes({Change::goals});

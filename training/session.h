@@ -179,10 +179,13 @@ class Session {
     void stopPlayback();
 
     // An exercise opened: a built-in one by its id (builtin_exercises.h) or one from a text.
-    // Read once; a bad one is refused and changes nothing. With ExerciseStart::play (or on a
-    // device not started yet) its start plays, and its steps are no solution.
-    Outcome openExercise(std::string_view text, ExerciseStart start = ExerciseStart::play);
-    Outcome openBuiltinExercise(std::string_view id, ExerciseStart start = ExerciseStart::play);
+    // Read once, a varied one in the variant of `seed`; a bad one is refused and changes
+    // nothing. With ExerciseStart::play (or on a device not started yet) its start plays, and
+    // its steps are no solution.
+    Outcome openExercise(std::string_view text, ExerciseStart start = ExerciseStart::play,
+                         std::uint64_t seed = kDefaultExerciseSeed);
+    Outcome openBuiltinExercise(std::string_view id, ExerciseStart start = ExerciseStart::play,
+                                std::uint64_t seed = kDefaultExerciseSeed);
     void closeExercise() { exercise_.reset(); }
     const ExerciseRun* exercise() const { return exercise_ ? &*exercise_ : nullptr; }
     // The open exercise's goals as they stand; none without one.
@@ -206,7 +209,8 @@ class Session {
     void hearAnew();
     // Runs an event already checked, and follows it with the exercise and the recording.
     Changes run(Event event, int slider, bool byUser);
-    Outcome open(std::optional<std::string> id, std::string_view text, ExerciseStart start);
+    Outcome open(std::optional<std::string> id, std::string_view text, ExerciseStart start,
+                 std::uint64_t seed);
     PlayedSlice play(std::size_t most, std::optional<std::chrono::microseconds> budget,
                      const Clock* clock, bool dueOnly);
 

@@ -67,7 +67,8 @@ TEST(CourseCalls, AnotherExerciseLeavesTheCoursesUntilItIsOpenedAgain) {
     ASSERT_EQ(session.event("fwd", NAN), CallOutcome::ok);
     ASSERT_EQ(session.courseReport(0), CallOutcome::ok);
     EXPECT_TRUE(replyHas("\"status\":\"passed\"")) << moduleReply();
-    EXPECT_TRUE(replyHas("|result two 100 3 solved")) << moduleReply();
+    // Three events where two would do: 50 + 50 × 2 / 3, rounded up.
+    EXPECT_TRUE(replyHas("|result two 84 3 solved")) << moduleReply();
 }
 
 TEST(CourseCalls, TheScoreRuleTakesWholeCountsOnly) {

@@ -351,10 +351,11 @@ TEST_F(ReplayTool, HelpNamesTheEventsAndTheExitStatuses) {
         EXPECT_EQ(r.errors, "");
         EXPECT_TRUE(r.output.starts_with("Usage: talmun-replay [FILE]\n")) << r.output;
         for (const char* part :
-             {"  create [SLIDER] ", "  session CODE ", "--check EXERCISE [FILE]\n",
-              "\"unmet: GOAL (is VALUE)\"", "  slider N ", "  back ", "  fwd ", "  both ",
-              "  unit ", "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  ",
-              "  5  out of memory"}) {
+             {"  create [SLIDER] ", "  session CODE ",
+              "--check EXERCISE [--seed N] [--csv] [FILE...]\n", "--solve EXERCISE [--seed N]\n",
+              "\"unmet: GOAL (is VALUE)\"", "\"FILE: solved in N events (the fewest: M)\"",
+              "--seed N ", "--csv ", "  slider N ", "  back ", "  fwd ", "  both ", "  unit ",
+              "  0  ", "  1  ", "  2  bad input", "  3  ", "  4  ", "  5  out of memory"}) {
             EXPECT_TRUE(has(r.output, part)) << part;
         }
     }

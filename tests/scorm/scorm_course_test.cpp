@@ -9,6 +9,7 @@
 #include <string>
 
 #include "builtin_exercises.h"
+#include "solver.h"
 
 namespace talmun {
 namespace {
@@ -135,7 +136,12 @@ TEST(Course, EachBuiltInPassesWithItsSolution) {
         learner.session.playAll();
         const CourseReport report = learner.report();
         EXPECT_EQ(report.status, LessonStatus::passed);
-        EXPECT_EQ(report.score.raw, 100);
+        // A solution scores above every unsolved attempt, and full marks in the fewest events.
+        const Solution fewest = solveExercise(*readExercise(builtin.text).exercise);
+        ASSERT_TRUE(fewest);
+        const std::size_t used = learner.session.exercise()->solvedAfter().value_or(0);
+        EXPECT_GT(report.score.raw, 50);
+        EXPECT_EQ(report.score.raw == 100, used <= fewest.events.size()) << used;
     }
 }
 
@@ -179,7 +185,8 @@ TEST(Course, ResumesFromItsSuspendData) {
     after.press(Event::fwd, 2);
     resumed = after.report();
     EXPECT_EQ(resumed.status, LessonStatus::passed);
-    EXPECT_NE(resumed.suspendData.find("result two 100 4 solved"), std::string::npos)
+    // Four events where two would do: 50 + 50 × 2 / 4.
+    EXPECT_NE(resumed.suspendData.find("result two 75 4 solved"), std::string::npos)
         << resumed.suspendData;
 
     // A first attempt resumes nothing.
@@ -253,7 +260,8 @@ TEST(Course, KeepsWhatWasReachedWhenLeft) {
     report = learner.report();
     EXPECT_TRUE(report.open);
     EXPECT_EQ(report.status, LessonStatus::passed);
-    EXPECT_NE(report.suspendData.find("result two 100 3 solved"), std::string::npos)
+    // Three events where two would do: 50 + 50 × 2 / 3, rounded up.
+    EXPECT_NE(report.suspendData.find("result two 84 3 solved"), std::string::npos)
         << report.suspendData;
 }
 

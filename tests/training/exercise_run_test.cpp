@@ -118,6 +118,25 @@ TEST(ExerciseRun, TheStartIsNoSolution) {
     EXPECT_EQ(session.exercise()->verdict(), Verdict::open);
 }
 
+// A varied exercise opens in the variant of its seed: its goal and its task name the same drawn
+// switch point, and the solution of the first variant solves no other.
+TEST(ExerciseRun, AVariedExerciseOpensInTheVariantOfItsSeed) {
+    constexpr std::string_view kVaried = "09-switch-point-as-given";
+    const std::pair<std::uint64_t, const char*> variants[] = {{0, "15.80"}, {1, "15.10"}};
+    for (const auto& [seed, target] : variants) {
+        Session session;
+        ASSERT_TRUE(session.openBuiltinExercise(kVaried, ExerciseStart::play, seed));
+        EXPECT_EQ(session.exercise()->exercise().seed, seed);
+        EXPECT_EQ(session.goals()[0].target.de, target);
+        EXPECT_NE(session.exercise()->exercise().task.en.find(std::string("at ") + target + ";"),
+                  std::string::npos)
+            << session.exercise()->exercise().task.en;
+        ASSERT_TRUE(session.openScript(solutionOf(kVaried)));
+        session.playAll();
+        EXPECT_EQ(session.exercise()->allMet(), seed == 0) << seed;
+    }
+}
+
 TEST(ExerciseRun, EachBuiltInIsSolvedByItsSolution) {
     for (const BuiltinExercise& builtin : builtinExercises()) {
         SCOPED_TRACE(std::string(builtin.id));

@@ -4,7 +4,14 @@
 //   { name, script, args }    command line arguments; "SCRIPT" stands for a file holding it
 //   { name, script, stdin }   standard input is this file instead (a folder: unreadable)
 //   { name, script, stdout }  standard output is this file (a full device: unwritable)
+import { fileURLToPath } from "node:url";
+
 const lines = (...parts) => parts.flat().join("\n") + "\n";
+// An exercise file: a built-in one, or one of the tests' own.
+const exercise = (name) =>
+    fileURLToPath(new URL(`../../resources/exercises/${name}.txt`, import.meta.url));
+const fixture = (name) =>
+    fileURLToPath(new URL(`../exercises/fixtures/${name}.txt`, import.meta.url));
 const times = (count, line) => Array(count).fill(line);
 
 const kMenuPositions = 19;
@@ -117,6 +124,43 @@ export const cases = [
     { name: "a folder as the file", script: lines("create"), args: ["/"] },
     { name: "two files", script: lines("create"), args: ["SCRIPT", "SCRIPT"] },
     { name: "standard input named", script: lines("create", "unit"), args: ["-"] },
+    // Exercises: checked, several scripts at once, as a table, and solved by the fewest events.
+    {
+        name: "a script checked against an exercise",
+        script: lines("fwd", "fwd", "both"),
+        args: ["--check", exercise("01-decimal-point"), "SCRIPT"],
+    },
+    {
+        name: "several scripts checked against the fewest",
+        script: lines("fwd", "fwd", "both", "fwd", "both"),
+        args: ["--check", exercise("01-decimal-point"), "SCRIPT", "-", "/nonexistent/script"],
+    },
+    {
+        name: "scripts checked as a table",
+        script: lines("fwd", "jump"),
+        args: ["--csv", "--check", exercise("04-hysteresis-comparison"), "SCRIPT"],
+    },
+    {
+        name: "the fewest events of an exercise with the slider",
+        script: "",
+        args: ["--solve", exercise("08-switch-at-slider")],
+    },
+    {
+        name: "the fewest events of clearing the extremes",
+        script: "",
+        args: ["--solve", exercise("07-clear-extremes")],
+    },
+    {
+        name: "the fewest events of a variant",
+        script: "",
+        args: ["--solve", exercise("09-switch-point-as-given"), "--seed", "18446744073709551615"],
+    },
+    {
+        name: "a variant checked",
+        script: lines(times(9, "fwd"), "both", times(110, "fwd"), "both"),
+        args: ["--check", exercise("09-switch-point-as-given"), "--seed", "1", "SCRIPT"],
+    },
+    { name: "goals no events meet", script: "", args: ["--solve", fixture("never-met")] },
     { name: "help", script: "", args: ["--help"] },
     { name: "version", script: "", args: ["--version"] },
     { name: "unknown option", script: lines("create"), args: ["--frobnicate"] },

@@ -350,7 +350,10 @@ describe(`learning packages under a SCORM 1.2 run-time in ${browserName}`, () =>
                             ({ data }) => data["cmi.core.lesson_status"] === "passed",
                         ),
                     );
-                    assert.equal(passed.data["cmi.core.score.raw"], "100", id);
+                    // A solution scores above any unsolved attempt, full marks in the fewest
+                    // events: the solution scripts are not all the fewest.
+                    const raw = Number(passed.data["cmi.core.score.raw"]);
+                    assert.ok(raw > 50 && raw <= 100, `${id}: score ${raw}`);
                     assert.equal(await shownIn(frame, "#scorm-passed"), true);
                     assert.equal(await textIn(frame, "#exercise-goal"), texts["exercise.met"]);
                     assert.deepEqual(await violations(frame), []);
