@@ -404,6 +404,30 @@ constexpr std::array kFaceTexts = std::to_array<FaceText>({
       "The LED follows only when the measured value is shown again (menu position 0): then "
       "{state}."}},
 
+    // The tutor: the way to an open exercise's goals, a step at a time or shown whole.
+    {"tutor.showMe", {"Zeig mir wie", "Show me how"}},
+    {"tutor.nextStep", {"Nächster Schritt", "Next step"}},
+    {"tutor.step.back", {"Als Nächstes: Taste rückwärts (▼)", "Next: the backward key (▼)"}},
+    {"tutor.step.fwd", {"Als Nächstes: Taste vorwärts (▲)", "Next: the forward key (▲)"}},
+    {"tutor.step.both",
+     {"Als Nächstes: beide Tasten zugleich (Klick auf die Anzeige)",
+      "Next: both keys at once (a click on the display)"}},
+    {"tutor.step.unit",
+     {"Als Nächstes: Klick auf das Einheitenschild", "Next: a click on the unit label"}},
+    {"tutor.step.slider",
+     {"Als Nächstes: den Schieber auf {position} % stellen", "Next: the slider to {position} %"}},
+    {"tutor.stepsLeft.one", {"Noch {count} Schritt bis zum Ziel.", "{count} step to the goal."}},
+    {"tutor.stepsLeft.other",
+     {"Noch {count} Schritte bis zum Ziel.", "{count} steps to the goal."}},
+    {"tutor.done", {"Alle Ziele sind erreicht.", "Every goal is met."}},
+    {"tutor.noWay", {"Kein Weg zum Ziel: {reason}", "No way to the goal: {reason}"}},
+    {"tutor.solvedIn",
+     {"Gelöst mit {used} Ereignissen; am wenigsten sind {fewest}.",
+      "Solved in {used} events; the fewest are {fewest}."}},
+    {"tutor.solvedInFewest",
+     {"Gelöst mit {used} Ereignissen, so wenigen wie möglich.",
+      "Solved in {used} events, as few as can be."}},
+
     // The desktop window round the device: its menus, dialogs and messages. An "&" marks the
     // letter that opens a menu or takes its entry with Alt.
     {"window.menu.file", {"&Datei", "&File"}},

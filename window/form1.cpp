@@ -395,8 +395,10 @@ void TForm1::Label2Click() {
 }
 
 void TForm1::apply(Event event) {
-    const std::optional<int> slider =
-        event == Event::slider ? std::optional(TrackBar1->value()) : std::nullopt;
+    applyEvent(event, event == Event::slider ? std::optional(TrackBar1->value()) : std::nullopt);
+}
+
+void TForm1::applyEvent(Event event, std::optional<int> slider) {
     const Outcome outcome = session_.apply(event, slider);
     showSession();
     if (outcome) emit OnDeviceEvent(event, outcome.changes);

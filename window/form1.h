@@ -43,6 +43,9 @@ class TForm1 : public QWidget {
     // The form's texts, hints and description in `language`.
     void setLanguage(Language language);
     Language language() const { return language_; }
+    // An event as the user's, played by the trainer round the form (the tutor's way): the
+    // slider's at `slider`.
+    void applyEvent(Event event, std::optional<int> slider = std::nullopt);
     // A window of its own opens this far right and down from its designed place, apart from
     // another simulator's.
     void placeApart(int offset);

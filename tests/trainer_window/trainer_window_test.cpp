@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -121,6 +122,31 @@ TEST_F(TrainerWindowTest, AnExerciseShowsItsGoalsAndIsSolvedByTheKeys) {
         << labelText(panel(), "Goals").toStdString();
     EXPECT_EQ(labelText(panel(), "Verdict"),
               QString::fromUtf8("Das Ziel ist noch nicht erreicht."));
+}
+
+// The tutor says the next key, and shown the way it plays it through the keys to the goal, the
+// events counted against the fewest.
+TEST_F(TrainerWindowTest, TheTutorSaysTheNextStepAndShowsTheWay) {
+    ASSERT_TRUE(session.openBuiltinExercise("01-decimal-point"));
+    window->form().showSession();
+    auto* next = panel().findChild<QPushButton*>("NextStep");
+    auto* showMe = panel().findChild<QPushButton*>("ShowMe");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(showMe, nullptr);
+    next->click();
+    EXPECT_TRUE(labelText(panel(), "Tutor").startsWith(QString::fromUtf8("Als Nächstes: ")))
+        << labelText(panel(), "Tutor").toStdString();
+    EXPECT_EQ(session.recording().find("fwd"), std::string::npos);  // saying plays nothing
+    showMe->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return session.exercise()->verdict() == Verdict::solved; }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return labelText(panel(), "Tutor")
+                .endsWith(QString::fromUtf8("so wenigen wie möglich."));
+        },
+        kWaitLimitMs))
+        << labelText(panel(), "Tutor").toStdString();
 }
 
 // What changed is said as the trainer words it, without the focus moving: a switch output at

@@ -1,5 +1,6 @@
 #include "side_panel.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -92,6 +93,19 @@ TSidePanel::TSidePanel(QWidget* parent) : QScrollArea(parent) {
     verdict_ = wrapping(layout);
     verdict_->setObjectName("Verdict");
     verdict_->setFont(bold);
+    auto* tutorButtons = new QHBoxLayout;
+    showMe_ = new QPushButton;
+    showMe_->setObjectName("ShowMe");
+    nextStep_ = new QPushButton;
+    nextStep_->setObjectName("NextStep");
+    tutorButtons->addWidget(showMe_);
+    tutorButtons->addWidget(nextStep_);
+    tutorButtons->addStretch(1);
+    layout->addLayout(tutorButtons);
+    connect(showMe_, &QPushButton::clicked, this, &TSidePanel::OnShowMe);
+    connect(nextStep_, &QPushButton::clicked, this, &TSidePanel::OnNextStep);
+    tutor_ = wrapping(layout);
+    tutor_->setObjectName("Tutor");
     layout->addSpacing(kSectionSpacing);
 
     diagramsHeading_ = heading(layout);
@@ -132,6 +146,10 @@ TSidePanel::TSidePanel(QWidget* parent) : QScrollArea(parent) {
 
 QSize TSidePanel::sizeHint() const {
     return {fullWidth_, QScrollArea::sizeHint().height()};
+}
+
+void TSidePanel::showTutor(const QString& text) {
+    setText(tutor_, text);
 }
 
 QLabel* TSidePanel::heading(QVBoxLayout* layout) {
@@ -195,9 +213,12 @@ void TSidePanel::showExercise(const ExerciseShown& shown, Language language) {
     setText(exerciseHeading_, qtext(faceTextOf("exercise.heading", language)));
     const bool open = shown.exercise != nullptr;
     for (QWidget* part : {static_cast<QWidget*>(task_), static_cast<QWidget*>(goals_),
-                          static_cast<QWidget*>(verdict_)}) {
+                          static_cast<QWidget*>(verdict_), static_cast<QWidget*>(showMe_),
+                          static_cast<QWidget*>(nextStep_), static_cast<QWidget*>(tutor_)}) {
         part->setVisible(open);
     }
+    showMe_->setText(qtext(faceTextOf("tutor.showMe", language)));
+    nextStep_->setText(qtext(faceTextOf("tutor.nextStep", language)));
     if (!open) {
         setText(exerciseTitle_, qtext(faceTextOf("window.exercise.none", language)));
         hintButton_->hide();

@@ -34,6 +34,14 @@ class TSidePanel : public QScrollArea {
 
     void showView(const View& view);
     void showExercise(const ExerciseShown& shown, Language language);
+    // What the tutor says: the next step, what is left, how it was solved.
+    void showTutor(const QString& text);
+
+  signals:
+    void OnShowMe();
+    void OnNextStep();
+
+  public:
     // As wide as the whole panel, which it may be narrower than on a small screen.
     QSize sizeHint() const override;
 
@@ -52,6 +60,9 @@ class TSidePanel : public QScrollArea {
     QLabel* hint_ = nullptr;
     QLabel* goals_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QPushButton* showMe_ = nullptr;
+    QPushButton* nextStep_ = nullptr;
+    QLabel* tutor_ = nullptr;
 
     QLabel* diagramsHeading_ = nullptr;
     std::vector<TSwitchDiagram*> diagrams_;

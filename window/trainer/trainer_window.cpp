@@ -32,7 +32,9 @@
 #include "screen_place.h"
 #include "session.h"
 #include "side_panel.h"
+#include "speed_button.h"
 #include "text_file.h"
+#include "tutor.h"
 
 #ifndef TALMUN_VERSION
 #error "TALMUN_VERSION (the project's version) must be defined by the build"
@@ -44,7 +46,10 @@ namespace {
 
 constexpr const char* kLicenceFolder = "/usr/share/doc/talmun-simulator";
 constexpr int kMessageMilliseconds = 8000;  // how long the status bar shows a message
-constexpr int kFirstHeight = 760;           // logical pixels, before the screen's limit
+// How long the tutor shows each step of its way, and a key drawn pressed before it is.
+constexpr int kShowStepMilliseconds = 900;
+constexpr int kKeyShownPressedMilliseconds = 350;
+constexpr int kFirstHeight = 760;  // logical pixels, before the screen's limit
 // What a window manager's frame and title bar may take, in the screen's pixels, while it has
 // not said: some never tell Qt, and a window placed without them would reach below the screen.
 constexpr int kFrameAllowancePixels = 40;
@@ -103,6 +108,12 @@ TTrainerWindow::TTrainerWindow(Session& session, TrainerSettings settings, int o
     side_->setVisible(settings_.panelShown);
     statusBar()->setSizeGripEnabled(false);
 
+    connect(side_, &TSidePanel::OnNextStep, this, &TTrainerWindow::nextStep);
+    connect(side_, &TSidePanel::OnShowMe, this, &TTrainerWindow::showMeHow);
+    showing_.setInterval(kShowStepMilliseconds);
+    connect(&showing_, &QTimer::timeout, this, [this] {
+        if (!tutorStep(true)) showing_.stop();
+    });
     connect(form_, &TForm1::OnDeviceEvent, this, [this](Event, Changes) { deviceChanged(); });
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMilliseconds);
@@ -324,11 +335,57 @@ void TTrainerWindow::showExercise() {
     }
     if (solvedSaid_) return;
     solvedSaid_ = true;
+    if (const std::optional<std::string> solved = tutorSolvedText(session_)) {
+        side_->showTutor(qtext(*solved));
+    }
     announcer_->announce(text("exercise.met"), true);
     if (run->id() && !settings_.solved.contains(qtext(*run->id()))) {
         settings_.solved << qtext(*run->id());
         retranslate();
     }
+}
+
+// Says the next step of the way to the goals (and draws its key pressed a moment); with
+// `play`, takes it too. Returns whether there was one.
+bool TTrainerWindow::tutorStep(bool play) {
+    const Language language = session_.language();
+    const TutorWay way = tutorWay(session_);
+    if (way.events.empty()) {
+        const QString said = qtext(way.problem.empty() ? tutorDoneText(language) : way.problem);
+        side_->showTutor(said);
+        tell(said);
+        return false;
+    }
+    const SolverEvent& next = way.events.front();
+    const QString said = qtext(tutorStepText(next, language) + " " +
+                               tutorStepsLeftText(way.events.size(), language));
+    side_->showTutor(said);
+    tell(said);
+    TSpeedButton* key = next.event == Event::back  ? form_->SpeedButton1
+                        : next.event == Event::fwd ? form_->SpeedButton2
+                                                   : nullptr;
+    if (key != nullptr) {
+        key->setDown(true);
+        QTimer::singleShot(kKeyShownPressedMilliseconds, key, [key] { key->setDown(false); });
+    }
+    if (play) {
+        form_->applyEvent(next.event,
+                          next.event == Event::slider ? std::optional(next.slider) : std::nullopt);
+    }
+    return true;
+}
+
+void TTrainerWindow::nextStep() {
+    showing_.stop();
+    tutorStep(false);
+}
+
+void TTrainerWindow::showMeHow() {
+    if (showing_.isActive()) {
+        showing_.stop();
+        return;
+    }
+    if (tutorStep(true)) showing_.start();
 }
 
 void TTrainerWindow::tell(const QString& message) {
@@ -416,6 +473,7 @@ void TTrainerWindow::openExerciseFile() {
     }
     settings_.exerciseId.clear();
     settings_.exerciseText = QString::fromStdString(reading.text);
+    side_->showTutor({});
     form_->showSession();
     deviceChanged();
     // The session's announcement says its task.
@@ -433,6 +491,7 @@ void TTrainerWindow::openBuiltin(const QString& id) {
     }
     settings_.exerciseId = id;
     settings_.exerciseText.clear();
+    side_->showTutor({});
     form_->showSession();
     deviceChanged();
     statusBar()->showMessage(

@@ -79,6 +79,10 @@ class TTrainerWindow : public QMainWindow {
     void chooseSize(int percent);
     void showPanel(bool shown);
     void showHelp();
+    // The tutor: the next step said, or the way shown a step at a time.
+    void nextStep();
+    void showMeHow();
+    bool tutorStep(bool play);
     void showAbout();
 
     bool confirmExerciseStart();
@@ -103,6 +107,7 @@ class TTrainerWindow : public QMainWindow {
 
     // Items said once a run of changes settles: the last replaces the one before.
     QTranslator qtTexts_;
+    QTimer showing_;  // the tutor's steps while it shows the way
     QTimer settle_;
     std::optional<Announcement> settling_;
 };
