@@ -198,6 +198,14 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_course_report(WebSession* session, doubl
     return outcome(session->courseReport(milliseconds));
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_session_tutor_step(const WebSession* session) {
+    return outcome(session->tutorStep());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_tutor_solved(const WebSession* session) {
+    return outcome(session->tutorSolved());
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_window() {
     return outcome(web_module::window());
 }
