@@ -370,6 +370,10 @@ inline constexpr auto kSettleMilliseconds =
     numberCall("settleMilliseconds",
                "How long a run of changes goes without another before a face says its \"settled\"\n"
                "announcements (`Announcement.timing`), in milliseconds.");
+inline constexpr auto kTutorStepMilliseconds =
+    numberCall("tutorStepMilliseconds",
+               "How long a face shows each step of the tutor's way as it plays it "
+               "(`Session.tutorStep`),\nin milliseconds.");
 inline constexpr auto kCopiedLinkText = replyCall<std::string_view>(
     "copiedLinkText",
     "The id of the face text that confirms the link `address` to the session copied: the link\n"
@@ -404,7 +408,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kPictureScale,     &module_calls::kSettleMilliseconds,
     &module_calls::kLedColors,        &module_calls::kLedSheet,
     &module_calls::kDisplayGeometry,  &module_calls::kScormScore,
-    &module_calls::kCopiedLinkText,
+    &module_calls::kCopiedLinkText,   &module_calls::kTutorStepMilliseconds,
 });
 
 }  // namespace talmun

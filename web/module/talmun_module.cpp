@@ -22,6 +22,7 @@
 #include <emscripten/emscripten.h>
 
 #include "look.h"
+#include "tutor.h"
 #include "web_module.h"
 
 namespace talmun {
@@ -258,6 +259,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_picture_scale(double devicePixelRatio) {
 
 EMSCRIPTEN_KEEPALIVE int talmun_settle_milliseconds() {
     return kSettleMilliseconds;
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_tutor_step_milliseconds() {
+    return kTutorStepMilliseconds;
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {
