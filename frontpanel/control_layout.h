@@ -111,6 +111,14 @@ inline constexpr const ControlLayout* controlLayoutNamed(std::string_view name) 
     return nullptr;
 }
 
+// The control that sends `event`, or nullptr for none.
+inline constexpr const ControlLayout* controlLayoutSending(Event event) {
+    for (const ControlLayout& control : kControlLayout) {
+        if (control.event == event) return &control;
+    }
+    return nullptr;
+}
+
 // The keyboard reaches every control that sends an event.
 inline constexpr bool reachedByKeyboard(const ControlLayout& control) {
     return control.event.has_value();

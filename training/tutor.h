@@ -18,6 +18,9 @@ struct TutorWay {
     std::string problem;              // why there is no way, worded; "" otherwise
 };
 
+// How long a face shows each step of the way it plays, so that the user can follow it.
+inline constexpr int kTutorStepMilliseconds = 900;
+
 // The way from the session's device to its open exercise's goals; none without an exercise.
 TutorWay tutorWay(const Session& session);
 

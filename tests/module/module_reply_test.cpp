@@ -363,6 +363,7 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
         call("announcements", [&session] { return session.announcements(""); });
         call("playback", [&session] { return session.playback(); });
         call("exercise", [&session] { return session.exercise(); });
+        call("tutorSolved", [&session] { return session.tutorSolved(); });
     };
     replies(*sessions.emplace_back(std::make_unique<WebSession>()));
 
@@ -397,14 +398,26 @@ void sessionSamples(std::vector<Sample>& list, std::vector<std::unique_ptr<WebSe
     for (const BuiltinExercise& exercise : builtinExercises()) {
         WebSession& session = *sessions.emplace_back(std::make_unique<WebSession>());
         session.openBuiltinExercise(std::string(exercise.id).c_str(), false);
+        call("tutorStep", [&session] { return session.tutorStep(); });
         session.event("back", NAN);
         replies(session);
     }
 
-    // A course of two exercises that a key solves: as it starts, and passed; and one that
-    // cannot resume what it is handed.
+    // An exercise of one goal, which a key meets.
     constexpr std::string_view kOneKey =
         "title.de: T\ntitle.en: T\ntask.de: A\ntask.en: A\ngoal: menumode == true\n";
+    // An exercise that one key solves: the tutor's step, then every goal met and the solved
+    // text.
+    WebSession& tutored = *sessions.emplace_back(std::make_unique<WebSession>());
+    tutored.openExercise(kOneKey, false);
+    call("tutorStep", [&tutored] { return tutored.tutorStep(); });
+    call("tutorStep", [&tutored] {
+        tutored.event("fwd", NAN);
+        return tutored.tutorStep();
+    });
+    call("tutorSolved", [&tutored] { return tutored.tutorSolved(); });
+    // A course of two exercises that a key solves: as it starts, and passed; and one that
+    // cannot resume what it is handed.
     WebSession& course = *sessions.emplace_back(std::make_unique<WebSession>());
     course.addCourseExercise("a", kOneKey);
     course.addCourseExercise("b", kOneKey);

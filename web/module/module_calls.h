@@ -257,6 +257,15 @@ inline constexpr auto kCourseReport = replyCall<CourseReport>(
     "and\nthe learner's progress. Throws an Error before the course's start and a RangeError "
     "for a\ntime that is not a finite number at or above 0.",
     number("milliseconds"));
+inline constexpr auto kTutorStep = replyCall<TutorStep>(
+    "tutorStep",
+    "The tutor's next step from the device as it stands towards the open exercise's goals,\n"
+    "worded with the steps left; taking it is the page's, as an event of the user's. Throws "
+    "an\nError with no exercise open.");
+inline constexpr auto kTutorSolved = replyCall<std::optional<std::string>>(
+    "tutorSolved",
+    "Once the open exercise is solved, the events the user took against the fewest:\n"
+    "\"Gelöst mit 21 Ereignissen; am wenigsten sind 19.\"; null before that or with none open.");
 
 }  // namespace session_calls
 
@@ -297,6 +306,8 @@ inline constexpr auto kSessionCalls = std::to_array<const Call*>({
     &session_calls::kStartCourse,
     &session_calls::kOpenCourseExercise,
     &session_calls::kCourseReport,
+    &session_calls::kTutorStep,
+    &session_calls::kTutorSolved,
 });
 
 // The module's calls beside the session.
@@ -359,6 +370,10 @@ inline constexpr auto kSettleMilliseconds =
     numberCall("settleMilliseconds",
                "How long a run of changes goes without another before a face says its \"settled\"\n"
                "announcements (`Announcement.timing`), in milliseconds.");
+inline constexpr auto kTutorStepMilliseconds =
+    numberCall("tutorStepMilliseconds",
+               "How long a face shows each step of the tutor's way as it plays it "
+               "(`Session.tutorStep`),\nin milliseconds.");
 inline constexpr auto kCopiedLinkText = replyCall<std::string_view>(
     "copiedLinkText",
     "The id of the face text that confirms the link `address` to the session copied: the link\n"
@@ -393,7 +408,7 @@ inline constexpr auto kModuleCalls = std::to_array<const Call*>({
     &module_calls::kPictureScale,     &module_calls::kSettleMilliseconds,
     &module_calls::kLedColors,        &module_calls::kLedSheet,
     &module_calls::kDisplayGeometry,  &module_calls::kScormScore,
-    &module_calls::kCopiedLinkText,
+    &module_calls::kCopiedLinkText,   &module_calls::kTutorStepMilliseconds,
 });
 
 }  // namespace talmun

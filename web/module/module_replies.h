@@ -33,6 +33,7 @@
 #include "switch_diagram.h"
 #include "switch_rule.h"
 #include "texts.h"
+#include "tutor.h"
 #include "view_model.h"
 
 namespace talmun {
@@ -105,6 +106,14 @@ struct PlaybackSettings {};
 struct ExerciseState {
     const ExerciseRun* run = nullptr;
     std::vector<GoalState> goals;
+};
+
+// The tutor's next step towards the open exercise's goals (tutor.h): none when every goal is
+// met or no way leads there, `text` saying which.
+struct TutorStep {
+    std::optional<SolverEvent> next;
+    std::size_t stepsLeft = 0;
+    std::string text;
 };
 
 // The title of a built-in exercise, read from its text.
@@ -1047,6 +1056,40 @@ struct Reply<ExerciseState> {
             "solved",
             [](const ExerciseState& state) { return state.run->verdict() == Verdict::solved; },
             "Solved by the user: every goal met by an event of the user's since it was opened."));
+};
+
+template <>
+struct Reply<TutorStep> {
+    static constexpr auto shape = object<TutorStep>(
+        "TutorStep", "The tutor's next step towards the open exercise's goals.",
+        field(
+            "event",
+            [](const TutorStep& step) -> std::optional<Event> {
+                if (!step.next) return std::nullopt;
+                return step.next->event;
+            },
+            "The event to take next; null when every goal is met or no way leads there."),
+        field(
+            "sliderPosition",
+            [](const TutorStep& step) -> std::optional<int> {
+                if (!step.next || step.next->event != Event::slider) return std::nullopt;
+                return step.next->slider;
+            },
+            "Where a slider event moves the slider to; null for any other."),
+        field(
+            "control",
+            [](const TutorStep& step) -> std::optional<std::string_view> {
+                const ControlLayout* control =
+                    step.next ? controlLayoutSending(step.next->event) : nullptr;
+                if (control == nullptr) return std::nullopt;
+                return control->name;
+            },
+            "The name of the control that sends the event (`Control.name`), to be shown."),
+        field("stepsLeft", &TutorStep::stepsLeft,
+              "The steps of the way to the goals, this one included; 0 with none."),
+        field("text", &TutorStep::text,
+              "What the tutor says: the step and the steps left (\"Als Nächstes: ... Noch 3 "
+              "Schritte bis\nzum Ziel.\"), that every goal is met, or why no way leads there."));
 };
 
 // What a learning platform is told (SCORM 1.2).

@@ -22,6 +22,7 @@
 #include <emscripten/emscripten.h>
 
 #include "look.h"
+#include "tutor.h"
 #include "web_module.h"
 
 namespace talmun {
@@ -198,6 +199,14 @@ EMSCRIPTEN_KEEPALIVE int talmun_session_course_report(WebSession* session, doubl
     return outcome(session->courseReport(milliseconds));
 }
 
+EMSCRIPTEN_KEEPALIVE int talmun_session_tutor_step(const WebSession* session) {
+    return outcome(session->tutorStep());
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_session_tutor_solved(const WebSession* session) {
+    return outcome(session->tutorSolved());
+}
+
 EMSCRIPTEN_KEEPALIVE int talmun_window() {
     return outcome(web_module::window());
 }
@@ -250,6 +259,10 @@ EMSCRIPTEN_KEEPALIVE int talmun_picture_scale(double devicePixelRatio) {
 
 EMSCRIPTEN_KEEPALIVE int talmun_settle_milliseconds() {
     return kSettleMilliseconds;
+}
+
+EMSCRIPTEN_KEEPALIVE int talmun_tutor_step_milliseconds() {
+    return kTutorStepMilliseconds;
 }
 
 EMSCRIPTEN_KEEPALIVE int talmun_led_colors() {

@@ -10,6 +10,7 @@
 #include "face_texts.h"
 #include "module_calls.h"
 #include "session_code.h"
+#include "tutor.h"
 #include "view_model.h"
 
 namespace talmun {
@@ -433,6 +434,26 @@ CallOutcome WebSession::courseReport(double milliseconds) {
     const auto elapsed = std::chrono::milliseconds(static_cast<std::int64_t>(
         std::min(milliseconds, static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2))));
     return answer(session_calls::kCourseReport, course_.report(session_, elapsed));
+}
+
+CallOutcome WebSession::tutorStep() const {
+    if (session_.exercise() == nullptr) return fail(CallOutcome::error, "no exercise is open");
+    const Language language = session_.language();
+    const TutorWay way = tutorWay(session_);
+    TutorStep step;
+    step.stepsLeft = way.events.size();
+    if (way.events.empty()) {
+        step.text = way.problem.empty() ? tutorDoneText(language) : way.problem;
+    } else {
+        step.next = way.events.front();
+        step.text = tutorStepText(*step.next, language) + " " +
+                    tutorStepsLeftText(way.events.size(), language);
+    }
+    return answer(session_calls::kTutorStep, step);
+}
+
+CallOutcome WebSession::tutorSolved() const {
+    return answer(session_calls::kTutorSolved, tutorSolvedText(session_));
 }
 
 namespace web_module {

@@ -70,6 +70,8 @@ class WebSession {
     // `number` is NaN for the current exercise.
     CallOutcome openCourseExercise(double number);
     CallOutcome courseReport(double milliseconds);
+    CallOutcome tutorStep() const;
+    CallOutcome tutorSolved() const;
 
   private:
     // A request done, or refused with the session's fault.

@@ -46,8 +46,7 @@ namespace {
 
 constexpr const char* kLicenceFolder = "/usr/share/doc/talmun-simulator";
 constexpr int kMessageMilliseconds = 8000;  // how long the status bar shows a message
-// How long the tutor shows each step of its way, and a key drawn pressed before it is.
-constexpr int kShowStepMilliseconds = 900;
+// How long the tutor draws a key pressed before it is taken.
 constexpr int kKeyShownPressedMilliseconds = 350;
 constexpr int kFirstHeight = 760;  // logical pixels, before the screen's limit
 // What a window manager's frame and title bar may take, in the screen's pixels, while it has
@@ -110,7 +109,7 @@ TTrainerWindow::TTrainerWindow(Session& session, TrainerSettings settings, int o
 
     connect(side_, &TSidePanel::OnNextStep, this, &TTrainerWindow::nextStep);
     connect(side_, &TSidePanel::OnShowMe, this, &TTrainerWindow::showMeHow);
-    showing_.setInterval(kShowStepMilliseconds);
+    showing_.setInterval(kTutorStepMilliseconds);
     connect(&showing_, &QTimer::timeout, this, [this] {
         if (!tutorStep(true)) showing_.stop();
     });

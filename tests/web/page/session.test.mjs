@@ -671,6 +671,96 @@ describe(`the session in ${browserName}`, () => {
     );
 
     it(
+        "the tutor says the next step and marks its key, the device unchanged; shown how, the way solves it in the fewest events",
+        { timeout: TEST_TIMEOUT_MS },
+        () => {
+            const id = "01-decimal-point";
+            const texts = talmun.faceTexts("de");
+            const fresh = new talmun.Session();
+            let code = "";
+            /** @type {import("../../../web/module/talmun-module.js").TutorStep | undefined} */
+            let step;
+            try {
+                fresh.openBuiltinExercise(id);
+                code = fresh.sessionCode();
+                step = fresh.tutorStep();
+            } finally {
+                fresh.delete();
+            }
+            assert.ok(step?.control, "the first step is a control's");
+            const expected = step;
+            return suite.onPage(
+                async (session) => {
+                    const { page } = session;
+                    const device = () =>
+                        page.evaluate(() =>
+                            new URLSearchParams(window.location.hash.slice(1)).get("s"),
+                        );
+                    await session.waitFor("the exercise's start in the address", async () =>
+                        (await device()) === code ? true : undefined,
+                    );
+                    // Every control the tutor marks, however briefly.
+                    await page.evaluate((mark) => {
+                        const marked = /** @type {string[]} */ ([]);
+                        Object.assign(window, { tutorMarked: marked });
+                        new MutationObserver((records) => {
+                            for (const { target } of records) {
+                                const element = /** @type {HTMLElement} */ (target);
+                                if (element.classList.contains(mark)) marked.push(element.id);
+                            }
+                        }).observe(document.getElementById("Form1") ?? document.body, {
+                            attributes: true,
+                            attributeFilter: ["class"],
+                            subtree: true,
+                        });
+                    }, "tutor-next");
+                    await pressElement(session, "#exercise-next-step");
+                    const told = await session.waitFor("the next step said", () =>
+                        page.evaluate(() => {
+                            const line = document.getElementById("exercise-tutor")?.textContent;
+                            if (!line) return undefined;
+                            return {
+                                line,
+                                said: document.querySelector("#Form1 [aria-live=polite]")
+                                    ?.textContent,
+                                marked: /** @type {any} */ (window).tutorMarked[0],
+                            };
+                        }),
+                    );
+                    assert.ok(told.line.startsWith("Als Nächstes:"), told.line);
+                    assert.equal(told.line, expected.text);
+                    assert.equal(told.said, expected.text);
+                    assert.equal(told.marked, expected.control, "its key marked");
+                    assert.equal(await device(), code, "the next step said leaves the device");
+                    await session.waitFor("the mark gone", () =>
+                        page.evaluate(() =>
+                            document.querySelector(".tutor-next") === null ? true : undefined,
+                        ),
+                    );
+
+                    await pressElement(session, "#exercise-show-me");
+                    const solved = await session.waitFor("solved by the way shown", () =>
+                        page.evaluate((met) => {
+                            const line = document.getElementById("exercise-tutor")?.textContent;
+                            const goal = document.getElementById("exercise-goal")?.textContent;
+                            return goal === met && line?.startsWith("Gelöst") ? line : undefined;
+                        }, texts["exercise.met"] ?? ""),
+                    );
+                    assert.ok(solved.endsWith("so wenigen wie möglich."), solved);
+                    assert.equal(
+                        await page.$eval("#exercise-show-me", (e) =>
+                            e.getAttribute("aria-pressed"),
+                        ),
+                        "false",
+                    );
+                    assert.notEqual(await device(), code, "the way shown changed the device");
+                },
+                { url: `${suite.fileUrl}#x=${id}` },
+            );
+        },
+    );
+
+    it(
         "seeded random mouse, finger and keyboard input: the page's script played by the native driver ends where the page's device is",
         { timeout: TEST_TIMEOUT_MS },
         () =>

@@ -411,6 +411,13 @@ async function start(root: HTMLElement, parts: PageParts): Promise<void> {
             },
             addressParameter,
             setAddressParameter,
+            take: (event, position) => run(now, () => session.event(event, position)),
+            say: (text) =>
+                form.announce(
+                    [{ text, politeness: "polite", timing: "atOnce" }],
+                    talmun.settleMilliseconds(),
+                ),
+            stepMilliseconds: talmun.tutorStepMilliseconds(),
         });
         trainerArea.session.add(exercises);
         trainerArea.addFeedback(exercises.panel);

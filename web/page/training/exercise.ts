@@ -2,15 +2,25 @@
 // its task in the page's language, its hint on request; the session opens it, plays its start
 // and says after every event where it stands. An exercise that starts from its own state asks
 // first where the device differs from its factory state, as a reset does. Which built-in ones the user solved is kept in the
-// browser's storage; a built-in one goes into the address, so that a link hands it on.
+// browser's storage; a built-in one goes into the address, so that a link hands it on. The
+// tutor says the next step on the way to the goals, or plays the way a step at a time as the
+// user's own events; once solved, it says how many events the user took against the fewest.
 
-import type { BuiltinExercise, ExerciseState, Session } from "../../module/talmun-module.js";
+import type {
+    BuiltinExercise,
+    ControlEvent,
+    ExerciseState,
+    Session,
+    TutorStep,
+} from "../../module/talmun-module.js";
 import { Question } from "./question.js";
 import { button, filePicker, type Message } from "./session.js";
 import type { FaceTexts } from "../start/texts.js";
 
 const kExerciseParameter = "x";
 const kDoneKey = "talmun.exercises.done";
+// The class that marks the control of the tutor's step while it is shown.
+const kTutorMarkClass = "tutor-next";
 
 export interface ExerciseActions {
     // Runs what changes the device; the page follows what it changed.
@@ -25,6 +35,12 @@ export interface ExerciseActions {
     // The page's address, which the page's own script keeps (start/address.ts).
     addressParameter(name: string): string | undefined;
     setAddressParameter(name: string, value: string | undefined): void;
+    // The tutor's step taken as an event of the user's, through the page's own path.
+    take(event: ControlEvent, position: number | undefined): void;
+    // What the tutor says, told to a screen reader.
+    say(text: string): void;
+    // How long each step of the tutor's way is shown.
+    readonly stepMilliseconds: number;
 }
 
 export class ExerciseControls {
@@ -46,6 +62,15 @@ export class ExerciseControls {
     private readonly goal: HTMLElement;
     private readonly goalsHeading: HTMLElement;
     private readonly goals: HTMLUListElement;
+    private readonly nextStepButton: HTMLButtonElement;
+    private readonly showMeButton: HTMLButtonElement;
+    private readonly tutor: HTMLElement;
+    // The tutor playing its way, a step each tick; undefined while it does not.
+    private showing: number | undefined;
+    // The control marked as the tutor's step, and when the mark goes.
+    private marked: { element: HTMLElement; timer: number } | undefined;
+    // The solved exercise's text has been shown.
+    private solvedShown = false;
     private readonly builtins: readonly BuiltinExercise[];
     private readonly question: Question;
     private texts: FaceTexts | undefined;
@@ -102,6 +127,14 @@ export class ExerciseControls {
         this.goals = document.createElement("ul");
         this.goals.id = "exercise-goals";
         this.goals.setAttribute("aria-labelledby", this.goalsHeading.id);
+        this.nextStepButton = button(document, "exercise-next-step", () => this.nextStep());
+        this.showMeButton = button(document, "exercise-show-me", () => this.showMeHow());
+        this.showMeButton.setAttribute("aria-pressed", "false");
+        const tutorButtons = document.createElement("div");
+        tutorButtons.id = "exercise-tutor-buttons";
+        tutorButtons.append(this.nextStepButton, this.showMeButton);
+        this.tutor = document.createElement("p");
+        this.tutor.id = "exercise-tutor";
         this.shown = document.createElement("section");
         this.shown.id = "exercise";
         this.shown.setAttribute("aria-labelledby", this.title.id);
@@ -112,6 +145,8 @@ export class ExerciseControls {
             this.goalsHeading,
             this.goals,
             this.goal,
+            tutorButtons,
+            this.tutor,
             this.hintButton,
             this.hint,
         );
@@ -143,6 +178,8 @@ export class ExerciseControls {
         this.choiceLabel.textContent = texts.get("exercise.choose");
         this.begin.textContent = texts.get("exercise.start");
         this.open.textContent = texts.get("exercise.open");
+        this.nextStepButton.textContent = texts.get("tutor.nextStep");
+        this.showMeButton.textContent = texts.get("tutor.showMe");
         this.question.show(texts);
         this.render();
     }
@@ -153,8 +190,10 @@ export class ExerciseControls {
         if (exercise === null) {
             if (this.current === undefined) return;
             this.current = undefined;
+            this.stopShowing();
             return this.render();
         }
+        this.followSolved(exercise);
         if (exercise.solved && exercise.id !== null) remember(exercise.id);
         const before = this.current;
         this.current = exercise;
@@ -204,9 +243,77 @@ export class ExerciseControls {
             this.hintButton.setAttribute("aria-expanded", "false");
             this.actions.setAddressParameter(kExerciseParameter, id);
             this.goal.textContent = "";
+            this.stopShowing();
+            this.tutor.textContent = "";
+            this.solvedShown = false;
             opened = true;
         });
         if (opened) withDevice(this.panel);
+    }
+
+    // Once the exercise is solved, the events the user took against the fewest, said once.
+    private followSolved(exercise: ExerciseState): void {
+        if (!exercise.solved) {
+            this.solvedShown = false;
+            return;
+        }
+        if (this.solvedShown) return;
+        this.solvedShown = true;
+        const solved = this.session.tutorSolved();
+        if (solved !== null) this.tutor.textContent = solved;
+    }
+
+    private nextStep(): void {
+        this.stopShowing();
+        this.tutorStep(false);
+    }
+
+    // Plays the way a step at a time; pressed again, stops.
+    private showMeHow(): void {
+        if (this.showing !== undefined) return this.stopShowing();
+        if (!this.tutorStep(true)) return;
+        this.showing = window.setInterval(() => {
+            if (!this.tutorStep(true)) this.stopShowing();
+        }, this.actions.stepMilliseconds);
+        this.showMeButton.setAttribute("aria-pressed", "true");
+    }
+
+    private stopShowing(): void {
+        if (this.showing === undefined) return;
+        window.clearInterval(this.showing);
+        this.showing = undefined;
+        this.showMeButton.setAttribute("aria-pressed", "false");
+    }
+
+    // Says the tutor's next step and marks its control a moment; with `play`, takes it too
+    // and goes on while steps are left. Returns whether there was one to go on with.
+    private tutorStep(play: boolean): boolean {
+        const step = this.session.tutorStep();
+        this.tutor.textContent = step.text;
+        this.actions.say(step.text);
+        if (step.event === null) return false;
+        this.mark(step);
+        if (!play) return true;
+        this.actions.take(step.event, step.sliderPosition ?? undefined);
+        // The last step met the goals: what the solved exercise says stays.
+        return step.stepsLeft > 1;
+    }
+
+    // The step's control marked for as long as a step is shown, then as it was.
+    private mark(step: TutorStep): void {
+        if (this.marked !== undefined) {
+            window.clearTimeout(this.marked.timer);
+            this.marked.element.classList.remove(kTutorMarkClass);
+            this.marked = undefined;
+        }
+        const element = step.control === null ? null : document.getElementById(step.control);
+        if (element === null) return;
+        element.classList.add(kTutorMarkClass);
+        const timer = window.setTimeout(() => {
+            element.classList.remove(kTutorMarkClass);
+            this.marked = undefined;
+        }, this.actions.stepMilliseconds);
+        this.marked = { element, timer };
     }
 
     private toggleHint(): void {
