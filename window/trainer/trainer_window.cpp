@@ -370,6 +370,8 @@ bool TTrainerWindow::tutorStep(bool play) {
     if (play) {
         form_->applyEvent(next.event,
                           next.event == Event::slider ? std::optional(next.slider) : std::nullopt);
+        // The step that met the goals ends the show: what the panel says of the solution stays.
+        if (way.events.size() == 1) return false;
     }
     return true;
 }
