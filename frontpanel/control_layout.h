@@ -103,6 +103,16 @@ inline constexpr std::array<ControlLayout, 24> kControlLayout = {{
      std::nullopt, std::nullopt},
 }};
 
+// The index of the control of that name in the control table, the table's size for none: what
+// a check at compile time uses, since a build with the sanitizers cannot compare a pointer into
+// the table with null there.
+inline constexpr std::size_t controlLayoutIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kControlLayout.size(); ++i) {
+        if (kControlLayout[i].name == name) return i;
+    }
+    return kControlLayout.size();
+}
+
 // The control of that name, or nullptr for none.
 inline constexpr const ControlLayout* controlLayoutNamed(std::string_view name) {
     for (const ControlLayout& control : kControlLayout) {
@@ -171,13 +181,6 @@ inline constexpr std::array<std::string_view, 9> kIntroductionLines = {
 
 namespace control_layout_checks {
 
-constexpr const ControlLayout* layoutOf(std::string_view name) {
-    for (const ControlLayout& control : kControlLayout) {
-        if (control.name == name) return &control;
-    }
-    return nullptr;
-}
-
 constexpr std::size_t readingPlace(std::string_view name) {
     for (std::size_t i = 0; i < kReadingOrder.size(); ++i) {
         if (kReadingOrder[i] == name) return i;
@@ -202,8 +205,10 @@ constexpr bool readsEachControlOnce() {
 constexpr bool readsInTabOrder() {
     std::size_t next = 0;
     for (const std::string_view name : kReadingOrder) {
-        const ControlLayout* control = layoutOf(name);
-        if (control == nullptr || !reachedByKeyboard(*control)) continue;
+        const std::size_t control = controlLayoutIndex(name);
+        if (control == kControlLayout.size() || !reachedByKeyboard(kControlLayout[control])) {
+            continue;
+        }
         if (next == kTabOrder.size() || kTabOrder[next] != name) return false;
         ++next;
     }
@@ -234,8 +239,9 @@ constexpr bool overlappingKeepTheirOrder() {
 constexpr bool introductionIsOnePiece() {
     const std::size_t first = readingPlace(kIntroductionLines[0]);
     for (std::size_t i = 0; i < kIntroductionLines.size(); ++i) {
-        const ControlLayout* line = layoutOf(kIntroductionLines[i]);
-        if (line == nullptr || line->kind != ControlKind::staticText) return false;
+        const std::size_t line = controlLayoutIndex(kIntroductionLines[i]);
+        if (line == kControlLayout.size()) return false;
+        if (kControlLayout[line].kind != ControlKind::staticText) return false;
         if (readingPlace(kIntroductionLines[i]) != first + i) return false;
     }
     return true;

@@ -96,13 +96,15 @@ namespace held_rules {
 
 // The controls held together are keys, and their event is the one the display stands for.
 constexpr bool heldTogetherAreKeys() {
-    const bool keys = std::all_of(
-        kBothKeysHeld.controls.begin(), kBothKeysHeld.controls.end(), [](std::string_view name) {
-            const ControlLayout* control = controlLayoutNamed(name);
-            return control != nullptr && control->kind == ControlKind::key;
-        });
-    const ControlLayout* display = controlLayoutNamed("LCD991");
-    return keys && display != nullptr && display->event == kBothKeysHeld.event;
+    const bool keys = std::all_of(kBothKeysHeld.controls.begin(), kBothKeysHeld.controls.end(),
+                                  [](std::string_view name) {
+                                      const std::size_t control = controlLayoutIndex(name);
+                                      return control < kControlLayout.size() &&
+                                             kControlLayout[control].kind == ControlKind::key;
+                                  });
+    const std::size_t display = controlLayoutIndex("LCD991");
+    return keys && display < kControlLayout.size() &&
+           kControlLayout[display].event == kBothKeysHeld.event;
 }
 
 }  // namespace held_rules

@@ -114,7 +114,9 @@ std::string scormTime(std::chrono::milliseconds span) {
     const long long hundredths =
         std::clamp<long long>(duration_cast<milliseconds>(span).count() / 10, 0, kMostHundredths);
     const long long seconds = hundredths / 100;
-    char text[sizeof "9999:59:59.99"];
+    // Room for any long long in each field, though the clamp keeps them to "9999:59:59.99":
+    // the compiler cannot tell, and warns of a truncation otherwise.
+    char text[64];
     std::snprintf(text, sizeof text, "%04lld:%02lld:%02lld.%02lld", seconds / 3600,
                   seconds / 60 % 60, seconds % 60, hundredths % 100);
     return text;

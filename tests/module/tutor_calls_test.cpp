@@ -19,7 +19,10 @@ bool replyHas(std::string_view part) {
 // The value of the reply's member `name`, as the JSON text writes it.
 std::string member(std::string_view name) {
     const std::string& reply = moduleReply();
-    const std::string key = "\"" + std::string(name) + "\":";
+    // Piece by piece: g++ 12 at -O3 warns of an overlap that is none in "x" + std::string.
+    std::string key = "\"";
+    key += name;
+    key += "\":";
     const std::size_t at = reply.find(key);
     if (at == std::string::npos) return {};
     const std::size_t from = at + key.size();

@@ -184,7 +184,9 @@ TEST_F(WindowKeys, HeldKeyDoesNotRepeat) {
 // A finger held on a key repeats its step on the device's schedule, each step a click; lifted,
 // it steps no more. A short tap is one step, at the lift.
 TEST_F(WindowKeys, AFingerHeldOnAKeyRepeatsItsStep) {
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // One for the program's life, as a real screen is: Qt keeps it registered, and frees it
+    // never.
+    static QPointingDevice* const screen = QTest::createTouchDevice();
     const QPoint centre = inWindow(form.SpeedButton2);
     QTest::touchEvent(form.windowHandle(), screen).press(0, centre);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state().menuposition >= 3; }, 10000))
