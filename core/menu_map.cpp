@@ -28,10 +28,11 @@ class DisplayOnly : public Panel {
     std::string text_;
 };
 
-// What the display would show of `position`'s value: the measured value at 0, the setting's
-// own display operation elsewhere, "" where there is none. Runs on a copy, so that recording
-// the extremes at 0 or the formatter's working values touch nothing of the device's.
-std::string valueat(const DeviceState& state, int slider, std::int32_t position) {
+}  // namespace
+
+// Runs on a copy, so that recording the extremes at 0 or the formatter's working values touch
+// nothing of the device's.
+std::string valueShownAt(const DeviceState& state, int slider, std::int32_t position) {
     DisplayOnly panel(slider);
     Simulator copy(panel);
     copy.mutableState() = state;
@@ -44,7 +45,19 @@ std::string valueat(const DeviceState& state, int slider, std::int32_t position)
     return panel.text();
 }
 
-}  // namespace
+std::optional<SettableAt> settableAt(std::int32_t position) {
+    if (position < 0 || position >= kMenuPositions) return std::nullopt;
+    const Setting& setting = kSettings[static_cast<std::size_t>(position)];
+    switch (setting.change) {
+        case Change::step:
+            return SettableAt{setting.number, nullptr, setting.lowest, setting.highest};
+        case Change::toggle:
+            return SettableAt{nullptr, setting.flag, 0, 1};
+        case Change::none:
+            break;
+    }
+    return std::nullopt;
+}
 
 MenuMap menuMap(const DeviceState& state, int sliderPosition, Language language) {
     MenuMap map;
@@ -55,7 +68,7 @@ MenuMap menuMap(const DeviceState& state, int sliderPosition, Language language)
         entry.position = position;
         entry.label = labelat(state, position);
         entry.title = pageat(state, position).title.in(language);
-        entry.value = valueat(state, sliderPosition, position);
+        entry.value = valueShownAt(state, sliderPosition, position);
     }
     const bool shown = kSettings[static_cast<std::size_t>(state.menuposition)].show != nullptr;
     if (!state.menumode && shown) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,22 @@ struct MenuMap {
     std::string setting;
     std::array<MenuEntry, kMenuPositions> entries;
 };
+
+// What the display would show of `position`'s value in setting mode with the device in
+// `state`, before the display's own rules: the setting's own display operation, run on a copy;
+// at 0 the measured value; "" at 1.
+std::string valueShownAt(const DeviceState& state, int sliderPosition, std::int32_t position);
+
+// What the keys of a position set in setting mode: a number within its range, or a flag
+// (lowest 0, highest 1); none at the positions that set nothing (0, 1 and the recorded
+// extremes).
+struct SettableAt {
+    std::int32_t DeviceState::*number = nullptr;
+    bool DeviceState::*flag = nullptr;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+};
+std::optional<SettableAt> settableAt(std::int32_t position);
 
 // The map of `state` with the slider at `sliderPosition`, its titles in `language`.
 MenuMap menuMap(const DeviceState& state, int sliderPosition, Language language);

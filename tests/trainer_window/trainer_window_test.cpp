@@ -6,13 +6,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "announcer.h"
 #include "form1.h"
@@ -147,6 +152,67 @@ TEST_F(TrainerWindowTest, TheTutorSaysTheNextStepAndShowsTheWay) {
         },
         kWaitLimitMs))
         << labelText(panel(), "Tutor").toStdString();
+}
+
+// Answers the modal dialogs that open from now on, one answer each in turn, as a user would:
+// each as soon as it is up.
+void answerDialogs(QObject* owner, std::vector<std::function<void(QWidget*)>> answers) {
+    auto* poll = new QTimer(owner);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, answers = std::move(answers), next = std::size_t{0}]() mutable {
+                         QWidget* dialog = QApplication::activeModalWidget();
+                         if (dialog == nullptr || !dialog->isVisible()) return;
+                         if (dialog->property("answered").toBool()) return;
+                         dialog->setProperty("answered", true);
+                         answers[next++](dialog);
+                         if (next == answers.size()) poll->deleteLater();
+                     });
+    poll->start();
+}
+
+// A row of the menu map set to a typed value: the device goes there by its keys, each an
+// event of the recording, and the status bar says in how many; a value the position does not
+// show is refused in a message box and changes nothing.
+TEST_F(TrainerWindowTest, TakeMeThereSetsARowByTheKeys) {
+    auto* map = panel().findChild<QTableWidget*>("MenuMap");
+    ASSERT_NE(map, nullptr);
+    QString prompt;
+    answerDialogs(window.get(), {[&](QWidget* dialog) {
+                      auto* input = qobject_cast<QInputDialog*>(dialog);
+                      ASSERT_NE(input, nullptr);
+                      prompt = input->labelText();
+                      input->setTextValue("14.00");
+                      input->accept();
+                  }});
+    emit map->cellActivated(7, 3);
+    EXPECT_EQ(prompt,
+              QString::fromUtf8("Wert für Menüposition 7 (S1on), wie die Anzeige ihn zeigt, z. B. "
+                                "8.00:"));
+    EXPECT_EQ(session.device().simulator.state().setpoint1, 1400);
+    EXPECT_EQ(map->item(7, 3)->text(), "14.00");
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("Menüposition 7 steht auf 14.00, in ")))
+        << said.toStdString();
+    EXPECT_NE(session.recording().find("fwd"), std::string::npos);
+
+    QString fault;
+    answerDialogs(window.get(), {[&](QWidget* dialog) {
+                                     auto* input = qobject_cast<QInputDialog*>(dialog);
+                                     ASSERT_NE(input, nullptr);
+                                     input->setTextValue("140.00");
+                                     input->accept();
+                                 },
+                                 [&](QWidget* dialog) {
+                                     auto* box = qobject_cast<QMessageBox*>(dialog);
+                                     ASSERT_NE(box, nullptr);
+                                     fault = box->text();
+                                     box->accept();
+                                 }});
+    emit map->cellActivated(7, 3);
+    EXPECT_TRUE(fault.startsWith(QString::fromUtf8("„140.00“ ist kein Wert von Menüposition 7")))
+        << fault.toStdString();
+    EXPECT_EQ(session.device().simulator.state().setpoint1, 1400);
 }
 
 // What changed is said as the trainer words it, without the focus moving: a switch output at

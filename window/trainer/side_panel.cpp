@@ -130,6 +130,8 @@ TSidePanel::TSidePanel(QWidget* parent) : QScrollArea(parent) {
     map_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     map_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     map_->setWordWrap(false);
+    connect(map_, &QTableWidget::cellActivated, this,
+            [this](int row, int) { emit OnTakeMeThere(row); });
     layout->addWidget(map_);
     layout->addStretch(1);
 

@@ -40,6 +40,9 @@ class TSidePanel : public QScrollArea {
   signals:
     void OnShowMe();
     void OnNextStep();
+    // A row of the menu map activated (a double click, or Enter on it): its parameter is to
+    // be set to a typed value.
+    void OnTakeMeThere(int position);
 
   public:
     // As wide as the whole panel, which it may be narrower than on a small screen.

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -33,6 +34,7 @@
 #include "session.h"
 #include "side_panel.h"
 #include "speed_button.h"
+#include "take_to.h"
 #include "text_file.h"
 #include "tutor.h"
 
@@ -109,6 +111,7 @@ TTrainerWindow::TTrainerWindow(Session& session, TrainerSettings settings, int o
 
     connect(side_, &TSidePanel::OnNextStep, this, &TTrainerWindow::nextStep);
     connect(side_, &TSidePanel::OnShowMe, this, &TTrainerWindow::showMeHow);
+    connect(side_, &TSidePanel::OnTakeMeThere, this, &TTrainerWindow::takeMeThere);
     showing_.setInterval(kTutorStepMilliseconds);
     connect(&showing_, &QTimer::timeout, this, [this] {
         if (!tutorStep(true)) showing_.stop();
@@ -387,6 +390,34 @@ void TTrainerWindow::showMeHow() {
         return;
     }
     if (tutorStep(true)) showing_.start();
+}
+
+// Asks for the value the position's parameter is to have, as the display shows it, and plays
+// the fewest events there through the form, each an event of the session and its recording.
+void TTrainerWindow::takeMeThere(int position) {
+    const Language language = session_.language();
+    const QString title = qtext(takeToTitle(language));
+    if (!takesValue(position)) {
+        QMessageBox::warning(this, title,
+                             qtext(takeToGoal(session_.device(), position, "", language).fault));
+        return;
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(
+        this, title, qtext(takeToPrompt(session_.device(), position, language)), QLineEdit::Normal,
+        QString(), &ok);
+    if (!ok) return;
+    showing_.stop();
+    const TakeToWay way = takeToWay(session_, position, typed.toStdString());
+    if (!way.fault.empty()) {
+        QMessageBox::warning(this, title, qtext(way.fault));
+        return;
+    }
+    for (const SolverEvent& event : way.events) {
+        form_->applyEvent(
+            event.event, event.event == Event::slider ? std::optional(event.slider) : std::nullopt);
+    }
+    tell(qtext(takeToDoneText(session_.device(), position, way.events.size(), language)));
 }
 
 void TTrainerWindow::tell(const QString& message) {

@@ -82,6 +82,7 @@ class TTrainerWindow : public QMainWindow {
     // The tutor: the next step said, or the way shown a step at a time.
     void nextStep();
     void showMeHow();
+    void takeMeThere(int position);
     bool tutorStep(bool play);
     void showAbout();
 
