@@ -107,11 +107,19 @@ def checks_of(desktop, checks):
         session.find(desktop.application("Chromium"), "landmark", "Rund um das Gerät")
         # The slider has the focus from the start; whether Orca says so depends on whether the
         # page or Orca was first. Tab and back says it in any case.
-        if SLIDER not in log.spoken(mark):
+        # On a busy machine a key can come before Orca follows the page: tried a few times.
+        for attempt in range(3):
+            if SLIDER in log.spoken(mark):
+                break
             mark = log.mark()
             desktop.key("Tab")
             wait_for(lambda: "tab " in log.spoken(mark), "Tab away from the slider")
-            say_after("shift+Tab", SLIDER, "Shift+Tab back to the slider")
+            try:
+                say_after("shift+Tab", SLIDER, "Shift+Tab back to the slider")
+                break
+            except AssertionError:
+                if attempt == 2:
+                    raise
 
     def the_switch_in_the_sliders_own_words():
         for position in range(51, SWITCH_STEP):

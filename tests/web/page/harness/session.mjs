@@ -12,8 +12,9 @@ import { OUTPUT_DIR } from "./paths.mjs";
 /** @typedef {import("./pixels.mjs").Shot} Shot */
 /** @typedef {{ x: number, y: number }} Point */
 
-/** How long a condition may take to come true: generous, a shared machine can be slow. */
-export const CONDITION_TIMEOUT_MS = 10_000;
+/** How long a condition may take to come true: generous, a shared machine can be slow (a fresh
+    machine loading a page in Firefox while the other suites run took more than 10 s). */
+export const CONDITION_TIMEOUT_MS = 30_000;
 const POLL_INTERVAL_MS = 40;
 
 /** Where the pointer rests between actions: plain window ground, no hint. */
