@@ -20,6 +20,7 @@
 #include "look.h"
 #include "panel_settings.h"
 #include "pictures.h"
+#include "qt_text.h"
 #include "screen_place.h"
 #include "speed_button.h"
 #include "texts.h"
@@ -32,10 +33,6 @@ namespace {
 
 // The window speaks German, as its form does.
 constexpr Language kWindowLanguage = Language::german;
-
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::CursorShape cursorShape(Cursor cursor) {
     switch (cursor) {

@@ -12,6 +12,7 @@
 #include "key_names.h"
 #include "key_repeat.h"
 #include "look.h"
+#include "qt_text.h"
 
 namespace talmun {
 
@@ -80,9 +81,7 @@ TKeyboardControls::TKeyboardControls(QWidget& form, std::function<void(Event)> s
     : QObject(&form), form_(form), send_(std::move(send)) {
     for (std::string_view name : kTabOrder) {
         const ControlLayout& layout = layoutOf(name);
-        auto* control = form.findChild<QWidget*>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-            Qt::FindDirectChildrenOnly);
+        auto* control = form.findChild<QWidget*>(qtext(name), Qt::FindDirectChildrenOnly);
         if (control == nullptr) {
             qFatal("the window has no control %.*s", static_cast<int>(name.size()), name.data());
         }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "face_text_fill.h"
+#include "qt_text.h"
 #include "switch_diagram_widget.h"
 
 namespace talmun {
@@ -26,10 +27,6 @@ constexpr int kScrollBarSlack = 4;
 // Headings this much larger than the panel's text.
 constexpr int kHeadingPixelGrowth = 4;
 constexpr qreal kHeadingPointScale = 1.25;
-
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* wrapping(QVBoxLayout* layout) {
     auto* label = new QLabel;

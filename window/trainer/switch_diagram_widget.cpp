@@ -14,6 +14,7 @@
 #include "accessibility.h"
 #include "control_layout.h"
 #include "look.h"
+#include "qt_text.h"
 
 namespace talmun {
 
@@ -70,10 +71,6 @@ QFont fontOf(TextStyle style) {
 
 QColor colourOf(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // A one-pixel line along a whole pixel's middle, sharp instead of smeared over two.

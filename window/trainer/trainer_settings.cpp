@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "qt_text.h"
 #include "session.h"
 
 namespace talmun {
@@ -26,10 +27,6 @@ constexpr const char* kSolvedKey = "exercises/solved";
 
 QSettings store() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kProgram);
-}
-
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "form1.h"
 #include "help_view.h"
 #include "input_limits.h"
+#include "qt_text.h"
 #include "screen_place.h"
 #include "session.h"
 #include "side_panel.h"
@@ -54,14 +55,6 @@ constexpr int kFirstHeight = 760;  // logical pixels, before the screen's limit
 // What a window manager's frame and title bar may take, in the screen's pixels, while it has
 // not said: some never tell Qt, and a window placed without them would reach below the screen.
 constexpr int kFrameAllowancePixels = 40;
-
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 // A built-in exercise's title in `language`, read from its text.
 std::string builtinTitle(const BuiltinExercise& builtin, Language language) {
