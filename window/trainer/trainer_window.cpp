@@ -356,9 +356,11 @@ bool TTrainerWindow::tutorStep(bool play) {
                                tutorStepsLeftText(way.events.size(), language));
     side_->showTutor(said);
     tell(said);
-    TSpeedButton* key = next.event == Event::back  ? form_->SpeedButton1
-                        : next.event == Event::fwd ? form_->SpeedButton2
-                                                   : nullptr;
+    // The control that sends the step, from the control table: a key is drawn pressed.
+    const ControlLayout* sender = controlLayoutSending(next.event);
+    auto* key = sender == nullptr ? nullptr
+                                  : form_->findChild<TSpeedButton*>(qtext(sender->name),
+                                                                    Qt::FindDirectChildrenOnly);
     if (key != nullptr) {
         key->setDown(true);
         QTimer::singleShot(kKeyShownPressedMilliseconds, key, [key] { key->setDown(false); });
